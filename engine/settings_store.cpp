@@ -1,0 +1,304 @@
+#include "engine/settings_store.h"
+
+#include <sqlite3.h>
+
+#include <bit>
+#include <limits>
+#include <system_error>
+
+#include "engine/log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The kind column: the index of the value's alternative in SettingsStore::Value.
+enum class StoredKind : int { Int = 0, Float = 1, String = 2 };
+
+constexpr int BUSY_TIMEOUT_MS = 2000;
+
+// Codes that mean the file is not (or no longer) a settings database we can read. Anything else
+// (locked, no permission, disk full) leaves the file alone.
+bool is_bad_file(int code) {
+    int primary = code & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_ERROR;
+}
+
+bool same_value(const SettingsStore::Value& a, const SettingsStore::Value& b) {
+    if (a.index() != b.index()) return false;
+    // Bitwise, so -0.0 replaces 0.0 and a NaN that is set again is no change.
+    if (auto* fa = std::get_if<float>(&a)) return std::bit_cast<uint32_t>(*fa) == std::bit_cast<uint32_t>(std::get<float>(b));
+    return a == b;
+}
+
+std::string text_column(sqlite3_stmt* stmt, int column) {
+    auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+    return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(stmt, column))) : std::string();
+}
+
+// A failed step: the SQLite code (for deciding whether the file is bad) and a readable text.
+struct DbError {
+    int code = SQLITE_OK;
+    std::string message;
+};
+
+}  // namespace
+
+struct SettingsStore::Db {
+    sqlite3* handle = nullptr;
+    sqlite3_stmt* begin = nullptr;
+    sqlite3_stmt* end = nullptr;
+    sqlite3_stmt* rollback = nullptr;
+    sqlite3_stmt* upsert = nullptr;
+    sqlite3_stmt* remove = nullptr;
+    sqlite3_stmt* remove_all = nullptr;
+
+    ~Db() { close(); }
+
+    void close() {
+        for (auto** stmt : {&begin, &end, &rollback, &upsert, &remove, &remove_all}) {
+            sqlite3_finalize(*stmt);
+            *stmt = nullptr;
+        }
+        if (handle) sqlite3_close_v2(handle);
+        handle = nullptr;
+    }
+
+    DbError fail(int code) const {
+        return DbError{code == SQLITE_OK ? SQLITE_ERROR : code, handle ? sqlite3_errmsg(handle) : sqlite3_errstr(code)};
+    }
+
+    // Opens the file, sets it up and reads every key into `values`.
+    DbError open(const fs::path& path, std::map<std::string, Value>& values) {
+        int rc = sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        if (rc != SQLITE_OK) return fail(rc);
+        sqlite3_busy_timeout(handle, BUSY_TIMEOUT_MS);
+        // WAL with NORMAL sync: a commit is in the log file once it returns, so it outlives a
+        // killed process; only a power cut may lose the last commits.
+        for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL",
+                                "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind INTEGER, "
+                                "ivalue INTEGER, fvalue REAL, svalue TEXT)"}) {
+            rc = sqlite3_exec(handle, sql, nullptr, nullptr, nullptr);
+            if (rc != SQLITE_OK) return fail(rc);
+        }
+        if (auto error = load(values); error.code != SQLITE_OK) return error;
+        struct Statement {
+            sqlite3_stmt** stmt;
+            const char* sql;
+        };
+        for (auto [stmt, sql] : {Statement{&begin, "BEGIN IMMEDIATE"}, Statement{&end, "COMMIT"},
+                                 Statement{&rollback, "ROLLBACK"},
+                                 Statement{&upsert, "INSERT OR REPLACE INTO prefs(key, kind, ivalue, fvalue, svalue) "
+                                                    "VALUES(?1, ?2, ?3, ?4, ?5)"},
+                                 Statement{&remove, "DELETE FROM prefs WHERE key = ?1"},
+                                 Statement{&remove_all, "DELETE FROM prefs"}}) {
+            rc = sqlite3_prepare_v3(handle, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr);
+            if (rc != SQLITE_OK) return fail(rc);
+        }
+        return {};
+    }
+
+    DbError load(std::map<std::string, Value>& values) {
+        sqlite3_stmt* select = nullptr;
+        int rc = sqlite3_prepare_v2(handle, "SELECT key, kind, ivalue, fvalue, svalue FROM prefs", -1, &select, nullptr);
+        if (rc != SQLITE_OK) return fail(rc);
+        while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
+            std::string key = text_column(select, 0);
+            auto kind = static_cast<StoredKind>(sqlite3_column_int(select, 1));
+            sqlite3_int64 ivalue = sqlite3_column_int64(select, 2);
+            if (kind == StoredKind::Int && ivalue >= std::numeric_limits<int>::min() &&
+                ivalue <= std::numeric_limits<int>::max())
+                values[key] = static_cast<int>(ivalue);
+            else if (kind == StoredKind::Float)
+                values[key] = static_cast<float>(sqlite3_column_double(select, 3));
+            else if (kind == StoredKind::String)
+                values[key] = text_column(select, 4);
+            else
+                log("settings: key \"" + key + "\" holds an unreadable value; ignored");
+        }
+        sqlite3_finalize(select);
+        return rc == SQLITE_DONE ? DbError{} : fail(rc);
+    }
+
+    int step(sqlite3_stmt* stmt) {
+        int rc = sqlite3_step(stmt);
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+        return rc == SQLITE_DONE || rc == SQLITE_ROW ? SQLITE_OK : rc;
+    }
+
+    int write_value(const std::string& key, const Value& value) {
+        sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_int(upsert, 2, static_cast<int>(value.index()));
+        if (auto* i = std::get_if<int>(&value)) sqlite3_bind_int(upsert, 3, *i);
+        if (auto* f = std::get_if<float>(&value)) sqlite3_bind_double(upsert, 4, *f);
+        if (auto* s = std::get_if<std::string>(&value))
+            sqlite3_bind_text(upsert, 5, s->data(), static_cast<int>(s->size()), SQLITE_TRANSIENT);
+        return step(upsert);
+    }
+
+    int write_changes(const std::map<std::string, Value>& values, const std::map<std::string, bool>& changed,
+                      bool cleared) {
+        int rc = SQLITE_OK;
+        if (cleared) rc = step(remove_all);
+        for (auto it = changed.begin(); rc == SQLITE_OK && it != changed.end(); ++it) {
+            if (it->second) {
+                rc = write_value(it->first, values.at(it->first));
+            } else {
+                sqlite3_bind_text(remove, 1, it->first.data(), static_cast<int>(it->first.size()), SQLITE_TRANSIENT);
+                rc = step(remove);
+            }
+        }
+        return rc;
+    }
+
+    Result<void> commit(const std::map<std::string, Value>& values, const std::map<std::string, bool>& changed,
+                        bool cleared) {
+        int rc = step(begin);
+        if (rc == SQLITE_OK) rc = write_changes(values, changed, cleared);
+        if (rc == SQLITE_OK) rc = step(end);
+        if (rc == SQLITE_OK) return {};
+        std::string message = sqlite3_errmsg(handle);
+        if (!sqlite3_get_autocommit(handle)) step(rollback);
+        return make_error("settings commit failed: " + message);
+    }
+};
+
+SettingsStore::SettingsStore() = default;
+
+SettingsStore::~SettingsStore() {
+    if (!m_db || !is_dirty()) return;
+    if (auto result = commit(); !result) log(result.error());
+}
+
+std::unique_ptr<SettingsStore> SettingsStore::in_memory() { return std::unique_ptr<SettingsStore>(new SettingsStore()); }
+
+std::unique_ptr<SettingsStore> SettingsStore::open(const fs::path& path, std::string* warning) {
+    std::unique_ptr<SettingsStore> store(new SettingsStore());
+    if (warning) warning->clear();
+    auto report = [&](const std::string& text) {
+        log(text);
+        if (warning) *warning = text;
+    };
+    std::error_code ec;
+    if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
+
+    auto db = std::make_unique<Db>();
+    DbError error = db->open(path, store->m_values);
+    if (error.code != SQLITE_OK && is_bad_file(error.code)) {
+        db->close();
+        store->m_values.clear();
+        fs::path bad = path.string() + ".bad";
+        fs::rename(path, bad, ec);
+        if (ec) {
+            report("settings: " + path.string() + " is not a readable settings database (" + error.message +
+                   ") and could not be moved aside (" + ec.message() + "); settings stay in memory for this run");
+            return store;
+        }
+        // A log left beside the bad file would be replayed into the fresh one; keep it with the bad file.
+        fs::rename(path.string() + "-wal", bad.string() + "-wal", ec);
+        fs::remove(path.string() + "-shm", ec);
+        std::string moved = "settings: " + path.string() + " is not a readable settings database (" + error.message +
+                            "); moved it to " + bad.string() + " and started with empty settings";
+        error = db->open(path, store->m_values);
+        if (error.code == SQLITE_OK) {
+            report(moved);
+            store->m_db = std::move(db);
+            return store;
+        }
+        report(moved + ", but the new file failed too (" + error.message + "); settings stay in memory for this run");
+        store->m_values.clear();
+        return store;
+    }
+    if (error.code != SQLITE_OK) {
+        report("settings: cannot open " + path.string() + " (" + error.message +
+               "); settings stay in memory for this run");
+        store->m_values.clear();
+        return store;
+    }
+    store->m_db = std::move(db);
+    return store;
+}
+
+int SettingsStore::get_int(const std::string& key, int fallback) const {
+    auto it = m_values.find(key);
+    if (it == m_values.end()) return fallback;
+    auto* v = std::get_if<int>(&it->second);
+    return v ? *v : fallback;
+}
+
+float SettingsStore::get_float(const std::string& key, float fallback) const {
+    auto it = m_values.find(key);
+    if (it == m_values.end()) return fallback;
+    auto* v = std::get_if<float>(&it->second);
+    return v ? *v : fallback;
+}
+
+std::string SettingsStore::get_string(const std::string& key, const std::string& fallback) const {
+    auto it = m_values.find(key);
+    if (it == m_values.end()) return fallback;
+    auto* v = std::get_if<std::string>(&it->second);
+    return v ? *v : fallback;
+}
+
+bool SettingsStore::has_key(const std::string& key) const { return m_values.contains(key); }
+
+std::optional<SettingsStore::Value> SettingsStore::raw(const std::string& key) const {
+    auto it = m_values.find(key);
+    if (it == m_values.end()) return std::nullopt;
+    return it->second;
+}
+
+void SettingsStore::set_value(const std::string& key, Value value) {
+    auto it = m_values.find(key);
+    if (it != m_values.end() && same_value(it->second, value)) return;
+    m_values.insert_or_assign(key, std::move(value));
+    mark(key);
+}
+
+void SettingsStore::set_int(const std::string& key, int value) { set_value(key, value); }
+void SettingsStore::set_float(const std::string& key, float value) { set_value(key, value); }
+void SettingsStore::set_string(const std::string& key, const std::string& value) { set_value(key, value); }
+
+void SettingsStore::delete_key(const std::string& key) {
+    if (m_values.erase(key) > 0) mark(key);
+}
+
+void SettingsStore::delete_all() {
+    if (m_values.empty() && m_changed.empty()) return;
+    m_values.clear();
+    m_changed.clear();
+    m_cleared = true;
+}
+
+void SettingsStore::mark(const std::string& key) { m_changed[key] = m_values.contains(key); }
+
+bool SettingsStore::is_dirty() const { return m_cleared || !m_changed.empty(); }
+
+bool SettingsStore::is_file_backed() const { return m_db != nullptr; }
+
+Result<void> SettingsStore::commit() {
+    if (!is_dirty()) return {};
+    if (m_db) {
+        auto result = m_db->commit(m_values, m_changed, m_cleared);
+        if (!result) {
+            log(result.error());
+            return result;
+        }
+    }
+    m_changed.clear();
+    m_cleared = false;
+    return {};
+}
+
+void SettingsStore::restore(std::map<std::string, Value> values) {
+    m_values = std::move(values);
+    m_changed.clear();
+    m_cleared = false;
+    if (!m_db) return;
+    m_cleared = true;
+    for (const auto& [key, value] : m_values) m_changed[key] = true;
+}
+
+}  // namespace engine

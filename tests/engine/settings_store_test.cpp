@@ -1,0 +1,379 @@
+#include "engine/settings_store.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "engine/log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+// A fresh folder per test, removed afterwards.
+class TempDir {
+public:
+    TempDir() {
+        std::string pattern = (fs::temp_directory_path() / "wardshift-settings-XXXXXX").string();
+        char* made = mkdtemp(pattern.data());
+        EXPECT_NE(made, nullptr);
+        m_path = pattern;
+    }
+    ~TempDir() {
+        std::error_code ec;
+        fs::remove_all(m_path, ec);
+    }
+    const fs::path& path() const { return m_path; }
+
+private:
+    fs::path m_path;
+};
+
+std::string read_file(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    return buffer.str();
+}
+
+void write_file(const fs::path& path, const std::string& content) {
+    std::ofstream out(path, std::ios::binary);
+    out << content;
+}
+
+// Runs SQL on the file behind the store's back, to look at or change what is really stored.
+void raw_sql(const fs::path& path, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    char* message = nullptr;
+    int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message);
+    EXPECT_EQ(rc, SQLITE_OK) << sql << ": " << (message ? message : "");
+    sqlite3_free(message);
+    sqlite3_close(db);
+}
+
+class SettingsStoreTest : public ::testing::Test {
+protected:
+    std::unique_ptr<SettingsStore> open_store() {
+        std::string warning;
+        auto store = SettingsStore::open(m_file, &warning);
+        EXPECT_EQ(warning, "");
+        EXPECT_TRUE(store->is_file_backed());
+        return store;
+    }
+
+    TempDir m_dir;
+    fs::path m_file = m_dir.path() / "prefs.db";
+};
+
+// Typed access behaves the same in memory and on file.
+class SettingsStoreTypedTest : public SettingsStoreTest, public ::testing::WithParamInterface<bool> {
+protected:
+    std::unique_ptr<SettingsStore> make() { return GetParam() ? open_store() : SettingsStore::in_memory(); }
+};
+
+TEST_P(SettingsStoreTypedTest, MissingKeysReadTheFallback) {
+    auto store = make();
+    EXPECT_EQ(store->get_int("coins"), 0);
+    EXPECT_EQ(store->get_int("coins", 250), 250);
+    EXPECT_EQ(store->get_float("music_value"), 0.0f);
+    EXPECT_EQ(store->get_float("music_value", 0.33f), 0.33f);
+    EXPECT_EQ(store->get_string("lagguage"), "");
+    EXPECT_EQ(store->get_string("lagguage", "english"), "english");
+    EXPECT_FALSE(store->has_key("coins"));
+    EXPECT_FALSE(store->raw("coins").has_value());
+    EXPECT_FALSE(store->is_dirty());
+}
+
+TEST_P(SettingsStoreTypedTest, KeysReadBackOnlyAsTheTypeTheyHold) {
+    auto store = make();
+    store->set_int("i", 7);
+    store->set_float("f", 0.5f);
+    store->set_string("s", "text");
+    struct Case {
+        const char* key;
+        int as_int;
+        float as_float;
+        std::string as_string;
+    };
+    // A key of another type reads the fallback (-1, -1.0, "fallback").
+    for (const Case& c : {Case{"i", 7, -1.0f, "fallback"}, Case{"f", -1, 0.5f, "fallback"},
+                          Case{"s", -1, -1.0f, "text"}}) {
+        EXPECT_TRUE(store->has_key(c.key));
+        EXPECT_EQ(store->get_int(c.key, -1), c.as_int) << c.key;
+        EXPECT_EQ(store->get_float(c.key, -1.0f), c.as_float) << c.key;
+        EXPECT_EQ(store->get_string(c.key, "fallback"), c.as_string) << c.key;
+    }
+    // Setting another type replaces the value and its type.
+    store->set_string("i", "now text");
+    EXPECT_EQ(store->get_int("i", -1), -1);
+    EXPECT_EQ(store->get_string("i"), "now text");
+}
+
+TEST_P(SettingsStoreTypedTest, DeletingRemovesOneKeyOrAll) {
+    auto store = make();
+    store->set_int("a", 1);
+    store->set_int("b", 2);
+    ASSERT_TRUE(store->commit().ok());
+    store->delete_key("a");
+    EXPECT_FALSE(store->has_key("a"));
+    EXPECT_EQ(store->get_int("a", 9), 9);
+    EXPECT_TRUE(store->has_key("b"));
+    EXPECT_TRUE(store->is_dirty());
+    store->delete_all();
+    EXPECT_TRUE(store->all().empty());
+    EXPECT_TRUE(store->commit().ok());
+    EXPECT_FALSE(store->is_dirty());
+    store->delete_key("never there");
+    EXPECT_FALSE(store->is_dirty());
+}
+
+TEST_P(SettingsStoreTypedTest, SettingTheValueAKeyAlreadyHoldsIsNoChange) {
+    auto store = make();
+    store->set_int("sound", 1);
+    store->set_float("music_value", 0.33f);
+    store->set_string("name", "x");
+    ASSERT_TRUE(store->commit().ok());
+    store->set_int("sound", 1);
+    store->set_float("music_value", 0.33f);
+    store->set_string("name", "x");
+    EXPECT_FALSE(store->is_dirty());
+    store->set_float("music_value", -0.0f);
+    store->set_float("music_value", 0.0f);  // a different value again, not the same as -0.0
+    EXPECT_TRUE(store->is_dirty());
+    EXPECT_FALSE(std::signbit(store->get_float("music_value")));
+}
+
+INSTANTIATE_TEST_SUITE_P(InMemoryAndOnFile, SettingsStoreTypedTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "OnFile" : "InMemory"; });
+
+TEST(SettingsStoreInMemory, RestoreOfASnapshotStandsForARestart) {
+    auto store = SettingsStore::in_memory();
+    store->set_int("Hospital_level", 4);
+    store->set_string("dailybonus_date", "-8586237700854775808");
+    auto saved = store->snapshot();
+    store->set_int("Hospital_level", 5);
+    store->delete_key("dailybonus_date");
+    store->set_float("extra", 1.5f);
+
+    store->restore(saved);
+    EXPECT_EQ(store->get_int("Hospital_level"), 4);
+    EXPECT_EQ(store->get_string("dailybonus_date"), "-8586237700854775808");
+    EXPECT_FALSE(store->has_key("extra"));
+    EXPECT_FALSE(store->is_dirty());
+    EXPECT_EQ(store->all(), saved);
+}
+
+TEST_F(SettingsStoreTest, ReopeningFindsCommittedKeysWithTheirTypesAndExactValues) {
+    const std::string awkward = "it's \"quoted\"'); DROP TABLE prefs; --\n\xc3\xa9\0tail"s;
+    {
+        auto store = open_store();
+        store->set_int("min", std::numeric_limits<int>::min());
+        store->set_int("max", std::numeric_limits<int>::max());
+        store->set_float("music_value", 0.33f);
+        store->set_float("tiny", 1e-30f);
+        store->set_string("awkward", awkward);
+        store->set_string("key with 'quote", "v");
+        store->set_string("empty", "");
+        ASSERT_TRUE(store->commit().ok());
+    }
+    auto store = open_store();
+    EXPECT_EQ(store->get_int("min"), std::numeric_limits<int>::min());
+    EXPECT_EQ(store->get_int("max"), std::numeric_limits<int>::max());
+    EXPECT_EQ(store->get_float("music_value"), 0.33f);  // float32 in, the same float32 out
+    EXPECT_EQ(store->get_float("music_value") / 0.33f, 1.0f);
+    EXPECT_EQ(store->get_float("tiny"), 1e-30f);
+    EXPECT_EQ(store->get_string("awkward"), awkward);
+    EXPECT_EQ(store->get_string("key with 'quote"), "v");
+    EXPECT_TRUE(store->has_key("empty"));
+    EXPECT_EQ(store->get_int("empty", 3), 3);
+    EXPECT_EQ(store->all().size(), 7u);
+}
+
+TEST_F(SettingsStoreTest, ACommitWritesOnlyTheChangedKeys) {
+    {
+        auto store = open_store();
+        store->set_int("a", 1);
+        store->set_int("b", 2);
+        ASSERT_TRUE(store->commit().ok());
+        // Someone else changes b in the file; a commit that rewrote every key would undo that.
+        raw_sql(m_file, "UPDATE prefs SET ivalue = 99 WHERE key = 'b'");
+        store->set_int("a", 10);
+        store->set_int("c", 3);
+        ASSERT_TRUE(store->commit().ok());
+        EXPECT_FALSE(store->is_dirty());
+        ASSERT_TRUE(store->commit().ok());  // nothing pending: nothing written
+    }
+    auto store = open_store();
+    EXPECT_EQ(store->get_int("a"), 10);
+    EXPECT_EQ(store->get_int("b"), 99);
+    EXPECT_EQ(store->get_int("c"), 3);
+}
+
+TEST_F(SettingsStoreTest, DeletionsPersistAndUncommittedChangesOnlyReachTheFileOnCommitOrClose) {
+    {
+        auto store = open_store();
+        store->set_int("a", 1);
+        store->set_int("b", 2);
+        store->set_int("c", 3);
+        ASSERT_TRUE(store->commit().ok());
+        store->delete_key("a");
+        store->set_int("temp", 5);
+        store->delete_key("temp");  // set and deleted between commits
+        ASSERT_TRUE(store->commit().ok());
+        store->delete_all();
+        store->set_int("d", 4);
+        ASSERT_TRUE(store->commit().ok());
+        store->set_int("on close", 1);  // committed by the destructor
+    }
+    auto store = open_store();
+    EXPECT_EQ(store->all(), (std::map<std::string, SettingsStore::Value>{{"d", 4}, {"on close", 1}}));
+}
+
+TEST_F(SettingsStoreTest, AFailedCommitKeepsItsChangesPendingForTheNextOne) {
+    auto store = open_store();
+    store->set_int("kept", 1);
+    ASSERT_TRUE(store->commit().ok());
+    raw_sql(m_file, "DROP TABLE prefs");
+    store->set_int("pending", 2);
+    clear_log();
+    set_log_to_stderr(false);
+    auto failed = store->commit();
+    set_log_to_stderr(true);
+    ASSERT_FALSE(failed.ok());
+    EXPECT_NE(failed.error().find("settings commit failed"), std::string::npos) << failed.error();
+    EXPECT_FALSE(log_lines().empty());
+    EXPECT_TRUE(store->is_dirty());
+
+    raw_sql(m_file, "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind INTEGER, ivalue INTEGER, fvalue REAL, svalue TEXT)");
+    ASSERT_TRUE(store->commit().ok());
+    store.reset();
+    EXPECT_EQ(open_store()->get_int("pending"), 2);
+}
+
+TEST_F(SettingsStoreTest, RestoreOnAFileBackedStoreWritesTheWholeContent) {
+    auto store = open_store();
+    store->set_int("old", 1);
+    ASSERT_TRUE(store->commit().ok());
+    store->restore({{"new", 2}});
+    EXPECT_TRUE(store->is_dirty());
+    ASSERT_TRUE(store->commit().ok());
+    store.reset();
+    EXPECT_EQ(open_store()->all(), (std::map<std::string, SettingsStore::Value>{{"new", 2}}));
+}
+
+TEST_F(SettingsStoreTest, EveryCommittedKeySurvivesAKilledProcess) {
+    constexpr int ROUNDS = 20;
+    constexpr int KEYS_PER_ROUND = 25;
+    int pipe_fds[2];
+    ASSERT_EQ(pipe(pipe_fds), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(pipe_fds[0]);
+        set_log_to_stderr(false);
+        auto store = SettingsStore::open(m_file);
+        for (int round = 0; round < ROUNDS; ++round) {
+            for (int k = 0; k < KEYS_PER_ROUND; ++k) store->set_int("key" + std::to_string(k), round);
+            store->set_string("round" + std::to_string(round), std::string(500, 'x'));
+            if (round > 0) store->delete_key("round" + std::to_string(round - 1));
+            if (!store->commit().ok()) _exit(2);
+        }
+        store->set_int("never committed", 1);
+        char done = 'k';
+        if (write(pipe_fds[1], &done, 1) != 1) _exit(3);
+        for (;;) pause();  // killed here, with a change still pending
+    }
+    close(pipe_fds[1]);
+    char done = 0;
+    ASSERT_EQ(read(pipe_fds[0], &done, 1), 1) << "the writer died before it committed";
+    close(pipe_fds[0]);
+    ASSERT_EQ(kill(child, SIGKILL), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    auto store = open_store();
+    for (int k = 0; k < KEYS_PER_ROUND; ++k) EXPECT_EQ(store->get_int("key" + std::to_string(k), -1), ROUNDS - 1) << k;
+    EXPECT_EQ(store->get_string("round" + std::to_string(ROUNDS - 1)), std::string(500, 'x'));
+    EXPECT_FALSE(store->has_key("round" + std::to_string(ROUNDS - 2)));
+    EXPECT_FALSE(store->has_key("never committed"));
+    EXPECT_EQ(store->all().size(), static_cast<size_t>(KEYS_PER_ROUND + 1));
+}
+
+std::string random_bytes(size_t count, unsigned seed) {
+    std::mt19937 random(seed);
+    std::string bytes(count, '\0');
+    for (auto& b : bytes) b = static_cast<char>(random() & 0xff);
+    return bytes;
+}
+
+TEST_F(SettingsStoreTest, AFileThatIsNotADatabaseIsMovedAsideAndAFreshStoreOpens) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"text", "coins=250\nsound=1\n"},
+        {"random bytes", random_bytes(8192, 7)},
+        {"broken header", std::string("SQLite format 3\0", 16) + random_bytes(4080, 11)},
+    };
+    for (const auto& [name, content] : cases) {
+        SCOPED_TRACE(name);
+        fs::remove(m_file.string() + ".bad");
+        write_file(m_file, content);
+        clear_log();
+        set_log_to_stderr(false);
+        std::string warning;
+        auto store = SettingsStore::open(m_file, &warning);
+        set_log_to_stderr(true);
+
+        EXPECT_NE(warning.find("not a readable settings database"), std::string::npos) << warning;
+        EXPECT_NE(warning.find(m_file.string() + ".bad"), std::string::npos) << warning;
+        auto lines = log_lines();
+        EXPECT_NE(std::find(lines.begin(), lines.end(), warning), lines.end());
+        EXPECT_EQ(read_file(m_file.string() + ".bad"), content);
+        ASSERT_TRUE(store->is_file_backed());
+        EXPECT_TRUE(store->all().empty());
+
+        store->set_int("coins", 250);
+        ASSERT_TRUE(store->commit().ok());
+        store.reset();
+        EXPECT_EQ(open_store()->get_int("coins"), 250);
+        fs::remove(m_file);
+    }
+}
+
+TEST_F(SettingsStoreTest, AFileThatCannotBeOpenedIsLeftAloneAndSettingsStayInMemory) {
+    fs::create_directory(m_file);  // a folder where the file should be
+    std::string warning;
+    set_log_to_stderr(false);
+    auto store = SettingsStore::open(m_file, &warning);
+    set_log_to_stderr(true);
+    EXPECT_NE(warning.find("settings stay in memory"), std::string::npos) << warning;
+    EXPECT_FALSE(store->is_file_backed());
+    EXPECT_TRUE(fs::is_directory(m_file));
+    EXPECT_FALSE(fs::exists(m_file.string() + ".bad"));
+    store->set_int("coins", 3);
+    EXPECT_TRUE(store->commit().ok());
+    EXPECT_EQ(store->get_int("coins"), 3);
+}
+
+TEST_F(SettingsStoreTest, OpeningCreatesTheDataFolder) {
+    fs::path nested = m_dir.path() / "data" / "wardshift" / "prefs.db";
+    {
+        auto store = SettingsStore::open(nested);
+        ASSERT_TRUE(store->is_file_backed());
+        store->set_int("a", 1);
+    }
+    EXPECT_EQ(SettingsStore::open(nested)->get_int("a"), 1);
+}
+
+}  // namespace
+}  // namespace engine
