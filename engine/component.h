@@ -1,0 +1,238 @@
+// Component: behaviour attached to an object. The world calls its lifecycle hooks:
+//   awake      once, when its object is first active in the hierarchy (at once for a clone)
+//   on_enable  whenever it becomes effectively enabled (enabled flag and object active)
+//   start      once, before its first frame call (the frame after it woke)
+//   update     every frame while effectively enabled
+//   on_tap     when a touch lands on its object's collider (frontmost only), while enabled
+//   on_disable whenever it stops being effectively enabled
+//   on_destroy when its object is removed (at the end of the frame it was destroyed in)
+//
+// Each class declares, once, in `static void declare(TypeBuilder<T>&)`, its configured fields,
+// its operations callable by name and its routines startable by name. Nothing outside that
+// table is reachable by name. Declare the class with WS_COMPONENT(T) and register it with
+// WS_REGISTER_COMPONENT(T) in its source file.
+#pragma once
+
+#include <concepts>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/arg.h"
+#include "engine/fields.h"
+#include "engine/routine.h"
+
+namespace engine {
+
+class Object;
+class World;
+class Component;
+
+// Draw order and hit order: sorting layer, then order in layer, then z (lower z is nearer).
+struct SortKey {
+    int layer = 0;
+    int order = 0;
+    friend auto operator<=>(const SortKey&, const SortKey&) = default;
+};
+
+struct FieldInfo {
+    std::string name;
+    std::function<Json(const Component&, const RefContext&)> get;
+    std::function<void(Component&, const Json&, const RefContext&)> set;
+};
+
+struct MethodInfo {
+    std::string name;
+    std::function<void(Component&, const Arg&)> call;
+};
+
+struct RoutineInfo {
+    std::string name;
+    std::function<Routine(Component&, const Arg&)> make;
+};
+
+class ComponentType {
+public:
+    std::string name;
+    std::function<std::unique_ptr<Component>()> create;
+    std::vector<FieldInfo> fields;
+    std::vector<MethodInfo> methods;
+    std::vector<RoutineInfo> routines;
+
+    const FieldInfo* field(const std::string& n) const;
+    const MethodInfo* method(const std::string& n) const;
+    const RoutineInfo* routine(const std::string& n) const;
+};
+
+// Component types by name, for scene files.
+class ComponentRegistry {
+public:
+    static void add(const ComponentType& type);
+    static const ComponentType* find(const std::string& name);
+    static std::vector<std::string> names();
+};
+
+template <class T>
+class TypeBuilder {
+public:
+    explicit TypeBuilder(ComponentType& t) : m_type(t) {}
+
+    template <class M, class C>
+        requires std::derived_from<T, C>
+    TypeBuilder& field(std::string name, M C::*member) {
+        m_type.fields.push_back(FieldInfo{
+            std::move(name),
+            [member](const Component& c, const RefContext& ctx) {
+                return FieldCodec<M>::encode(static_cast<const T&>(c).*member, ctx);
+            },
+            [member](Component& c, const Json& j, const RefContext& ctx) {
+                FieldCodec<M>::decode(j, static_cast<T&>(c).*member, ctx);
+            }});
+        return *this;
+    }
+
+    template <class R, class C, class... P>
+        requires std::derived_from<T, C>
+    TypeBuilder& method(std::string name, R (C::*fn)(P...)) {
+        static_assert(sizeof...(P) <= 1, "operations called by name take at most one argument");
+        m_type.methods.push_back(MethodInfo{std::move(name), [fn](Component& c, const Arg& a) {
+            if constexpr (sizeof...(P) == 0) {
+                (void)a;
+                (static_cast<T&>(c).*fn)();
+            } else {
+                (static_cast<T&>(c).*fn)(arg_as<std::remove_cvref_t<P>>(a)...);
+            }
+        }});
+        return *this;
+    }
+
+    template <class C, class... P>
+        requires std::derived_from<T, C>
+    TypeBuilder& routine(std::string name, Routine (C::*fn)(P...)) {
+        static_assert(sizeof...(P) <= 1, "routines started by name take at most one argument");
+        m_type.routines.push_back(RoutineInfo{std::move(name), [fn](Component& c, const Arg& a) -> Routine {
+            if constexpr (sizeof...(P) == 0) {
+                (void)a;
+                return (static_cast<T&>(c).*fn)();
+            } else {
+                return (static_cast<T&>(c).*fn)(arg_as<std::remove_cvref_t<P>>(a)...);
+            }
+        }});
+        return *this;
+    }
+
+    // Takes over the table of a base component class (fields, operations and routines).
+    template <class Base>
+        requires std::derived_from<T, Base>
+    TypeBuilder& inherit() {
+        ComponentType b;
+        TypeBuilder<Base> bb(b);
+        Base::declare(bb);
+        m_type.fields.insert(m_type.fields.end(), b.fields.begin(), b.fields.end());
+        m_type.methods.insert(m_type.methods.end(), b.methods.begin(), b.methods.end());
+        m_type.routines.insert(m_type.routines.end(), b.routines.begin(), b.routines.end());
+        return *this;
+    }
+
+private:
+    ComponentType& m_type;
+};
+
+template <class T>
+ComponentType build_component_type(const char* name) {
+    ComponentType t;
+    t.name = name;
+    if constexpr (!std::is_abstract_v<T>) t.create = [] { return std::unique_ptr<Component>(new T()); };
+    TypeBuilder<T> b(t);
+    T::declare(b);
+    return t;
+}
+
+class Component {
+public:
+    virtual ~Component() = default;
+    virtual const ComponentType& type() const = 0;
+    static void declare(TypeBuilder<Component>&) {}
+
+    Object& object() const { return *m_object; }
+    ObjectRef object_ref() const;
+    World& world() const;
+
+    bool enabled() const { return m_enabled; }
+    void set_enabled(bool on);
+    // Enabled and its object active in the hierarchy.
+    bool is_active_and_enabled() const;
+
+    // Calls an operation of this component's table by name; false when it has none of that name.
+    bool call(const std::string& name, const Arg& arg = {});
+
+    // Starts a routine of this component's table by name (always a new instance).
+    // Returns false when the table has no such routine or the object is inactive.
+    bool start_routine(const std::string& name, const Arg& arg = {});
+    // Hands a routine that was called directly to the world; it cannot be stopped by name.
+    void start_routine(Routine r);
+    // Stops every routine of that name that this component started by name.
+    void stop_routine(const std::string& name);
+    void stop_all_routines();
+    bool is_routine_running(const std::string& name) const;
+
+    // Calls an operation of this component by name after `delay` seconds of game time.
+    void invoke(const std::string& name, Seconds delay);
+    void invoke_repeating(const std::string& name, Seconds delay, Seconds interval);
+    void cancel_invoke(const std::string& name);
+    void cancel_all_invokes();
+    bool is_invoking(const std::string& name) const;
+
+    // Lifecycle hooks; see the top of this file.
+    virtual void awake() {}
+    virtual void on_enable() {}
+    virtual void start() {}
+    virtual void update() {}
+    virtual void on_tap() {}
+    virtual void on_disable() {}
+    virtual void on_destroy() {}
+    virtual void on_application_pause(bool /*paused*/) {}
+    virtual void on_application_focus(bool /*focused*/) {}
+    // Only components of persistent objects hear of scene loads.
+    virtual void on_scene_loaded(const std::string& /*scene*/) {}
+    // A look that draws its object sets the object's draw and hit order.
+    virtual std::optional<SortKey> sort_key() const { return std::nullopt; }
+
+private:
+    friend class Object;
+    friend class World;
+    friend class SceneLoader;
+    Object* m_object = nullptr;
+    bool m_enabled = true;
+    bool m_awoken = false;
+    bool m_started = false;
+    bool m_enable_notified = false;  // on_enable delivered and on_disable not yet
+    bool m_start_pending = false;
+};
+
+template <class T>
+CompRef<T>::CompRef(T* c) : m_obj(c ? c->object_ref() : ObjectRef{}) {}
+
+}  // namespace engine
+
+// In the class body: the static type table and its accessor.
+#define WS_COMPONENT(T)                                                       \
+public:                                                                       \
+    static const ::engine::ComponentType& static_type();                      \
+    const ::engine::ComponentType& type() const override { return static_type(); }
+
+// In one source file: builds the table from T::declare and adds it to the registry.
+#define WS_REGISTER_COMPONENT(T)                                              \
+    const ::engine::ComponentType& T::static_type() {                         \
+        static const ::engine::ComponentType t = ::engine::build_component_type<T>(#T); \
+        return t;                                                             \
+    }                                                                         \
+    namespace {                                                               \
+    [[maybe_unused]] const bool ws_registered_##T = [] {                      \
+        ::engine::ComponentRegistry::add(T::static_type());                   \
+        return true;                                                          \
+    }();                                                                      \
+    }

@@ -1,0 +1,49 @@
+// Weak handles to objects and components. A handle outlives its target safely: once the object
+// is removed (at the end of the frame it was destroyed in) the handle reads as empty.
+#pragma once
+
+#include <memory>
+
+namespace engine {
+
+class Object;
+
+class ObjectRef {
+public:
+    ObjectRef() = default;
+    ObjectRef(std::nullptr_t) {}
+    ObjectRef(const std::shared_ptr<Object>& o) : m_ptr(o) {}
+    explicit ObjectRef(Object* o);
+
+    Object* get() const { auto p = m_ptr.lock(); return p.get(); }
+    Object* operator->() const { return get(); }
+    Object& operator*() const { return *get(); }
+    explicit operator bool() const { return !m_ptr.expired(); }
+    bool empty() const { return m_ptr.expired(); }
+    void reset() { m_ptr.reset(); }
+    friend bool operator==(const ObjectRef& a, const ObjectRef& b) { return a.get() == b.get(); }
+    friend bool operator==(const ObjectRef& a, const Object* b) { return a.get() == b; }
+
+private:
+    std::weak_ptr<Object> m_ptr;
+};
+
+// A handle to the first component of type T on an object (looked up on each access).
+template <class T>
+class CompRef {
+public:
+    CompRef() = default;
+    CompRef(ObjectRef o) : m_obj(std::move(o)) {}
+    explicit CompRef(T* c);
+
+    T* get() const;
+    T* operator->() const { return get(); }
+    explicit operator bool() const { return get() != nullptr; }
+    const ObjectRef& object() const { return m_obj; }
+    ObjectRef& object() { return m_obj; }
+
+private:
+    ObjectRef m_obj;
+};
+
+}  // namespace engine

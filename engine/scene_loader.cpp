@@ -1,0 +1,262 @@
+#include "engine/scene_loader.h"
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <unordered_map>
+
+#include "engine/log.h"
+#include "engine/object.h"
+#include "engine/world.h"
+
+namespace engine {
+
+namespace {
+
+// References in scene files and `show`: paths.
+class PathRefs : public RefContext {
+public:
+    PathRefs(World& world, const std::vector<std::shared_ptr<Object>>* scene_roots)
+        : m_world(world), m_roots(scene_roots) {}
+
+    Json encode(const ObjectRef& ref) const override {
+        if (!ref) return nullptr;
+        return ref->path();
+    }
+    bool decode(const Json& j, ObjectRef& out) const override {
+        if (!j.is_string()) return false;
+        std::string path = j.get<std::string>();
+        size_t slash = path.find('/');
+        std::string first = path.substr(0, slash);
+        auto try_root = [&](Object& r) -> Object* {
+            if (r.name() != first) return nullptr;
+            if (slash == std::string::npos) return &r;
+            return r.find_child(path.substr(slash + 1));
+        };
+        if (m_roots)
+            for (auto& r : *m_roots)
+                if (Object* f = try_root(*r)) { out = ObjectRef(f); return true; }
+        for (auto& r : m_world.roots())
+            if (Object* f = try_root(*r)) { out = ObjectRef(f); return true; }
+        return false;
+    }
+
+private:
+    World& m_world;
+    const std::vector<std::shared_ptr<Object>>* m_roots;
+};
+
+// References while cloning: object ids, mapped into the copy where they point inside it.
+class CloneRefs : public RefContext {
+public:
+    CloneRefs(World& world, const std::unordered_map<uint64_t, Object*>& map) : m_world(world), m_map(map) {}
+    Json encode(const ObjectRef& ref) const override {
+        if (!ref) return nullptr;
+        return ref->id();
+    }
+    bool decode(const Json& j, ObjectRef& out) const override {
+        if (!j.is_number_unsigned()) return false;
+        uint64_t id = j.get<uint64_t>();
+        auto it = m_map.find(id);
+        Object* o = it != m_map.end() ? it->second : m_world.object_by_id(id);
+        if (!o) { out.reset(); return true; }
+        out = ObjectRef(o);
+        return true;
+    }
+
+private:
+    World& m_world;
+    const std::unordered_map<uint64_t, Object*>& m_map;
+};
+
+
+Vec3 read_vec(const Json& j, const char* key, Vec3 fallback, const std::string& where) {
+    if (!j.contains(key)) return fallback;
+    Vec3 v;
+    PathRefs none(*World::current(), nullptr);
+    try {
+        FieldCodec<Vec3>::decode(j[key], v, none);
+    } catch (const FieldError& e) {
+        throw FieldError{where + ": " + key + ": " + e.message};
+    }
+    return v;
+}
+
+}  // namespace
+
+struct SceneLoader::PendingFields {
+    Component* component;
+    const Json* spec;
+    std::string where;
+};
+
+std::shared_ptr<Object> SceneLoader::build_object(World& world, const Json& spec, Object* parent,
+                                                  const std::string& parent_path, std::vector<PendingFields>& pending) {
+    if (!spec.is_object()) throw FieldError{(parent_path.empty() ? "scene" : parent_path) + ": an object must be a JSON object"};
+    if (!spec.contains("name") || !spec["name"].is_string())
+        throw FieldError{(parent_path.empty() ? "scene" : parent_path) + ": an object without a \"name\""};
+    std::string name = spec["name"].get<std::string>();
+    std::string where = parent_path.empty() ? name : parent_path + "/" + name;
+    static const char* known[] = {"name", "tag", "active", "position", "scale", "rotation", "persistent", "components", "children"};
+    for (auto& [k, v] : spec.items()) {
+        bool ok = false;
+        for (auto* kk : known) ok = ok || k == kk;
+        if (!ok) throw FieldError{where + ": unknown key \"" + k + "\""};
+    }
+    auto obj = std::make_shared<Object>(world, name);
+    obj->m_parent = parent;
+    if (spec.contains("tag")) {
+        if (!spec["tag"].is_string()) throw FieldError{where + ": tag must be a text"};
+        obj->m_tag = spec["tag"].get<std::string>();
+    }
+    if (spec.contains("active")) {
+        if (!spec["active"].is_boolean()) throw FieldError{where + ": active must be true or false"};
+        obj->m_active = spec["active"].get<bool>();
+    }
+    obj->m_position = read_vec(spec, "position", {}, where);
+    obj->m_scale = read_vec(spec, "scale", {1, 1, 1}, where);
+    obj->m_rotation = read_vec(spec, "rotation", {}, where);
+    if (spec.value("persistent", false)) obj->m_persistent = true;
+    if (spec.contains("components")) {
+        if (!spec["components"].is_array()) throw FieldError{where + ": components must be a list"};
+        for (auto& cs : spec["components"]) {
+            if (!cs.is_object() || !cs.contains("type") || !cs["type"].is_string())
+                throw FieldError{where + ": a component needs a \"type\""};
+            std::string type = cs["type"].get<std::string>();
+            const ComponentType* t = ComponentRegistry::find(type);
+            if (!t || !t->create) throw FieldError{where + ": unknown component type \"" + type + "\""};
+            auto c = t->create();
+            c->m_object = obj.get();
+            if (cs.contains("enabled")) {
+                if (!cs["enabled"].is_boolean()) throw FieldError{where + ": " + type + ": enabled must be true or false"};
+                c->m_enabled = cs["enabled"].get<bool>();
+            }
+            pending.push_back({c.get(), &cs, where + ": " + type});
+            obj->m_components.push_back(std::move(c));
+        }
+    }
+    if (spec.contains("children")) {
+        if (!spec["children"].is_array()) throw FieldError{where + ": children must be a list"};
+        for (auto& cs : spec["children"]) obj->m_children.push_back(build_object(world, cs, obj.get(), where, pending));
+    }
+    return obj;
+}
+
+namespace {
+
+void apply_fields(Component& c, const Json& spec, const RefContext& refs, const std::string& where) {
+    const ComponentType& t = c.type();
+    for (auto& [k, v] : spec.items()) {
+        if (k == "type" || k == "enabled") continue;
+        const FieldInfo* f = t.field(k);
+        if (!f) throw FieldError{where + ": unknown field \"" + k + "\""};
+        try {
+            f->set(c, v, refs);
+        } catch (const FieldError& e) {
+            throw FieldError{where + ": field " + k + ": " + e.message};
+        }
+    }
+}
+
+}  // namespace
+
+Result<void> SceneLoader::load_file(World& world, const std::filesystem::path& file,
+                                    std::vector<std::shared_ptr<Object>>& roots) {
+    std::ifstream in(file);
+    if (!in) return make_error("no scene file " + file.string());
+    Json j;
+    try {
+        j = Json::parse(in);
+    } catch (const Json::parse_error& e) {
+        return make_error(file.string() + ": not valid JSON: " + e.what());
+    }
+    return load_json(world, j, file.string(), roots);
+}
+
+Result<void> SceneLoader::load_json(World& world, const Json& scene, const std::string& source,
+                                    std::vector<std::shared_ptr<Object>>& roots) {
+    std::vector<std::shared_ptr<Object>> built;
+    std::vector<PendingFields> pending;
+    try {
+        if (!scene.is_object() || !scene.contains("objects") || !scene["objects"].is_array())
+            throw FieldError{"a scene needs an \"objects\" list"};
+        for (auto& spec : scene["objects"]) built.push_back(build_object(world, spec, nullptr, "", pending));
+        PathRefs refs(world, &built);
+        for (auto& p : pending) apply_fields(*p.component, *p.spec, refs, p.where);
+    } catch (const FieldError& e) {
+        return make_error(source + ": " + e.message);
+    }
+    roots.insert(roots.end(), built.begin(), built.end());
+    return {};
+}
+
+void SceneLoader::wake_tree(Object& root) {
+    if (!root.active_in_hierarchy()) return;
+    std::vector<Object*> objs;
+    root.collect_subtree(objs);
+    for (Object* o : objs)
+        for (size_t i = 0; i < o->m_components.size(); ++i) o->world().component_woke(*o->m_components[i]);
+}
+
+std::shared_ptr<Object> SceneLoader::clone(World& world, Object& original) {
+    std::unordered_map<uint64_t, Object*> map;
+    std::vector<std::pair<const Component*, Component*>> pairs;
+    std::function<std::shared_ptr<Object>(Object&, Object*)> copy = [&](Object& src, Object* parent) {
+        auto obj = std::make_shared<Object>(world, src.m_name);
+        map[src.id()] = obj.get();
+        obj->m_parent = parent;
+        obj->m_tag = src.m_tag;
+        obj->m_active = src.m_active;
+        obj->m_position = src.m_position;
+        obj->m_scale = src.m_scale;
+        obj->m_rotation = src.m_rotation;
+        for (auto& c : src.m_components) {
+            if (!c->type().create) continue;
+            auto nc = c->type().create();
+            nc->m_object = obj.get();
+            nc->m_enabled = c->m_enabled;
+            pairs.emplace_back(c.get(), nc.get());
+            obj->m_components.push_back(std::move(nc));
+        }
+        for (auto& ch : src.m_children) obj->m_children.push_back(copy(*ch, obj.get()));
+        return obj;
+    };
+    auto root = copy(original, nullptr);
+    CloneRefs refs(world, map);
+    for (auto& [src, dst] : pairs)
+        for (auto& f : src->type().fields) f.set(*dst, f.get(*src, refs), refs);
+    return root;
+}
+
+Json SceneLoader::describe_fields(const Component& c) {
+    PathRefs refs(c.world(), nullptr);
+    Json j = Json::object();
+    for (auto& f : c.type().fields) j[f.name] = f.get(c, refs);
+    return j;
+}
+
+Json SceneLoader::describe(const Object& o) {
+    Json j;
+    j["path"] = o.path();
+    j["tag"] = o.tag();
+    j["active_self"] = o.active_self();
+    j["active_in_hierarchy"] = o.active_in_hierarchy();
+    Vec3 p = o.local_position(), s = o.local_scale(), w = o.position();
+    j["position"] = {p.x, p.y, p.z};
+    j["world_position"] = {w.x, w.y, w.z};
+    j["scale"] = {s.x, s.y, s.z};
+    Json comps = Json::array();
+    for (auto& c : o.components()) {
+        Json cj = describe_fields(*c);
+        cj["type"] = c->type().name;
+        cj["enabled"] = c->enabled();
+        comps.push_back(cj);
+    }
+    j["components"] = comps;
+    Json kids = Json::array();
+    for (auto& ch : o.children()) kids.push_back(ch->name());
+    j["children"] = kids;
+    return j;
+}
+
+}  // namespace engine

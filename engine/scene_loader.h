@@ -1,0 +1,51 @@
+// Scene files: the object tree of a scene as JSON.
+//
+//   { "objects": [ { "name": "UI Root", "tag": "", "active": true,
+//                    "position": [0, 0, 0], "scale": [1, 1, 1], "rotation": [0, 0, 0],
+//                    "persistent": false,
+//                    "components": [ { "type": "Sprite", "enabled": true, "picture": "bg" } ],
+//                    "children": [ ... ] } ] }
+//
+// Component fields are the ones the class declares; references to objects are paths from a
+// root of the scene ("UI Root/base_ui/money_bg") or of a persistent object ("Engine").
+// Errors name the file and the object path.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/fields.h"
+#include "engine/result.h"
+
+namespace engine {
+
+class Component;
+class Object;
+class World;
+
+class SceneLoader {
+public:
+    // Builds the objects of a scene file, dormant (nothing woken); the caller adds the roots to
+    // the world and wakes them.
+    static Result<void> load_file(World& world, const std::filesystem::path& file,
+                                  std::vector<std::shared_ptr<Object>>& roots);
+    static Result<void> load_json(World& world, const Json& scene, const std::string& source,
+                                  std::vector<std::shared_ptr<Object>>& roots);
+    // Wakes and enables every active object of a tree that was just added to the world.
+    static void wake_tree(Object& root);
+    // Builds a dormant copy of `original` (see World::instantiate).
+    static std::shared_ptr<Object> clone(World& world, Object& original);
+    // The object as JSON: flags, transform and each component's fields (for `show`).
+    static Json describe(const Object& obj);
+    // One component's declared fields as JSON (references as paths).
+    static Json describe_fields(const Component& c);
+
+private:
+    struct PendingFields;
+    static std::shared_ptr<Object> build_object(World& world, const Json& spec, Object* parent,
+                                                const std::string& parent_path, std::vector<PendingFields>& pending);
+};
+
+}  // namespace engine

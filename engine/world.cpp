@@ -1,0 +1,549 @@
+#include "engine/world.h"
+
+#include <algorithm>
+
+#include "engine/collider.h"
+#include "engine/log.h"
+#include "engine/scene_loader.h"
+
+namespace engine {
+
+namespace {
+World* g_current = nullptr;
+constexpr double TIME_EPSILON = 1e-9;
+}  // namespace
+
+struct World::RoutineEntry {
+    Routine::Handle handle;
+    Component* owner = nullptr;
+    Object* owner_object = nullptr;
+    std::string name;  // empty when started directly
+    WaitKind kind = WaitKind::None;
+    double wake_at = 0;
+    uint64_t wake_frame = 0;
+    std::function<bool()> until;
+    bool running = false;
+    bool dead = false;
+};
+
+struct World::InvokeEntry {
+    Component* owner = nullptr;
+    Object* owner_object = nullptr;
+    std::string name;
+    double at = 0;
+    double interval = -1;
+    uint64_t min_frame = 0;
+    bool dead = false;
+};
+
+World::World() : m_prefs(SettingsStore::in_memory()) { g_current = this; }
+
+World::~World() {
+    for (auto& r : m_routines)
+        if (r->handle) r->handle.destroy();
+    m_routines.clear();
+    m_roots.clear();
+    if (g_current == this) g_current = nullptr;
+}
+
+World* World::current() { return g_current; }
+
+void World::register_object(Object& o) { m_by_id[o.id()] = &o; }
+void World::unregister_object(Object& o) { m_by_id.erase(o.id()); }
+
+Object* World::object_by_id(uint64_t id) const {
+    auto it = m_by_id.find(id);
+    return it == m_by_id.end() ? nullptr : it->second;
+}
+
+Object* World::create_object(const std::string& name, Object* parent) {
+    auto obj = std::make_shared<Object>(*this, name);
+    Object* raw = obj.get();
+    if (parent) {
+        raw->m_parent = parent;
+        parent->m_children.push_back(std::move(obj));
+    } else {
+        m_roots.push_back(std::move(obj));
+    }
+    return raw;
+}
+
+// ---- activation and lifecycle ----
+
+void World::component_woke(Component& c) {
+    if (!c.m_awoken) {
+        c.m_awoken = true;
+        c.awake();
+    }
+    if (c.m_enabled && !c.m_enable_notified && c.m_object->active_in_hierarchy()) {
+        c.m_enable_notified = true;
+        c.on_enable();
+    }
+    if (c.m_enabled && !c.m_started) schedule_start(c);
+}
+
+void World::schedule_start(Component& c) {
+    if (c.m_start_pending) return;
+    c.m_start_pending = true;
+    m_pending_starts.emplace_back(c.m_object->ref(), &c);
+}
+
+void World::run_starts() {
+    while (!m_pending_starts.empty()) {
+        auto batch = std::move(m_pending_starts);
+        m_pending_starts.clear();
+        for (auto& [ref, c] : batch) {
+            if (!ref) continue;
+            c->m_start_pending = false;
+            if (c->m_started || !c->is_active_and_enabled()) continue;
+            c->m_started = true;
+            c->start();
+        }
+        // Components that a start created or enabled start in this same pass, before any
+        // frame call, like everything else that woke before this frame.
+    }
+}
+
+void World::subtree_stopped(Object& root) {
+    std::vector<Object*> objs;
+    std::function<void(Object&)> visit = [&](Object& o) {
+        objs.push_back(&o);
+        for (auto& ch : o.m_children) visit(*ch);
+    };
+    visit(root);
+    for (Object* o : objs) stop_object_work(*o);
+    for (FrameSystem* s : m_systems) s->subtree_stopped(root);
+}
+
+void World::stop_object_work(Object& o) {
+    for (auto& r : m_routines) {
+        if (r->dead || r->owner_object != &o) continue;
+        r->dead = true;
+        if (!r->running && r->handle) {
+            r->handle.destroy();
+            r->handle = {};
+        }
+    }
+    for (auto& i : m_invokes)
+        if (i->owner_object == &o) i->dead = true;
+}
+
+// ---- routines ----
+
+bool World::start_routine_entry(Component& owner, Routine r, const std::string& name) {
+    Routine::Handle h = r.release();
+    if (!h) return false;
+    if (h.done()) {
+        h.destroy();
+        return true;
+    }
+    if (!owner.object().active_in_hierarchy()) {
+        log("routine not kept: " + owner.object().path() + " is inactive");
+        h.destroy();
+        return false;
+    }
+    auto e = std::make_shared<RoutineEntry>();
+    e->handle = h;
+    e->owner = &owner;
+    e->owner_object = &owner.object();
+    e->name = name;
+    auto& p = h.promise();
+    if (!p.owner) p.owner = &owner;
+    e->kind = p.wait_kind;
+    e->wake_frame = m_time.frame + 1;
+    e->wake_at = p.wait_kind == WaitKind::RealTime ? m_time.real_time + p.wait_seconds : m_time.time + p.wait_seconds;
+    e->until = std::move(p.until);
+    m_routines.push_back(std::move(e));
+    return true;
+}
+
+void World::stop_routines(Component& owner, const std::string& name, bool by_name_only) {
+    for (auto& r : m_routines) {
+        if (r->dead || r->owner != &owner) continue;
+        if (by_name_only && (r->name.empty() || r->name != name)) continue;
+        r->dead = true;
+        if (!r->running && r->handle) {
+            r->handle.destroy();
+            r->handle = {};
+        }
+    }
+}
+
+bool World::has_routine(const Component& owner, const std::string& name) const {
+    for (auto& r : m_routines)
+        if (!r->dead && r->owner == &owner && r->name == name) return true;
+    return false;
+}
+
+void World::run_routines() {
+    size_t n = m_routines.size();
+    for (size_t i = 0; i < n; ++i) {
+        std::shared_ptr<RoutineEntry> e = m_routines[i];
+        if (e->dead) continue;
+        if (m_time.frame < e->wake_frame) continue;
+        bool ready = false;
+        switch (e->kind) {
+            case WaitKind::None:
+            case WaitKind::Frame: ready = true; break;
+            case WaitKind::GameTime: ready = m_time.time + TIME_EPSILON >= e->wake_at; break;
+            case WaitKind::RealTime: ready = m_time.real_time + TIME_EPSILON >= e->wake_at; break;
+            case WaitKind::Until: ready = !e->until || e->until(); break;
+        }
+        if (!ready || e->dead) continue;
+        e->running = true;
+        e->handle.resume();
+        e->running = false;
+        if (e->dead || e->handle.done()) {
+            if (e->handle) e->handle.destroy();
+            e->handle = {};
+            e->dead = true;
+            continue;
+        }
+        auto& p = e->handle.promise();
+        e->kind = p.wait_kind;
+        e->wake_frame = m_time.frame + 1;
+        e->wake_at = p.wait_kind == WaitKind::RealTime ? m_time.real_time + p.wait_seconds : m_time.time + p.wait_seconds;
+        e->until = std::move(p.until);
+    }
+    std::erase_if(m_routines, [](const std::shared_ptr<RoutineEntry>& e) { return e->dead; });
+}
+
+// ---- delayed calls ----
+
+void World::add_invoke(Component& owner, const std::string& name, Seconds delay, Seconds interval) {
+    if (!owner.object().active_in_hierarchy()) return;
+    auto e = std::make_shared<InvokeEntry>();
+    e->owner = &owner;
+    e->owner_object = &owner.object();
+    e->name = name;
+    e->at = m_time.time + delay;
+    e->interval = interval;
+    e->min_frame = m_time.frame + 1;
+    m_invokes.push_back(std::move(e));
+}
+
+void World::cancel_invokes(Component& owner, const std::string& name, bool all) {
+    for (auto& i : m_invokes)
+        if (i->owner == &owner && (all || i->name == name)) i->dead = true;
+}
+
+bool World::has_invoke(const Component& owner, const std::string& name) const {
+    for (auto& i : m_invokes)
+        if (!i->dead && i->owner == &owner && i->name == name) return true;
+    return false;
+}
+
+void World::run_invokes() {
+    size_t n = m_invokes.size();
+    for (size_t i = 0; i < n; ++i) {
+        std::shared_ptr<InvokeEntry> e = m_invokes[i];
+        if (e->dead || m_time.frame < e->min_frame || m_time.time + TIME_EPSILON < e->at) continue;
+        if (e->interval > 0) e->at += e->interval;
+        else e->dead = true;
+        e->owner->call(e->name);
+    }
+    std::erase_if(m_invokes, [](const std::shared_ptr<InvokeEntry>& e) { return e->dead; });
+}
+
+// ---- frame ----
+
+void World::collect_active_components(std::vector<Component*>& out) const {
+    out.clear();
+    std::vector<const Object*> stack;
+    for (auto it = m_roots.rbegin(); it != m_roots.rend(); ++it) stack.push_back(it->get());
+    while (!stack.empty()) {
+        const Object* o = stack.back();
+        stack.pop_back();
+        if (!o->m_active) continue;
+        for (auto& c : o->m_components) out.push_back(c.get());
+        for (auto it = o->m_children.rbegin(); it != o->m_children.rend(); ++it) stack.push_back(it->get());
+    }
+}
+
+void World::run_updates() {
+    collect_active_components(m_frame_components);
+    for (Component* c : m_frame_components)
+        if (c->m_started && c->m_enabled && c->m_object->active_in_hierarchy()) c->update();
+}
+
+Object* World::hit_test(float sx, float sy) const {
+    Vec3 p = m_input.screen_to_world(sx, sy);
+    std::vector<Component*> comps;
+    collect_active_components(comps);
+    Object* best = nullptr;
+    SortKey best_key;
+    float best_z = 0;
+    for (Component* c : comps) {
+        auto* col = dynamic_cast<Collider*>(c);
+        if (!col || !col->enabled() || !col->contains(p)) continue;
+        Object& o = col->object();
+        SortKey key;
+        for (auto& oc : o.components())
+            if (auto k = oc->sort_key()) { key = *k; break; }
+        float z = o.position().z;
+        bool in_front = !best || key > best_key || (key == best_key && z <= best_z);
+        if (in_front) {
+            best = &o;
+            best_key = key;
+            best_z = z;
+        }
+    }
+    return best;
+}
+
+void World::run_taps() {
+    for (const Touch& t : m_input.touches()) {
+        if (t.phase != TouchPhase::Began) continue;
+        Object* hit = hit_test(t.x, t.y);
+        if (!hit) continue;
+        m_last_tapped = hit->ref();
+        for (size_t i = 0; i < hit->m_components.size(); ++i) {
+            Component* c = hit->m_components[i].get();
+            if (c->m_enabled && c->m_started && hit->active_in_hierarchy()) c->on_tap();
+        }
+    }
+}
+
+void World::step(Seconds real_dt) {
+    g_current = this;
+    m_time.advance(real_dt);
+    run_starts();
+    run_taps();
+    run_updates();
+    run_routines();
+    run_invokes();
+    for (size_t i = 0; i < m_systems.size(); ++i) m_systems[i]->step(*this);
+    end_of_frame();
+    m_input.end_frame();
+}
+
+void World::remove_system(FrameSystem* system) { std::erase(m_systems, system); }
+
+void World::destroy(Object* obj, Seconds delay) {
+    if (!obj) return;
+    if (delay > 0) {
+        m_delayed_destroy.push_back({obj->ref(), m_time.time + delay});
+        return;
+    }
+    if (obj->m_destroy_pending) return;
+    obj->m_destroy_pending = true;
+    m_pending_destroy.push_back(obj->ref());
+}
+
+void World::remove_object(Object& o) {
+    std::shared_ptr<Object> keep = o.shared_from_this();
+    if (o.active_in_hierarchy()) {
+        std::vector<Object*> objs;
+        o.collect_subtree(objs);
+        for (Object* x : objs)
+            for (auto& c : x->m_components)
+                if (c->m_enable_notified) {
+                    c->m_enable_notified = false;
+                    c->on_disable();
+                }
+    }
+    std::function<void(Object&)> destroy_calls = [&](Object& x) {
+        for (auto& c : x.m_components)
+            if (c->m_awoken) c->on_destroy();
+        for (auto& ch : x.m_children) destroy_calls(*ch);
+    };
+    destroy_calls(o);
+    subtree_stopped(o);
+    auto& from = o.m_parent ? o.m_parent->m_children : m_roots;
+    from.erase(std::remove(from.begin(), from.end(), keep), from.end());
+    o.m_parent = nullptr;
+}
+
+void World::end_of_frame() {
+    for (size_t i = 0; i < m_delayed_destroy.size();) {
+        auto& d = m_delayed_destroy[i];
+        if (!d.obj) { m_delayed_destroy.erase(m_delayed_destroy.begin() + i); continue; }
+        if (m_time.time + TIME_EPSILON >= d.at) {
+            destroy(d.obj.get());
+            m_delayed_destroy.erase(m_delayed_destroy.begin() + i);
+            continue;
+        }
+        ++i;
+    }
+    while (!m_pending_destroy.empty()) {
+        auto batch = std::move(m_pending_destroy);
+        m_pending_destroy.clear();
+        for (auto& ref : batch)
+            if (Object* o = ref.get()) remove_object(*o);
+    }
+    if (!m_pending_scene.empty()) {
+        std::string name = std::move(m_pending_scene);
+        m_pending_scene.clear();
+        apply_scene_load(name);
+    }
+    if (m_prefs && m_prefs->is_dirty()) {
+        auto r = m_prefs->commit();
+        if (!r) log("settings not saved: " + r.error());
+    }
+}
+
+void World::application_pause(bool paused) {
+    std::vector<Component*> comps;
+    collect_active_components(comps);
+    for (Component* c : comps) c->on_application_pause(paused);
+    if (paused && m_prefs && m_prefs->is_dirty()) (void)m_prefs->commit();
+}
+
+void World::application_focus(bool focused) {
+    std::vector<Component*> comps;
+    collect_active_components(comps);
+    for (Component* c : comps) c->on_application_focus(focused);
+    if (!focused && m_prefs && m_prefs->is_dirty()) (void)m_prefs->commit();
+}
+
+// ---- lookups ----
+
+Object* World::find(const std::string& path) const {
+    size_t slash = path.find('/');
+    std::string first = path.substr(0, slash);
+    std::string rest = slash == std::string::npos ? std::string() : path.substr(slash + 1);
+    std::function<Object*(const Object&)> visit = [&](const Object& o) -> Object* {
+        if (!o.m_active) return nullptr;
+        if (o.m_name == first) {
+            if (rest.empty()) return const_cast<Object*>(&o);
+            Object* cur = const_cast<Object*>(&o);
+            size_t start = 0;
+            bool ok = true;
+            while (ok) {
+                size_t s = rest.find('/', start);
+                std::string part = rest.substr(start, s == std::string::npos ? std::string::npos : s - start);
+                Object* next = nullptr;
+                for (auto& ch : cur->m_children)
+                    if (ch->m_active && ch->m_name == part) { next = ch.get(); break; }
+                if (!next) { ok = false; break; }
+                cur = next;
+                if (s == std::string::npos) break;
+                start = s + 1;
+            }
+            if (ok) return cur;
+        }
+        for (auto& ch : o.m_children)
+            if (Object* f = visit(*ch)) return f;
+        return nullptr;
+    };
+    for (auto& r : m_roots)
+        if (Object* f = visit(*r)) return f;
+    return nullptr;
+}
+
+Object* World::find_any(const std::string& path) const {
+    size_t slash = path.find('/');
+    std::string first = path.substr(0, slash);
+    for (auto& r : m_roots) {
+        if (r->m_name != first) continue;
+        if (slash == std::string::npos) return r.get();
+        if (Object* f = r->find_child(path.substr(slash + 1))) return f;
+    }
+    return nullptr;
+}
+
+Object* World::find_with_tag(const std::string& tag) const {
+    auto all = find_all_with_tag(tag);
+    return all.empty() ? nullptr : all.front();
+}
+
+std::vector<Object*> World::find_all_with_tag(const std::string& tag) const {
+    std::vector<Object*> out;
+    std::function<void(Object&)> visit = [&](Object& o) {
+        if (!o.m_active) return;
+        if (o.m_tag == tag) out.push_back(&o);
+        for (auto& ch : o.m_children) visit(*ch);
+    };
+    for (auto& r : m_roots) visit(*r);
+    return out;
+}
+
+void World::send_message(Object* target, const std::string& name, const Arg& arg) {
+    if (target) target->send_message(name, arg);
+}
+
+// ---- scenes ----
+
+void World::register_scene(const std::string& name, std::function<void(World&)> build) {
+    m_scene_builders[name] = std::move(build);
+}
+
+void World::load_scene(const std::string& name) {
+    if (name.empty()) {
+        log("scene load ignored: no scene name");
+        return;
+    }
+    m_pending_scene = name;
+}
+
+void World::apply_scene_load(const std::string& name) {
+    auto r = load_scene_now(name);
+    if (!r) log("scene " + name + " not loaded: " + r.error());
+}
+
+Result<void> World::load_scene_now(const std::string& name) {
+    // Build first, so that a broken file leaves the current scene as it is.
+    std::vector<std::shared_ptr<Object>> built;
+    auto builder = m_scene_builders.find(name);
+    if (builder == m_scene_builders.end()) {
+        auto r = SceneLoader::load_file(*this, m_scenes_dir / (name + ".json"), built);
+        if (!r) {
+            m_scene_error = r.error();
+            return r;
+        }
+    }
+    std::vector<Object*> old;
+    for (auto& root : m_roots)
+        if (!root->m_persistent) old.push_back(root.get());
+    for (Object* o : old) remove_object(*o);
+    std::erase_if(m_pending_destroy, [](const ObjectRef& r) { return !r; });
+    m_scene_name = name;
+    if (builder != m_scene_builders.end()) {
+        size_t before = m_roots.size();
+        builder->second(*this);
+        (void)before;
+    } else {
+        for (auto& b : built) m_roots.push_back(b);
+        for (auto& b : built) SceneLoader::wake_tree(*b);
+    }
+    std::vector<Object*> persistent;
+    for (auto& root : m_roots)
+        if (root->m_persistent) persistent.push_back(root.get());
+    for (Object* p : persistent) {
+        std::vector<Object*> objs;
+        if (!p->m_active) continue;
+        p->collect_subtree(objs);
+        for (Object* o : objs)
+            for (size_t i = 0; i < o->m_components.size(); ++i) o->m_components[i]->on_scene_loaded(name);
+    }
+    return {};
+}
+
+}  // namespace engine
+
+namespace engine {
+
+Object* World::instantiate(Object& original, Object* parent) {
+    auto copy = SceneLoader::clone(*this, original);
+    Object* raw = copy.get();
+    Object* where = parent ? parent : original.parent();
+    raw->m_parent = where;
+    if (where) where->m_children.push_back(std::move(copy));
+    else m_roots.push_back(std::move(copy));
+    SceneLoader::wake_tree(*raw);
+    return raw;
+}
+
+Object* World::instantiate(Object& original, Vec3 world_position, Object* parent) {
+    auto copy = SceneLoader::clone(*this, original);
+    Object* raw = copy.get();
+    Object* where = parent ? parent : original.parent();
+    raw->m_parent = where;
+    if (where) where->m_children.push_back(std::move(copy));
+    else m_roots.push_back(std::move(copy));
+    raw->set_position(world_position);
+    SceneLoader::wake_tree(*raw);
+    return raw;
+}
+
+}  // namespace engine

@@ -1,0 +1,190 @@
+// World: the scene tree, the frame loop and the services every component reaches through it
+// (time, random source, wall clock, input, settings store, scene loading, lookups).
+//
+// One frame, in order:
+//   pending starts -> taps (frontmost collider under each new touch) -> frame calls ->
+//   routines and delayed calls whose wait is over -> frame systems (tweens, clips, animators)
+//   -> end of frame: removals, then a pending scene load, then the settings commit.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/game_time.h"
+#include "engine/input.h"
+#include "engine/object.h"
+#include "engine/random.h"
+#include "engine/result.h"
+#include "engine/settings_store.h"
+#include "engine/wall_clock.h"
+
+namespace engine {
+
+class BoxCollider;
+
+// Work the world runs once a frame after routines (tweens, clips, animators, audio), and
+// tells when a subtree is deactivated or removed so it can drop what belongs to it.
+class FrameSystem {
+public:
+    virtual ~FrameSystem() = default;
+    virtual void step(World& world) = 0;
+    virtual void subtree_stopped(Object& /*root*/) {}
+};
+
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The world of the running game (set by the last World constructed, cleared when it goes).
+    static World* current();
+
+    // Services.
+    GameTime& time() { return m_time; }
+    const GameTime& time() const { return m_time; }
+    Random& random() { return m_random; }
+    WallClock& clock() { return m_clock; }
+    Input& input() { return m_input; }
+    SettingsStore& prefs() { return *m_prefs; }
+    void set_prefs(std::unique_ptr<SettingsStore> store) { m_prefs = std::move(store); }
+    const std::filesystem::path& data_dir() const { return m_data_dir; }
+    void set_data_dir(std::filesystem::path p) { m_data_dir = std::move(p); }
+
+    // Objects.
+    Object* create_object(const std::string& name, Object* parent = nullptr);
+    // Copies `original` and its subtree with every component's configured fields; references
+    // into the copied subtree point into the copy. The copy goes under `parent` (default: the
+    // original's parent). An active copy wakes at once and starts on the next frame.
+    Object* instantiate(Object& original, Object* parent = nullptr);
+    Object* instantiate(Object& original, Vec3 world_position, Object* parent = nullptr);
+    // Marks the object for removal at the end of this frame (or after `delay` of game time).
+    void destroy(Object* obj, Seconds delay = 0);
+    const std::vector<std::shared_ptr<Object>>& roots() const { return m_roots; }
+    Object* object_by_id(uint64_t id) const;
+
+    // Lookups (active objects only; first match in hierarchy order; nullptr on a miss).
+    // A path "a/b/c" finds an active "a" anywhere, then active children by name.
+    Object* find(const std::string& name_or_path) const;
+    Object* find_with_tag(const std::string& tag) const;
+    std::vector<Object*> find_all_with_tag(const std::string& tag) const;
+    template <class T>
+    T* find_component() const;
+    template <class T>
+    std::vector<T*> find_components() const;
+    // Any object, active or not, by path from a root (for the driver and scene references).
+    Object* find_any(const std::string& path) const;
+
+    // Calls by name.
+    void send_message(Object* target, const std::string& name, const Arg& arg = {});
+
+    // Scenes. load_scene() takes effect at the end of the frame; persistent objects survive and
+    // hear of it. load_scene_now() replaces the scene at once (boot, tests).
+    void load_scene(const std::string& name);
+    Result<void> load_scene_now(const std::string& name);
+    const std::string& scene_name() const { return m_scene_name; }
+    bool has_pending_scene() const { return !m_pending_scene.empty(); }
+    // Where scene files live (NAME.json); tests may register scenes built in code instead.
+    void set_scenes_dir(std::filesystem::path dir) { m_scenes_dir = std::move(dir); }
+    const std::filesystem::path& scenes_dir() const { return m_scenes_dir; }
+    void register_scene(const std::string& name, std::function<void(World&)> build);
+    // The last scene-load failure, for the driver's messages.
+    const std::string& last_scene_error() const { return m_scene_error; }
+
+    // Frame loop.
+    void step(Seconds real_dt);
+    void add_system(FrameSystem* system) { m_systems.push_back(system); }
+    void remove_system(FrameSystem* system);
+    // Application notices to every active component.
+    void application_pause(bool paused);
+    void application_focus(bool focused);
+    // The object hit by a touch at this screen point (frontmost enabled collider), if any.
+    Object* hit_test(float screen_x, float screen_y) const;
+
+    // Where a tap landed last (for the driver's messages).
+    Object* last_tapped() const { return m_last_tapped.get(); }
+
+    // Internal: used by Object and Component.
+    void component_woke(Component& c);
+    void stop_object_work(Object& o);  // routines, delayed calls and systems of one object
+    void subtree_stopped(Object& root);
+    bool start_routine_entry(Component& owner, Routine r, const std::string& name);
+    void stop_routines(Component& owner, const std::string& name, bool by_name_only);
+    bool has_routine(const Component& owner, const std::string& name) const;
+    void add_invoke(Component& owner, const std::string& name, Seconds delay, Seconds interval);
+    void cancel_invokes(Component& owner, const std::string& name, bool all);
+    bool has_invoke(const Component& owner, const std::string& name) const;
+    uint64_t next_object_id() { return ++m_last_id; }
+    void register_object(Object& o);
+    void unregister_object(Object& o);
+    void schedule_start(Component& c);
+
+private:
+    struct RoutineEntry;
+    struct InvokeEntry;
+    struct DelayedDestroy {
+        ObjectRef obj;
+        Seconds at;
+    };
+
+    void run_starts();
+    void run_taps();
+    void run_updates();
+    void run_routines();
+    void run_invokes();
+    void end_of_frame();
+    void apply_scene_load(const std::string& name);
+    void remove_object(Object& o);
+    void collect_active_components(std::vector<Component*>& out) const;
+
+    GameTime m_time;
+    Random m_random;
+    WallClock m_clock;
+    Input m_input;
+    std::unique_ptr<SettingsStore> m_prefs;
+    std::filesystem::path m_data_dir;
+    std::filesystem::path m_scenes_dir;
+    std::map<std::string, std::function<void(World&)>> m_scene_builders;
+
+    std::vector<std::shared_ptr<Object>> m_roots;
+    std::unordered_map<uint64_t, Object*> m_by_id;
+    uint64_t m_last_id = 0;
+    std::vector<std::shared_ptr<RoutineEntry>> m_routines;
+    std::vector<std::shared_ptr<InvokeEntry>> m_invokes;
+    std::vector<ObjectRef> m_pending_destroy;
+    std::vector<DelayedDestroy> m_delayed_destroy;
+    std::vector<std::pair<ObjectRef, Component*>> m_pending_starts;
+    std::vector<FrameSystem*> m_systems;
+    std::string m_scene_name;
+    std::string m_pending_scene;
+    std::string m_scene_error;
+    ObjectRef m_last_tapped;
+    std::vector<Component*> m_frame_components;  // reused each frame
+};
+
+template <class T>
+T* World::find_component() const {
+    auto all = find_components<T>();
+    return all.empty() ? nullptr : all.front();
+}
+
+template <class T>
+std::vector<T*> World::find_components() const {
+    std::vector<T*> out;
+    std::function<void(Object&)> visit = [&](Object& o) {
+        if (!o.active_self()) return;
+        for (auto& c : o.components())
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        for (auto& ch : o.children()) visit(*ch);
+    };
+    for (auto& r : m_roots) visit(*r);
+    return out;
+}
+
+}  // namespace engine

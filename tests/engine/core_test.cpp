@@ -1,0 +1,469 @@
+// The engine habits the game relies on: lifecycle order, lookups, removal, cloning, calls by
+// name, routines, delayed calls, time and taps.
+#include <gtest/gtest.h>
+
+#include "engine/collider.h"
+#include "engine/log.h"
+#include "engine/object.h"
+#include "engine/scene_loader.h"
+#include "engine/world.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string>* g_events = nullptr;
+void note(const std::string& e) {
+    if (g_events) g_events->push_back(e);
+}
+
+class Probe : public Component {
+    WS_COMPONENT(Probe)
+public:
+    std::string label;
+    int counter = 0;
+    float value = 0;
+    std::string text;
+    ObjectRef target;
+    ObjectRef got_object;
+    int updates = 0;
+    int taps = 0;
+    int ticks = 0;
+
+    static void declare(TypeBuilder<Probe>& t) {
+        t.field("label", &Probe::label).field("counter", &Probe::counter).field("target", &Probe::target);
+        t.method("bump", &Probe::bump).method("set_value", &Probe::set_value).method("set_text", &Probe::set_text);
+        t.method("take", &Probe::take).method("tick", &Probe::tick);
+        t.routine("count_up", &Probe::count_up).routine("wait_then_note", &Probe::wait_then_note);
+    }
+    void awake() override { note(label + ".awake"); }
+    void on_enable() override { note(label + ".enable"); }
+    void start() override { note(label + ".start counter=" + std::to_string(counter)); }
+    void update() override { ++updates; }
+    void on_tap() override { ++taps; note(label + ".tap"); }
+    void on_disable() override { note(label + ".disable"); }
+    void on_destroy() override { note(label + ".destroy"); }
+
+    void bump() { ++counter; }
+    void set_value(float v) { value = v; }
+    void set_text(std::string s) { text = std::move(s); }
+    void take(ObjectRef o) { got_object = o; }
+    void tick() { ++ticks; }
+
+    Routine count_up() {
+        for (;;) {
+            ++counter;
+            co_await wait(1.0);
+        }
+    }
+    Routine wait_then_note(float seconds) {
+        co_await wait(seconds);
+        note(label + ".waited");
+    }
+    Routine direct_counter() {
+        for (;;) {
+            ++counter;
+            co_await next_frame();
+        }
+    }
+};
+WS_REGISTER_COMPONENT(Probe)
+
+class CoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_events = &events;
+        set_log_to_stderr(false);
+    }
+    void TearDown() override { g_events = nullptr; }
+
+    Probe* probe(Object* o, const std::string& label) {
+        auto* p = o->add_component<Probe>();
+        p->label = label;
+        return p;
+    }
+    void frames(int n, double dt = 1.0 / 60) {
+        for (int i = 0; i < n; ++i) world.step(dt);
+    }
+
+    std::vector<std::string> events;
+    World world;
+};
+
+TEST_F(CoreTest, SceneWakesAndEnablesEverythingBeforeAnyStart) {
+    Json scene = Json::parse(R"({"objects": [
+        {"name": "A", "components": [{"type": "Probe", "label": "a"}],
+         "children": [{"name": "B", "components": [{"type": "Probe", "label": "b"}]}]},
+        {"name": "C", "active": false, "components": [{"type": "Probe", "label": "c"}]}]})");
+    world.register_scene("s", [&](World& w) {
+        std::vector<std::shared_ptr<Object>> roots;
+        ASSERT_TRUE(SceneLoader::load_json(w, scene, "s", roots).ok());
+        (void)roots;
+    });
+    std::vector<std::shared_ptr<Object>> roots;
+    ASSERT_TRUE(SceneLoader::load_json(world, scene, "s", roots).ok());
+    EXPECT_TRUE(events.empty()) << "a dormant build wakes nothing";
+    for (auto& r : roots) const_cast<std::vector<std::shared_ptr<Object>>&>(world.roots()).push_back(r);
+    for (auto& r : roots) SceneLoader::wake_tree(*r);
+    frames(1);
+    std::vector<std::string> want = {"a.awake", "a.enable", "b.awake", "b.enable", "a.start counter=0", "b.start counter=0"};
+    EXPECT_EQ(events, want);
+    events.clear();
+    world.find_any("C")->set_active(true);
+    EXPECT_EQ(events, (std::vector<std::string>{"c.awake", "c.enable"})) << "an inactive object wakes on first activation";
+}
+
+TEST_F(CoreTest, DisabledComponentWakesButStartsOnFirstEnable) {
+    Object* o = world.create_object("o");
+    auto* p = o->add_component<Probe>();
+    p->label = "p";
+    p->set_enabled(false);
+    events.clear();
+    Object* o2 = world.create_object("o2");
+    auto c = std::make_unique<Probe>();
+    c->label = "q";
+    Probe* q = c.get();
+    // Disabled before it is attached: it still wakes.
+    q->set_enabled(false);
+    o2->add_component(std::move(c));
+    frames(2);
+    EXPECT_EQ(events, (std::vector<std::string>{"q.awake"}));
+    EXPECT_EQ(q->updates, 0);
+    events.clear();
+    q->set_enabled(true);
+    frames(1);
+    EXPECT_EQ(events, (std::vector<std::string>{"q.enable", "q.start counter=0"}));
+    EXPECT_EQ(q->updates, 1);
+}
+
+TEST_F(CoreTest, GlobalFindSeesActiveOnlyChildFindSeesInactive) {
+    Object* root = world.create_object("UI Root");
+    Object* panel = world.create_object("Panel", root);
+    Object* label = world.create_object("Label", panel);
+    panel->set_active(false);
+    EXPECT_EQ(world.find("Label"), nullptr);
+    EXPECT_EQ(world.find("UI Root/Panel/Label"), nullptr);
+    EXPECT_EQ(root->find_child("Panel/Label"), label);
+    EXPECT_EQ(root->find_child("Panel/Nope"), nullptr);
+    panel->set_active(true);
+    EXPECT_EQ(world.find("UI Root/Panel/Label"), label);
+    EXPECT_EQ(world.find("Panel/Label"), label);
+    // First match in hierarchy order wins.
+    Object* other = world.create_object("Label");
+    EXPECT_EQ(world.find("Label"), label);
+    label->set_name("Renamed");
+    EXPECT_EQ(world.find("Label"), other);
+    EXPECT_EQ(world.find("Renamed"), label);
+}
+
+TEST_F(CoreTest, TagsAndTypeLookupsSeeActiveOnly) {
+    Object* a = world.create_object("a");
+    Object* b = world.create_object("b");
+    a->set_tag("customer");
+    b->set_tag("customer");
+    probe(b, "pb");
+    b->set_active(false);
+    EXPECT_EQ(world.find_all_with_tag("customer"), std::vector<Object*>{a});
+    EXPECT_EQ(world.find_component<Probe>(), nullptr);
+    a->set_tag("empty");
+    EXPECT_EQ(world.find_with_tag("customer"), nullptr);
+    b->set_active(true);
+    EXPECT_NE(world.find_component<Probe>(), nullptr);
+}
+
+TEST_F(CoreTest, RemovedObjectIsPresentUntilTheFrameEnds) {
+    Object* a = world.create_object("a");
+    probe(a, "a");
+    ObjectRef ref = a->ref();
+    frames(1);
+    events.clear();
+    world.destroy(a);
+    EXPECT_EQ(world.find("a"), a);
+    EXPECT_TRUE(ref);
+    frames(1);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(world.find("a"), nullptr);
+    EXPECT_EQ(events, (std::vector<std::string>{"a.disable", "a.destroy"}));
+}
+
+TEST_F(CoreTest, DelayedDestroyFollowsGameTime) {
+    Object* a = world.create_object("a");
+    ObjectRef ref = a->ref();
+    world.destroy(a, 1.0);
+    world.time().time_scale = 0;
+    frames(120);
+    EXPECT_TRUE(ref);
+    world.time().time_scale = 1;
+    frames(61);
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(CoreTest, CloneCopiesFieldsRemapsInnerReferencesAndStartsNextFrame) {
+    Object* outside = world.create_object("outside");
+    Object* tmpl = world.create_object("template");
+    Object* child = world.create_object("child", tmpl);
+    auto* p = probe(tmpl, "t");
+    p->counter = 7;
+    p->target = child->ref();
+    auto* pc = probe(child, "tc");
+    pc->target = outside->ref();
+    tmpl->set_active(false);
+    frames(1);
+    events.clear();
+
+    Object* copy = world.instantiate(*tmpl);
+    copy->set_active(true);
+    auto* cp = copy->get_component<Probe>();
+    cp->counter = 42;  // the spawner's write right after cloning
+    EXPECT_EQ(cp->target.get(), copy->find_child("child")) << "a reference inside the copy points into the copy";
+    EXPECT_EQ(copy->find_child("child")->get_component<Probe>()->target.get(), outside);
+    EXPECT_EQ(events, (std::vector<std::string>{"t.awake", "t.enable", "tc.awake", "tc.enable"}));
+    events.clear();
+    frames(1);
+    EXPECT_EQ(events, (std::vector<std::string>{"t.start counter=42", "tc.start counter=0"}));
+    EXPECT_EQ(cp->updates, 1) << "starts before its first frame call, on the next frame";
+}
+
+TEST_F(CoreTest, SendMessageCallsEveryComponentInOrderAndIgnoresUnknownNames) {
+    Object* o = world.create_object("o");
+    auto* p1 = probe(o, "1");
+    auto* p2 = probe(o, "2");
+    Object* child = world.create_object("child", o);
+    auto* p3 = probe(child, "3");
+    o->send_message("bump");
+    EXPECT_EQ(p1->counter, 1);
+    EXPECT_EQ(p2->counter, 1);
+    EXPECT_EQ(p3->counter, 0) << "children are not called";
+    o->send_message("nobody_has_this");
+    o->send_message("set_value", 2);  // int to a float operation
+    EXPECT_FLOAT_EQ(p1->value, 2.0f);
+    o->send_message("set_text", std::string("hello"));
+    EXPECT_EQ(p2->text, "hello");
+    o->send_message("take", child->ref());
+    EXPECT_EQ(p1->got_object.get(), child);
+    o->set_active(false);
+    o->send_message("bump");
+    EXPECT_EQ(p1->counter, 1) << "an inactive object hears nothing";
+}
+
+TEST_F(CoreTest, RoutineRunsAtOnceUpToItsFirstWaitAndFollowsGameTime) {
+    Object* o = world.create_object("o");
+    auto* p = probe(o, "p");
+    ASSERT_TRUE(p->start_routine("count_up"));
+    EXPECT_EQ(p->counter, 1) << "runs inside the caller up to the first wait";
+    frames(59);
+    EXPECT_EQ(p->counter, 1);
+    frames(1);
+    EXPECT_EQ(p->counter, 2);
+    world.time().time_scale = 0;
+    frames(600);
+    EXPECT_EQ(p->counter, 2) << "frozen at time scale 0";
+    world.time().time_scale = 1;
+    world.step(2.0);  // a 2-second frame is not capped
+    EXPECT_EQ(p->counter, 3);
+    EXPECT_DOUBLE_EQ(world.time().delta, 2.0);
+}
+
+TEST_F(CoreTest, StopByNameSparesRoutinesStartedDirectly) {
+    Object* o = world.create_object("o");
+    auto* p = probe(o, "p");
+    p->start_routine(p->direct_counter());
+    ASSERT_TRUE(p->start_routine("count_up"));
+    ASSERT_TRUE(p->start_routine("count_up"));  // a second instance of the same name
+    EXPECT_TRUE(p->is_routine_running("count_up"));
+    int before = p->counter;  // 1 (direct) + 1 + 1
+    EXPECT_EQ(before, 3);
+    p->stop_routine("count_up");
+    p->stop_routine("not_running");
+    EXPECT_FALSE(p->is_routine_running("count_up"));
+    frames(120);
+    EXPECT_EQ(p->counter, before + 120) << "only the direct routine still counts, once a frame";
+}
+
+TEST_F(CoreTest, DeactivatingAParentEndsChildRoutinesAndDelayedCalls) {
+    Object* parent = world.create_object("parent");
+    Object* child = world.create_object("child", parent);
+    auto* p = probe(child, "c");
+    frames(1);
+    p->start_routine("wait_then_note", 0.5f);
+    p->invoke("tick", 0.5);
+    parent->set_active(false);
+    parent->set_active(true);
+    events.clear();
+    frames(60);
+    EXPECT_TRUE(events.empty()) << events.front();
+    EXPECT_EQ(p->ticks, 0);
+    // Disabling the component alone keeps its routines and delayed calls.
+    p->start_routine("wait_then_note", 0.5f);
+    p->invoke("tick", 0.5);
+    p->set_enabled(false);
+    frames(60);
+    EXPECT_EQ(p->ticks, 1);
+    EXPECT_NE(std::find(events.begin(), events.end(), "c.waited"), events.end());
+}
+
+TEST_F(CoreTest, WaitsOfEveryKind) {
+    Object* o = world.create_object("o");
+    auto* p = probe(o, "p");
+    int frame_hits = 0, real_hits = 0;
+    bool flag = false;
+    auto frame_routine = [&](Probe&) -> Routine {
+        co_await next_frame();
+        ++frame_hits;
+    };
+    auto real_routine = [&](Probe&) -> Routine {
+        co_await wait_real(0.5);
+        ++real_hits;
+    };
+    auto until_routine = [&](Probe&) -> Routine {
+        co_await wait_until([&] { return flag; });
+        note("until");
+    };
+    world.time().time_scale = 0;
+    p->start_routine(frame_routine(*p));
+    p->start_routine(real_routine(*p));
+    p->start_routine(until_routine(*p));
+    frames(1);
+    EXPECT_EQ(frame_hits, 1) << "one frame resumes even at time scale 0";
+    frames(29);
+    EXPECT_EQ(real_hits, 1) << "real time does not follow the time scale";
+    flag = true;
+    frames(1);
+    EXPECT_EQ(events.back(), "until");
+}
+
+TEST_F(CoreTest, RoutineThatDeactivatesItsObjectEndsAtItsNextWait) {
+    Object* o = world.create_object("o");
+    auto* p = probe(o, "p");
+    int after = 0;
+    auto r = [&](Probe& self) -> Routine {
+        self.object().set_active(false);
+        ++after;  // still runs up to the next suspension
+        co_await next_frame();
+        ++after;
+    };
+    p->start_routine(r(*p));
+    o->set_active(true);
+    frames(3);
+    EXPECT_EQ(after, 1);
+}
+
+TEST_F(CoreTest, InvokeRepeatingAndCancel) {
+    Object* o = world.create_object("o");
+    auto* p = probe(o, "p");
+    p->invoke_repeating("tick", 1.0, 1.0);
+    frames(60 * 3 + 1);
+    EXPECT_EQ(p->ticks, 3);
+    p->cancel_invoke("tick");
+    EXPECT_FALSE(p->is_invoking("tick"));
+    frames(120);
+    EXPECT_EQ(p->ticks, 3);
+}
+
+TEST_F(CoreTest, TapHitsOnlyTheFrontmostColliderAndArrivesAtTimeScaleZero) {
+    auto make = [&](const std::string& n, Vec3 pos, Vec3 size) {
+        Object* o = world.create_object(n);
+        o->set_local_position(pos);
+        auto* c = o->add_component<BoxCollider2D>();
+        c->size = size;
+        return probe(o, n);
+    };
+    Probe* back = make("back", {0, 0, 0}, {4, 4, 1});
+    Probe* front = make("front", {0, 0, -1}, {2, 2, 1});
+    frames(1);
+    world.time().time_scale = 0;
+    float sx, sy;
+    world.input().world_to_screen({0.5f, 0.5f, 0}, sx, sy);
+    world.input().add_touch({0, TouchPhase::Began, sx, sy, 0, 0});
+    frames(1);
+    EXPECT_EQ(front->taps, 1);
+    EXPECT_EQ(back->taps, 0);
+    // Outside the front box only the back one is under the touch.
+    world.input().world_to_screen({1.5f, 1.5f, 0}, sx, sy);
+    world.input().add_touch({0, TouchPhase::Began, sx, sy, 0, 0});
+    frames(1);
+    EXPECT_EQ(back->taps, 1);
+    // A disabled collider takes no tap and hides nothing.
+    front->object().get_component<BoxCollider2D>()->set_enabled(false);
+    world.input().world_to_screen({0.5f, 0.5f, 0}, sx, sy);
+    world.input().add_touch({0, TouchPhase::Began, sx, sy, 0, 0});
+    frames(1);
+    EXPECT_EQ(back->taps, 2);
+    EXPECT_EQ(front->taps, 1);
+}
+
+TEST_F(CoreTest, PersistentObjectsSurviveSceneLoadsAndHearOfThem) {
+    world.register_scene("one", [](World& w) { w.create_object("in_one"); });
+    world.register_scene("two", [](World& w) { w.create_object("in_two"); });
+    ASSERT_TRUE(world.load_scene_now("one").ok());
+    Object* engine_obj = world.create_object("Engine");
+    engine_obj->dont_destroy_on_load();
+    auto* p = probe(engine_obj, "e");
+    p->start_routine("count_up");
+    frames(1);
+    events.clear();
+    world.load_scene("two");
+    EXPECT_EQ(world.scene_name(), "one") << "a load takes effect at the end of the frame";
+    frames(1);
+    EXPECT_EQ(world.scene_name(), "two");
+    EXPECT_EQ(world.find("in_one"), nullptr);
+    EXPECT_NE(world.find("in_two"), nullptr);
+    EXPECT_EQ(world.find("Engine"), engine_obj);
+    EXPECT_TRUE(p->is_routine_running("count_up")) << "routines on persistent objects live on";
+}
+
+TEST_F(CoreTest, BrokenSceneFileNamesTheObjectPathAndKeepsTheScene) {
+    Json bad = Json::parse(R"({"objects": [{"name": "UI Root", "children": [
+        {"name": "money", "components": [{"type": "Probe", "counter": "lots"}]}]}]})");
+    std::vector<std::shared_ptr<Object>> roots;
+    auto r = SceneLoader::load_json(world, bad, "test.json", roots);
+    ASSERT_FALSE(r.ok());
+    EXPECT_NE(r.error().find("UI Root/money"), std::string::npos) << r.error();
+    EXPECT_NE(r.error().find("counter"), std::string::npos) << r.error();
+    Json unknown = Json::parse(R"({"objects": [{"name": "A", "components": [{"type": "NoSuchThing"}]}]})");
+    r = SceneLoader::load_json(world, unknown, "test.json", roots);
+    ASSERT_FALSE(r.ok());
+    EXPECT_NE(r.error().find("NoSuchThing"), std::string::npos);
+    Json badref = Json::parse(R"({"objects": [{"name": "A", "components": [{"type": "Probe", "target": "B/C"}]}]})");
+    r = SceneLoader::load_json(world, badref, "test.json", roots);
+    ASSERT_FALSE(r.ok());
+    EXPECT_NE(r.error().find("B/C"), std::string::npos);
+    EXPECT_TRUE(roots.empty());
+}
+
+TEST_F(CoreTest, SceneReferencesResolveIncludingInactiveObjects) {
+    Json scene = Json::parse(R"({"objects": [
+        {"name": "A", "components": [{"type": "Probe", "target": "B/hidden"}]},
+        {"name": "B", "children": [{"name": "hidden", "active": false}]}]})");
+    std::vector<std::shared_ptr<Object>> roots;
+    ASSERT_TRUE(SceneLoader::load_json(world, scene, "s", roots).ok());
+    auto* p = roots[0]->get_component<Probe>();
+    ASSERT_TRUE(p->target);
+    EXPECT_EQ(p->target->name(), "hidden");
+}
+
+TEST_F(CoreTest, RandomIsSeededAndBelowOne) {
+    Random a(7), b(7);
+    for (int i = 0; i < 1000; ++i) {
+        double v = a.value();
+        EXPECT_EQ(v, b.value());
+        EXPECT_LT(v, 1.0);
+        EXPECT_GE(v, 0.0);
+    }
+    a.script({0.999999, 0.0});
+    EXPECT_EQ(a.range(3, 5), 4);
+    EXPECT_EQ(a.range(3, 5), 3);
+}
+
+TEST_F(CoreTest, WorldPositionFollowsParentScale) {
+    Object* p = world.create_object("p");
+    p->set_local_position({1, 1, 0});
+    p->set_local_scale({2, 2, 1});
+    Object* c = world.create_object("c", p);
+    c->set_local_position({1, 0, 0});
+    EXPECT_EQ(c->position(), (Vec3{3, 1, 0}));
+    c->set_position({5, 5, 0});
+    EXPECT_EQ(c->local_position(), (Vec3{2, 2, 0}));
+}
+
+}  // namespace
