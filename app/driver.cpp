@@ -1,0 +1,335 @@
+#include "app/driver.h"
+
+#include <cmath>
+#include <istream>
+#include <ostream>
+#include <sstream>
+
+#include "engine/collider.h"
+#include "engine/log.h"
+#include "engine/scene_loader.h"
+
+namespace app {
+
+namespace {
+
+std::string trim(const std::string& s) {
+    size_t a = s.find_first_not_of(" \t\r");
+    if (a == std::string::npos) return {};
+    size_t b = s.find_last_not_of(" \t\r");
+    return s.substr(a, b - a + 1);
+}
+
+// "word rest of line" -> word, rest.
+std::pair<std::string, std::string> split_word(const std::string& s) {
+    std::string t = trim(s);
+    size_t sp = t.find_first_of(" \t");
+    if (sp == std::string::npos) return {t, {}};
+    return {t.substr(0, sp), trim(t.substr(sp + 1))};
+}
+
+// "lhs = rhs" -> lhs, rhs.
+bool split_equals(const std::string& s, std::string& lhs, std::string& rhs) {
+    size_t eq = s.find(" = ");
+    if (eq == std::string::npos) return false;
+    lhs = trim(s.substr(0, eq));
+    rhs = trim(s.substr(eq + 3));
+    return true;
+}
+
+bool parse_double(const std::string& s, double& out) {
+    std::istringstream in(s);
+    in.imbue(std::locale::classic());
+    in >> out;
+    return !in.fail() && in.eof();
+}
+
+std::string value_text(const engine::SettingsStore::Value& v) {
+    if (auto* i = std::get_if<int>(&v)) return std::to_string(*i);
+    if (auto* f = std::get_if<float>(&v)) {
+        std::ostringstream o;
+        o.imbue(std::locale::classic());
+        o << *f;
+        return o.str();
+    }
+    return std::get<std::string>(v);
+}
+
+void print_tree(std::ostream& out, const engine::Object& o, int depth) {
+    out << std::string(depth * 2, ' ') << o.name() << (o.active_self() ? "" : " (inactive)");
+    if (!o.tag().empty()) out << " [" << o.tag() << "]";
+    out << "\n";
+    for (auto& c : o.children()) print_tree(out, *c, depth + 1);
+}
+
+}  // namespace
+
+int Driver::run(std::istream& script, const std::string& source_name) {
+    std::string line;
+    int number = 0;
+    while (std::getline(script, line)) {
+        ++number;
+        std::string t = trim(line);
+        if (t.empty() || t[0] == '#') continue;
+        std::string error = execute(t);
+        if (!error.empty()) {
+            m_out << source_name << ":" << number << ": " << t << "\n  " << error << "\n";
+            return 1;
+        }
+    }
+    m_out << source_name << ": " << m_expects << " passed, 0 failed\n";
+    return 0;
+}
+
+void Driver::frames(int n, double dt) {
+    for (int i = 0; i < n; ++i) m_host.frame(dt);
+}
+
+engine::Object* Driver::find_path(const std::string& path, std::string& error) {
+    engine::Object* o = m_host.world().find(path);
+    if (!o) error = "no active object at \"" + path + "\"";
+    return o;
+}
+
+std::string Driver::execute(const std::string& line) {
+    auto [cmd, rest] = split_word(line);
+    engine::World& w = m_host.world();
+    if (cmd == "boot") {
+        auto r = m_host.boot();
+        return r ? std::string() : r.error();
+    }
+    if (cmd == "load") {
+        if (rest.empty()) return "load needs a scene name";
+        auto r = w.load_scene_now(rest);
+        return r ? std::string() : r.error();
+    }
+    if (cmd == "frames" || cmd == "run" || cmd == "step" || cmd == "timescale") {
+        double v = 0;
+        if (!parse_double(rest, v) || v < 0) return cmd + " needs a number that is not negative";
+        if (cmd == "frames") frames(static_cast<int>(v), m_step);
+        else if (cmd == "run") frames(static_cast<int>(std::llround(v / m_step)), m_step);
+        else if (cmd == "step") frames(1, v);
+        else w.time().time_scale = static_cast<float>(v);
+        return {};
+    }
+    if (cmd == "tap") {
+        std::string error;
+        engine::Object* o = find_path(rest, error);
+        if (!o) return error;
+        auto* col = o->get_component<engine::Collider>();
+        if (!col) return "\"" + rest + "\" has no collider";
+        if (!col->enabled()) return "the collider of \"" + rest + "\" is disabled";
+        engine::Vec3 c = o->position() + col->center.scaled(o->world_scale());
+        float sx = 0, sy = 0;
+        w.input().world_to_screen(c, sx, sy);
+        w.input().add_touch({0, engine::TouchPhase::Began, sx, sy, 0, 0});
+        frames(1, m_step);
+        engine::Object* hit = w.last_tapped();
+        if (hit != o) m_out << "note: tap on \"" << rest << "\" landed on \"" << (hit ? hit->path() : "nothing") << "\"\n";
+        return {};
+    }
+    if (cmd == "touch") {
+        std::istringstream in(rest);
+        std::string phase;
+        float x = 0, y = 0;
+        in >> phase >> x >> y;
+        if (in.fail()) return "touch needs began|moved|ended X Y";
+        engine::TouchPhase p;
+        if (phase == "began") p = engine::TouchPhase::Began;
+        else if (phase == "moved") p = engine::TouchPhase::Moved;
+        else if (phase == "ended") p = engine::TouchPhase::Ended;
+        else return "touch phase must be began, moved or ended";
+        w.input().add_touch({0, p, x, y, 0, 0});
+        frames(1, m_step);
+        return {};
+    }
+    if (cmd == "key") {
+        if (rest != "back") return "only \"key back\" is known";
+        w.input().press_back();
+        frames(1, m_step);
+        return {};
+    }
+    if (cmd == "focus" || cmd == "pause") {
+        bool on;
+        if (cmd == "focus" && (rest == "lost" || rest == "gained")) on = rest == "gained";
+        else if (cmd == "pause" && (rest == "on" || rest == "off")) on = rest == "on";
+        else return cmd == "focus" ? "focus lost|gained" : "pause on|off";
+        if (cmd == "focus") w.application_focus(on);
+        else w.application_pause(on);
+        return {};
+    }
+    if (cmd == "clock") {
+        double s = 0;
+        if (rest.size() < 2 || (rest[0] != '+' && rest[0] != '-') || !parse_double(rest.substr(1), s))
+            return "clock +SECONDS or clock -SECONDS";
+        w.clock().jump(std::chrono::duration<double>(rest[0] == '+' ? s : -s));
+        return {};
+    }
+    if (cmd == "pref") {
+        auto [sub, args] = split_word(rest);
+        auto [key, more] = split_word(args);
+        if (key.empty()) return "pref get|set|del KEY";
+        if (sub == "get") {
+            auto v = w.prefs().raw(key);
+            m_out << key << " = " << (v ? value_text(*v) : "(missing)") << "\n";
+            return {};
+        }
+        if (sub == "del") {
+            w.prefs().delete_key(key);
+            return {};
+        }
+        if (sub == "set") {
+            auto [type, value] = split_word(more);
+            double d = 0;
+            if (type == "int" && parse_double(value, d)) w.prefs().set_int(key, static_cast<int>(d));
+            else if (type == "float" && parse_double(value, d)) w.prefs().set_float(key, static_cast<float>(d));
+            else if (type == "string") w.prefs().set_string(key, value);
+            else return "pref set KEY int|float|string VALUE";
+            return {};
+        }
+        return "pref get|set|del KEY";
+    }
+    if (cmd == "call") {
+        auto [path, more] = split_word(rest);
+        auto [op, arg_text] = split_word(more);
+        if (op.empty()) return "call PATH OPERATION [ARG]";
+        std::string error;
+        engine::Object* o = find_path(path, error);
+        if (!o) return error;
+        engine::Arg arg;
+        if (!arg_text.empty()) {
+            size_t colon = arg_text.find(':');
+            std::string kind = arg_text.substr(0, colon), v = colon == std::string::npos ? "" : arg_text.substr(colon + 1);
+            double d = 0;
+            if (kind == "int" && parse_double(v, d)) arg = static_cast<int>(d);
+            else if (kind == "float" && parse_double(v, d)) arg = static_cast<float>(d);
+            else if (kind == "text") arg = v;
+            else if (kind == "object") {
+                engine::Object* a = find_path(v, error);
+                if (!a) return error;
+                arg = a->ref();
+            } else return "an argument is int:N, float:X, text:T or object:PATH";
+        }
+        o->send_message(op, arg);
+        return {};
+    }
+    if (cmd == "show") {
+        engine::Object* o = w.find_any(rest);
+        if (!o) o = w.find(rest);
+        if (!o) return "no object at \"" + rest + "\"";
+        m_out << engine::SceneLoader::describe(*o).dump(2) << "\n";
+        return {};
+    }
+    if (cmd == "tree") {
+        if (rest.empty()) {
+            for (auto& r : w.roots()) print_tree(m_out, *r, 0);
+        } else {
+            engine::Object* o = w.find_any(rest);
+            if (!o) return "no object at \"" + rest + "\"";
+            print_tree(m_out, *o, 0);
+        }
+        return {};
+    }
+    if (cmd == "scene") {
+        m_out << w.scene_name() << "\n";
+        return {};
+    }
+    if (cmd == "echo") {
+        m_out << rest << "\n";
+        return {};
+    }
+    if (cmd == "expect") {
+        std::string error = expect(rest);
+        if (error.empty()) ++m_expects;
+        return error;
+    }
+    return "unknown command \"" + cmd + "\"";
+}
+
+std::string Driver::expect(const std::string& rest) {
+    engine::World& w = m_host.world();
+    auto [what, args] = split_word(rest);
+    if (what == "scene") {
+        if (w.scene_name() != args) return "expected scene \"" + args + "\", found \"" + w.scene_name() + "\"";
+        return {};
+    }
+    if (what == "active" || what == "inactive" || what == "missing") {
+        engine::Object* o = w.find_any(args);
+        if (!o) o = w.find(args);
+        if (what == "missing") return o ? "expected no object at \"" + args + "\", found one" : "";
+        if (!o) return "expected an object at \"" + args + "\", found none";
+        bool active = o->active_in_hierarchy();
+        if (what == "active" && !active) return "expected \"" + args + "\" active, found it inactive";
+        if (what == "inactive" && active) return "expected \"" + args + "\" inactive, found it active";
+        return {};
+    }
+    if (what == "pref") {
+        std::string key, want;
+        if (!split_equals(args, key, want)) return "expect pref KEY = VALUE";
+        auto v = w.prefs().raw(key);
+        std::string found = v ? value_text(*v) : "(missing)";
+        double a = 0, b = 0;
+        if (found == want || (v && parse_double(found, a) && parse_double(want, b) && std::fabs(a - b) < 1e-4)) return {};
+        return "expected pref " + key + " = " + want + ", found " + found;
+    }
+    if (what == "field" || what == "text") {
+        std::string lhs, want;
+        if (!split_equals(args, lhs, want)) return "expect " + what + " PATH " + (what == "field" ? "TYPE.FIELD " : "") + "= VALUE";
+        std::string path = lhs, type, field = "text";
+        if (what == "field") {
+            size_t sp = lhs.find_last_of(' ');
+            if (sp == std::string::npos) return "expect field PATH TYPE.FIELD = JSON";
+            path = trim(lhs.substr(0, sp));
+            std::string tf = lhs.substr(sp + 1);
+            size_t dot = tf.find('.');
+            if (dot == std::string::npos) return "expect field PATH TYPE.FIELD = JSON";
+            type = tf.substr(0, dot);
+            field = tf.substr(dot + 1);
+        }
+        engine::Object* o = w.find_any(path);
+        if (!o) o = w.find(path);
+        if (!o) return "no object at \"" + path + "\"";
+        for (auto& c : o->components()) {
+            if (!type.empty() && c->type().name != type) continue;
+            const engine::FieldInfo* f = c->type().field(field);
+            if (!f) continue;
+            engine::Json got = engine::SceneLoader::describe_fields(*c)[field];
+            if (what == "text") {
+                std::string s = got.is_string() ? got.get<std::string>() : got.dump();
+                if (s == want) return {};
+                return "expected text \"" + want + "\" at \"" + path + "\", found \"" + s + "\"";
+            }
+            engine::Json wantj;
+            try {
+                wantj = engine::Json::parse(want);
+            } catch (...) {
+                wantj = want;
+            }
+            if (got == wantj) return {};
+            if (got.is_number() && wantj.is_number() && std::fabs(got.get<double>() - wantj.get<double>()) < 1e-4) return {};
+            return "expected " + type + "." + field + " = " + wantj.dump() + " at \"" + path + "\", found " + got.dump();
+        }
+        return "\"" + path + "\" has no " + (type.empty() ? "component" : type) + " with a field \"" + field + "\"";
+    }
+    if (what == "tapped") {
+        engine::Object* hit = w.last_tapped();
+        std::string found = hit ? hit->path() : "nothing";
+        if (found == args) return {};
+        return "expected the last tap on \"" + args + "\", it landed on \"" + found + "\"";
+    }
+    if (what == "log") {
+        for (auto& l : engine::log_lines())
+            if (l.find(args) != std::string::npos) return {};
+        return "no log line contains \"" + args + "\"";
+    }
+    if (what == "count") {
+        std::string tag, want;
+        if (!split_equals(args, tag, want)) return "expect count TAG = N";
+        size_t n = w.find_all_with_tag(tag).size();
+        if (std::to_string(n) == want) return {};
+        return "expected " + want + " active objects tagged \"" + tag + "\", found " + std::to_string(n);
+    }
+    return "unknown expectation \"" + what + "\"";
+}
+
+}  // namespace app

@@ -1,0 +1,58 @@
+// The headless driver: runs a script of commands against a GameHost, one command a line.
+//
+//   boot                         load the start scene (--scene, default "engine")
+//   load SCENE                   load a scene now
+//   frames N                     run N frames of the fixed step (1/60 s)
+//   run SECONDS                  run frames of the fixed step for that long
+//   step DT                      one frame of DT seconds
+//   timescale X                  set the global time scale
+//   tap PATH                     a touch at the centre of PATH's collider, then one frame
+//   touch began|moved|ended X Y  a touch at screen pixel X, Y (y from the bottom), then one frame
+//   key back                     the back key, then one frame
+//   focus lost|gained            focus notice; pause on|off: pause notice
+//   clock +SECONDS | clock -SECONDS   jump the wall clock
+//   pref get KEY | pref set KEY int|float|string VALUE | pref del KEY
+//   call PATH OPERATION [int:N|float:X|text:T|object:PATH]   a call by name on an object
+//   show PATH                    the object's flags, transform and component fields (JSON)
+//   tree [PATH]                  the object tree with active flags
+//   scene                        the current scene's name
+//   echo TEXT                    print TEXT
+//   expect scene NAME
+//   expect active PATH | expect inactive PATH | expect missing PATH
+//   expect pref KEY = VALUE
+//   expect field PATH TYPE.FIELD = JSON   (a component's declared field)
+//   expect text PATH = TEXT              (the "text" field of the first component that has one)
+//   expect tapped PATH                   (the last tap landed on PATH)
+//   expect log TEXT                      (a debug-log line since the start contains TEXT)
+//   expect count TAG = N                 (active objects with that tag)
+// Blank lines and lines starting with '#' are skipped. A failing expect or a malformed line
+// stops the script with a message naming the line.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+#include "app/game_host.h"
+
+namespace app {
+
+class Driver {
+public:
+    Driver(GameHost& host, std::ostream& out) : m_host(host), m_out(out) {}
+    // Runs every line; returns 0 when all passed, 1 otherwise.
+    int run(std::istream& script, const std::string& source_name);
+    // One line (tests); returns an error text or an empty string.
+    std::string execute(const std::string& line);
+
+private:
+    std::string expect(const std::string& rest);
+    void frames(int n, double dt);
+    engine::Object* find_path(const std::string& path, std::string& error);
+
+    GameHost& m_host;
+    std::ostream& m_out;
+    double m_step = 1.0 / 60.0;
+    int m_expects = 0;
+};
+
+}  // namespace app

@@ -1,0 +1,36 @@
+#include "app/game_host.h"
+
+#include <system_error>
+
+#include "engine/log.h"
+
+namespace app {
+
+GameHost::GameHost(const AppOptions& options) : m_options(options) {
+    std::error_code ec;
+    if (m_options.fresh_data) std::filesystem::remove_all(m_options.data_dir, ec);
+    std::filesystem::create_directories(m_options.data_dir, ec);
+    m_world.set_data_dir(m_options.data_dir);
+    m_world.set_scenes_dir(m_options.root / "scenes");
+    std::string warning;
+    m_world.set_prefs(engine::SettingsStore::open(m_options.data_dir / "settings.db", &warning));
+    if (m_options.seed) m_world.random().seed(*m_options.seed);
+}
+
+GameHost::~GameHost() { shutdown(); }
+
+engine::Result<void> GameHost::boot() { return m_world.load_scene_now(m_options.scene); }
+
+void GameHost::frame(engine::Seconds dt) {
+    for (auto& h : m_hooks) h();
+    m_world.step(dt);
+}
+
+void GameHost::shutdown() {
+    if (m_world.prefs().is_dirty()) {
+        auto r = m_world.prefs().commit();
+        if (!r) engine::log("settings not saved: " + r.error());
+    }
+}
+
+}  // namespace app

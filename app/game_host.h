@@ -1,0 +1,39 @@
+// GameHost: the running game without its window. It owns the world, opens the settings store
+// in the data folder, points the world at the scene files and runs one frame at a time. The
+// window program and the headless driver both drive a GameHost.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "app/app_options.h"
+#include "engine/world.h"
+
+namespace app {
+
+class GameHost {
+public:
+    explicit GameHost(const AppOptions& options);
+    ~GameHost();
+
+    engine::World& world() { return m_world; }
+    const AppOptions& options() const { return m_options; }
+
+    // Loads the start scene (--scene, "engine" by default).
+    engine::Result<void> boot();
+    // One frame of `dt` seconds of real time: hand-backs from workers, then the world's frame.
+    void frame(engine::Seconds dt);
+    // Commits the settings store (quit).
+    void shutdown();
+
+    // Work to run at the start of every frame before the world steps (services hand-backs).
+    void add_frame_hook(std::function<void()> hook) { m_hooks.push_back(std::move(hook)); }
+
+private:
+    AppOptions m_options;
+    engine::World m_world;
+    std::vector<std::function<void()>> m_hooks;
+};
+
+}  // namespace app
