@@ -1,0 +1,35 @@
+// The platform services the game's components reach, beside the engine. The program installs
+// the desktop implementations at start; tests install fakes. A component reads them through
+// platform::services() when it needs one and treats a missing one (nullptr) as a failed call.
+#pragma once
+
+namespace platform {
+
+class GameServices;
+class HttpClient;
+class MailSender;
+class MainThreadQueue;
+class Notifications;
+class AndroidBridge;
+class Analytics;
+class DeviceInfo;
+class UrlOpener;
+struct Config;
+
+struct Services {
+    MainThreadQueue* main_queue = nullptr;
+    GameServices* game_services = nullptr;
+    HttpClient* http = nullptr;
+    MailSender* mail = nullptr;
+    Notifications* notifications = nullptr;
+    AndroidBridge* android = nullptr;
+    Analytics* analytics = nullptr;
+    DeviceInfo* device = nullptr;
+    UrlOpener* url_opener = nullptr;
+    const Config* config = nullptr;
+};
+
+// The installed services (all nullptr until the program or a test installs them).
+Services& services();
+
+}  // namespace platform
