@@ -467,3 +467,66 @@ TEST_F(CoreTest, WorldPositionFollowsParentScale) {
 }
 
 }  // namespace
+
+namespace {
+
+class Listener : public Component {
+    WS_COMPONENT(Listener)
+public:
+    std::vector<std::string> heard;
+    static void declare(TypeBuilder<Listener>&) {}
+    void on_enable() override { heard.push_back("enable"); }
+    void on_disable() override { heard.push_back("disable"); }
+    void on_application_pause(bool p) override { heard.push_back(p ? "pause" : "resume"); }
+    void on_application_focus(bool f) override { heard.push_back(f ? "focus" : "blur"); }
+    void on_scene_loaded(const std::string& s) override { heard.push_back("loaded " + s); }
+};
+WS_REGISTER_COMPONENT(Listener)
+
+TEST(CoreNotices, EnableAndDisableFireOnlyOnEffectiveChanges) {
+    World world;
+    Object* parent = world.create_object("parent");
+    Object* child = world.create_object("child", parent);
+    auto* l = child->add_component<Listener>();
+    parent->set_active(true);  // already active: nothing
+    child->set_active(false);
+    parent->set_active(false);  // child already inactive: nothing more
+    child->set_active(true);    // parent inactive: still not effectively active
+    parent->set_active(true);
+    l->set_enabled(false);
+    l->set_enabled(false);
+    EXPECT_EQ(l->heard, (std::vector<std::string>{"enable", "disable", "enable", "disable"}));
+}
+
+TEST(CoreNotices, PauseAndFocusReachActiveComponentsWithTheirDirection) {
+    World world;
+    Object* a = world.create_object("a");
+    Object* b = world.create_object("b");
+    auto* la = a->add_component<Listener>();
+    auto* lb = b->add_component<Listener>();
+    b->set_active(false);
+    la->heard.clear();
+    lb->heard.clear();
+    world.application_pause(true);
+    world.application_focus(false);
+    world.application_focus(true);
+    world.application_pause(false);
+    EXPECT_EQ(la->heard, (std::vector<std::string>{"pause", "blur", "focus", "resume"}));
+    EXPECT_TRUE(lb->heard.empty());
+}
+
+TEST(CoreNotices, OnlyPersistentObjectsHearOfASceneLoad) {
+    World world;
+    world.register_scene("next", [](World& w) { w.create_object("fresh")->add_component<Listener>(); });
+    Object* keep = world.create_object("Engine");
+    keep->dont_destroy_on_load();
+    auto* lk = keep->add_component<Listener>();
+    lk->heard.clear();
+    world.load_scene("next");
+    world.step(1.0 / 60);
+    EXPECT_EQ(lk->heard, (std::vector<std::string>{"loaded next"}));
+    auto* lf = world.find("fresh")->get_component<Listener>();
+    EXPECT_EQ(lf->heard, (std::vector<std::string>{"enable"}));
+}
+
+}  // namespace

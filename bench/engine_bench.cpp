@@ -1,0 +1,89 @@
+// The engine's frame and scene-load costs.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/object.h"
+#include "engine/scene_loader.h"
+#include "engine/world.h"
+
+namespace {
+
+// Per-frame work like a walker's: move toward a point.
+class BenchMover : public engine::Component {
+    WS_COMPONENT(BenchMover)
+public:
+    float speed = 1.0f;
+    static void declare(engine::TypeBuilder<BenchMover>& t) { t.field("speed", &BenchMover::speed); }
+    void update() override {
+        auto& o = object();
+        auto p = o.local_position();
+        p.x += speed * static_cast<float>(world().time().delta);
+        if (p.x > 5) p.x = -5;
+        o.set_local_position(p);
+    }
+};
+
+// A routine that waits, like a patience or spawn timer.
+class BenchWaiter : public engine::Component {
+    WS_COMPONENT(BenchWaiter)
+public:
+    int wakes = 0;
+    static void declare(engine::TypeBuilder<BenchWaiter>& t) { t.routine("tick", &BenchWaiter::tick); }
+    void start() override { start_routine("tick"); }
+    engine::Routine tick() {
+        for (;;) {
+            co_await engine::wait(0.5);
+            ++wakes;
+        }
+    }
+};
+
+}  // namespace
+
+WS_REGISTER_COMPONENT(BenchMover)
+WS_REGISTER_COMPONENT(BenchWaiter)
+
+static void BM_Frame300Objects(benchmark::State& state) {
+    engine::World world;
+    for (int i = 0; i < 30; ++i) {
+        engine::Object* group = world.create_object("group" + std::to_string(i));
+        for (int j = 0; j < 9; ++j) {
+            engine::Object* o = world.create_object("obj" + std::to_string(j), group);
+            int k = i * 9 + j;
+            if (k < 40) o->add_component<BenchMover>();
+            else if (k < 80) o->add_component<BenchWaiter>();
+        }
+    }
+    world.step(1.0 / 60);
+    for (auto _ : state) world.step(1.0 / 60);
+}
+BENCHMARK(BM_Frame300Objects)->Name("one frame of 300 objects, 40 per-frame components, 40 waiting routines");
+
+static void BM_LoadScene1000(benchmark::State& state) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / "wardshift_bench_scene";
+    fs::create_directories(dir);
+    engine::Json objects = engine::Json::array();
+    for (int i = 0; i < 100; ++i) {
+        engine::Json group = {{"name", "group" + std::to_string(i)}, {"position", {i * 0.1, 0, 0}}};
+        engine::Json kids = engine::Json::array();
+        for (int j = 0; j < 9; ++j) {
+            engine::Json kid = {{"name", "item" + std::to_string(j)}, {"position", {0, j * 0.5, 0}}};
+            kid["components"] = engine::Json::array({{{"type", "BoxCollider2D"}, {"size", {1, 1, 1}}},
+                                                     {{"type", "BenchMover"}, {"speed", 2}}});
+            kids.push_back(kid);
+        }
+        group["children"] = kids;
+        objects.push_back(group);
+    }
+    std::ofstream(dir / "bench1000.json") << engine::Json{{"objects", objects}}.dump();
+    engine::World world;
+    world.set_scenes_dir(dir);
+    for (auto _ : state) {
+        auto r = world.load_scene_now("bench1000");
+        if (!r) state.SkipWithError(r.error().c_str());
+    }
+}
+BENCHMARK(BM_LoadScene1000)->Name("loading a 1,000-object scene file")->Unit(benchmark::kMillisecond);
