@@ -130,6 +130,15 @@ void World::stop_object_work(Object& o) {
 
 // ---- routines ----
 
+// Reads the wait a routine suspended on and sets when it resumes (next frame at the earliest).
+void World::arm(RoutineEntry& e) {
+    auto& p = e.handle.promise();
+    e.kind = p.wait_kind;
+    e.wake_frame = m_time.frame + 1;
+    e.wake_at = p.wait_kind == WaitKind::RealTime ? m_time.real_time + p.wait_seconds : m_time.time + p.wait_seconds;
+    e.until = std::move(p.until);
+}
+
 bool World::start_routine_entry(Component& owner, Routine r, const std::string& name) {
     Routine::Handle h = r.release();
     if (!h) return false;
@@ -147,12 +156,8 @@ bool World::start_routine_entry(Component& owner, Routine r, const std::string& 
     e->owner = &owner;
     e->owner_object = &owner.object();
     e->name = name;
-    auto& p = h.promise();
-    if (!p.owner) p.owner = &owner;
-    e->kind = p.wait_kind;
-    e->wake_frame = m_time.frame + 1;
-    e->wake_at = p.wait_kind == WaitKind::RealTime ? m_time.real_time + p.wait_seconds : m_time.time + p.wait_seconds;
-    e->until = std::move(p.until);
+    if (!h.promise().owner) h.promise().owner = &owner;
+    arm(*e);
     m_routines.push_back(std::move(e));
     return true;
 }
@@ -199,11 +204,7 @@ void World::run_routines() {
             e->dead = true;
             continue;
         }
-        auto& p = e->handle.promise();
-        e->kind = p.wait_kind;
-        e->wake_frame = m_time.frame + 1;
-        e->wake_at = p.wait_kind == WaitKind::RealTime ? m_time.real_time + p.wait_seconds : m_time.time + p.wait_seconds;
-        e->until = std::move(p.until);
+        arm(*e);
     }
     std::erase_if(m_routines, [](const std::shared_ptr<RoutineEntry>& e) { return e->dead; });
 }
@@ -524,24 +525,21 @@ Result<void> World::load_scene_now(const std::string& name) {
 namespace engine {
 
 Object* World::instantiate(Object& original, Object* parent) {
-    auto copy = SceneLoader::clone(*this, original);
-    Object* raw = copy.get();
-    Object* where = parent ? parent : original.parent();
-    raw->m_parent = where;
-    if (where) where->m_children.push_back(std::move(copy));
-    else m_roots.push_back(std::move(copy));
-    SceneLoader::wake_tree(*raw);
-    return raw;
+    return instantiate_at(original, parent, nullptr);
 }
 
 Object* World::instantiate(Object& original, Vec3 world_position, Object* parent) {
+    return instantiate_at(original, parent, &world_position);
+}
+
+Object* World::instantiate_at(Object& original, Object* parent, const Vec3* world_position) {
     auto copy = SceneLoader::clone(*this, original);
     Object* raw = copy.get();
     Object* where = parent ? parent : original.parent();
     raw->m_parent = where;
     if (where) where->m_children.push_back(std::move(copy));
     else m_roots.push_back(std::move(copy));
-    raw->set_position(world_position);
+    if (world_position) raw->set_position(*world_position);
     SceneLoader::wake_tree(*raw);
     return raw;
 }

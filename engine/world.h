@@ -133,6 +133,8 @@ private:
         Seconds at;
     };
 
+    void arm(RoutineEntry& e);
+    Object* instantiate_at(Object& original, Object* parent, const Vec3* world_position);
     void run_starts();
     void run_taps();
     void run_updates();
