@@ -1,0 +1,82 @@
+#include "engine/presentation.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cstdlib>
+
+#include "engine/animation.h"
+#include "engine/animator.h"
+#include "engine/headless_audio.h"
+#include "engine/headless_renderer.h"
+#include "engine/log.h"
+
+namespace engine {
+
+namespace {
+std::vector<std::pair<const World*, Presentation*>>& registry() {
+    static std::vector<std::pair<const World*, Presentation*>> r;
+    return r;
+}
+}  // namespace
+
+Presentation::Presentation(World& world)
+    : Presentation(world, std::make_unique<HeadlessRenderer>(), std::make_unique<HeadlessAudio>()) {}
+
+Presentation::Presentation(World& world, std::unique_ptr<RenderBackend> renderer, std::unique_ptr<AudioBackend> audio)
+    : m_world(world), m_renderer(std::move(renderer)), m_audio(std::move(audio)) {
+    if (of(world)) {
+        log("a world can have only one presentation");
+        std::abort();
+    }
+    registry().emplace_back(&world, this);
+    world.add_system(this);
+}
+
+Presentation::~Presentation() {
+    m_world.remove_system(this);
+    std::erase_if(registry(), [this](const auto& e) { return e.second == this; });
+}
+
+Presentation* Presentation::of(const World& world) {
+    for (auto& [w, p] : registry())
+        if (w == &world) return p;
+    return nullptr;
+}
+
+void Presentation::draw() {
+    m_list.rebuild(m_world);
+    m_renderer->draw(m_list);
+}
+
+void Presentation::step(World& world) {
+    m_tweens.step(world);
+
+    // Collected first: events may show, hide, clone or remove objects.
+    m_animators.clear();
+    m_clips.clear();
+    std::vector<Object*> stack;
+    for (auto it = world.roots().rbegin(); it != world.roots().rend(); ++it) stack.push_back(it->get());
+    while (!stack.empty()) {
+        Object* o = stack.back();
+        stack.pop_back();
+        if (!o->active_self()) continue;
+        for (auto& c : o->components()) {
+            if (auto* a = dynamic_cast<Animator*>(c.get())) m_animators.emplace_back(o->ref(), a);
+            else if (auto* cl = dynamic_cast<Animation*>(c.get())) m_clips.emplace_back(o->ref(), cl);
+        }
+        for (auto it = o->children().rbegin(); it != o->children().rend(); ++it) stack.push_back(it->get());
+    }
+    const GameTime& t = world.time();
+    for (auto& [ref, a] : m_animators)
+        if (ref) a->advance(t.delta, t.unscaled_delta);
+    for (auto& [ref, c] : m_clips)
+        if (ref) c->advance(t.delta);
+    m_animators.clear();
+    m_clips.clear();
+
+    m_audio->advance(t.unscaled_delta);
+}
+
+void Presentation::subtree_stopped(Object& root) { m_tweens.stop_subtree(root); }
+
+}  // namespace engine
