@@ -9,7 +9,7 @@ class GameServices;
 class HttpClient;
 class MailSender;
 class MainThreadQueue;
-class Notifications;
+class LocalNotifications;
 class AndroidBridge;
 class Analytics;
 class DeviceInfo;
@@ -21,7 +21,7 @@ struct Services {
     GameServices* game_services = nullptr;
     HttpClient* http = nullptr;
     MailSender* mail = nullptr;
-    Notifications* notifications = nullptr;
+    LocalNotifications* notifications = nullptr;
     AndroidBridge* android = nullptr;
     Analytics* analytics = nullptr;
     DeviceInfo* device = nullptr;
