@@ -1,0 +1,7 @@
+#include "progression/hospital2_store.h"
+
+namespace game {
+
+WS_REGISTER_COMPONENT(Hospital2_store)
+
+}  // namespace game
