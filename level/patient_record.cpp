@@ -1,0 +1,146 @@
+#include "level/patient_record.h"
+
+#include "engine/animator.h"
+#include "engine/object.h"
+#include "engine/sprite.h"
+#include "level/item_number.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* FRONT_WALK = "front_walk";
+constexpr const char* BACK_WALK = "back_walk";
+constexpr const char* COUNTER_WAIT = "counter_wait";
+constexpr const char* EXIT_COUNTER_WAIT = "Exitcounter_wait";
+constexpr const char* ROOM_WAITING = "room_waiting";
+constexpr const char* WAITING_COUNTER = "waiting_counter";
+
+}  // namespace
+
+void PatientRecord::start() {
+    if (m_traits.finds_request_item_at_start) {
+        engine::Object* bubble_item = object().find_child(std::string(REQUEST_ITEM_PATH));
+        request_item = bubble_item ? bubble_item->ref() : engine::ObjectRef{};
+    }
+    if (engine::Component* walker = object().get_component(std::string(m_traits.walker_type))) walker->set_enabled(true);
+    show_eye(false);
+}
+
+void PatientRecord::change_img_to_1() {
+    show_eye(false);
+    play(character_animator(), FRONT_WALK);
+    face(-1);
+    mirror_bubble(-1);
+}
+
+void PatientRecord::change_img_to_1_rotate() {
+    show_eye(false);
+    play(character_animator(), FRONT_WALK);
+    face(+1);
+    mirror_bubble(+1);
+}
+
+void PatientRecord::change_img_to_2() {
+    show_eye(false);
+    engine::Animator* animator = character_animator();
+    play(animator, BACK_WALK);
+    if (animator && animator->enabled()) {
+        face(-1);
+        mirror_bubble(-1);
+    }
+}
+
+void PatientRecord::change_img_to_2_rotate() {
+    show_eye(false);
+    play(character_animator(), BACK_WALK);
+    face(+1);
+    mirror_bubble(+1);
+}
+
+void PatientRecord::counter_wait_anim() {
+    show_eye(false);
+    play(character_animator(), COUNTER_WAIT);
+    face(+1);
+    mirror_bubble(+1);
+}
+
+void PatientRecord::Exitcounter_wait_anim() {
+    show_eye(false);
+    play(character_animator(), EXIT_COUNTER_WAIT);
+    face(+1);
+    if (m_traits.sends_pay_slot_behind_desk && img_go) {
+        if (auto* sprite = img_go->get_component<engine::Sprite>()) sprite->set_sorting_order(PAY_SLOT_SORTING_ORDER);
+    }
+}
+
+void PatientRecord::idle_wait_front_anim() {
+    show_eye(true);
+    const int sign = faces_right_in_room() ? +1 : -1;
+    face(sign);
+    mirror_bubble(sign);
+}
+
+void PatientRecord::idle_wait_front_anim_1() {
+    show_eye(true);
+    play(character_animator(), ROOM_WAITING);
+    const int sign = faces_right_in_room() ? +1 : -1;
+    face(sign);
+    mirror_bubble(sign);
+}
+
+void PatientRecord::waiting_counter_anim() {
+    show_eye(false);
+    play(character_animator(), WAITING_COUNTER);
+    face(-1);
+}
+
+void PatientRecord::Waiting_on_recep_chair() { waiting_counter_anim(); }
+
+void PatientRecord::Switch_Walk() {
+    if (is_on_wheel_chair) return;
+    if (img_go) img_go->set_active(true);
+    show_child("back_sitting_anim", false);
+    show_child("sitting_anim", false);
+}
+
+int PatientRecord::disease_number() const { return picture_number(cust_disease).value_or(0); }
+
+void PatientRecord::add_request(const std::string& item) {
+    food_req_list.push_back(item);
+    food_counter_list.push_back(item_counter_number(item));
+}
+
+int PatientRecord::facing() const { return object().local_scale().x < 0 ? -1 : +1; }
+
+void PatientRecord::face(int sign) {
+    const float s = CHARACTER_SCALE;
+    object().set_local_scale({sign < 0 ? -s : s, s, s});
+}
+
+void PatientRecord::mirror_bubble(int sign) {
+    if (request_item) request_item->set_local_scale({sign < 0 ? -1.0f : 1.0f, 1.0f, 1.0f});
+}
+
+void PatientRecord::show_eye(bool shown) {
+    if (!img_go) return;
+    if (engine::Object* eye = img_go->find_child("eye")) eye->set_active(shown);
+}
+
+void PatientRecord::play(engine::Animator* animator, const std::string& state) {
+    if (animator) animator->play(state);
+}
+
+engine::Animator* PatientRecord::character_animator() const {
+    return img_go ? img_go->get_component<engine::Animator>() : nullptr;
+}
+
+void PatientRecord::show_child(std::string_view path, bool shown) {
+    if (engine::Object* child = object().find_child(std::string(path))) child->set_active(shown);
+}
+
+bool PatientRecord::faces_right_in_room() const {
+    return alloted_room_name == "room16" || alloted_room_name == "room18" || alloted_room_name == "room19";
+}
+
+}  // namespace game
