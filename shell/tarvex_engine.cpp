@@ -61,8 +61,6 @@ void tarvex_engine::awake() {
     object().dont_destroy_on_load();
     isnotification_block = false;
     engine::log(std::string("isnotification_block ") + (isnotification_block ? "true" : "false"));
-
-    MainPanelPlugin::route_callbacks_to(object_ref());
 }
 
 void tarvex_engine::start() {
@@ -72,8 +70,6 @@ void tarvex_engine::start() {
 }
 
 void tarvex_engine::update() { ApplicationControl::set_never_sleep(true); }
-
-void tarvex_engine::on_destroy() { MainPanelPlugin::stop_routing(object_ref()); }
 
 engine::Routine tarvex_engine::GameLoad() {
     if (world().prefs().get_int(PRIVACY_ACCEPTED_KEY) == 0) {

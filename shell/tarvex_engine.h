@@ -57,7 +57,6 @@ public:
     void awake() override;
     void start() override;
     void update() override;
-    void on_destroy() override;
 
     engine::Routine GameLoad();
     void PolicyAccepted();

@@ -40,6 +40,10 @@ protected:
         m_saved_services = platform::services();
         platform::services().android = &bridge;
         platform::services().main_queue = &queue;
+        // As the program does: the plug-in's call-backs go to "Engine" by name.
+        bridge.set_callback_sink([this](const std::string& method, const std::string& arg) {
+            if (engine::Object* e = world ? world->find("Engine") : nullptr) e->send_message(method, arg);
+        });
         new_world();
     }
     // A fresh world and fresh statics: the next case of a table starts as a new run.
