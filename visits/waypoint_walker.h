@@ -34,7 +34,27 @@
 // the old target. Routes should therefore begin where the character stands.
 //
 // Call-backs run synchronously inside walk_step(); they may change the route (insert points,
-// replace the list) and the walker's fields, and the step reads both afresh after them.
+// replace the list) and the walker's fields, and the step reads both afresh after them. A route
+// entry whose object is gone is passed as reached, with nothing called.
+//
+// For example, a patient walker of the second hospital:
+//   class Hospital2_waymover : public WaypointWalker<Hospital2_waymover> {
+//       WS_COMPONENT(Hospital2_waymover)
+//   public:
+//       static constexpr SpeedRule SPEED_RULE = SpeedRule::ResetAtEveryPoint;
+//       float char_speed = 8;
+//       bool customer_StartMoving = false;
+//       Hospital2_waymover() { movementSpeed = 8; }
+//       Route* walk_route();                 // the visit holder's `waypoints`
+//       void on_route_end();                 // the end-of-route cases
+//       void on_heading(float h);            // patient_walk_pose(h, true, is_interior, time scale)
+//       void start() override { /* finds... */ char_speed = movementSpeed; init_walk(); }
+//       void update() override {
+//           if (!customer_StartMoving) return;
+//           /* reception-queue bookkeeping */
+//           walk_step();
+//       }
+//   };
 #pragma once
 
 #include <algorithm>
