@@ -1,0 +1,98 @@
+#include "app/window_app.h"
+
+#include <SDL.h>
+
+#include <fstream>
+#include <iostream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/headless_audio.h"
+#include "engine/log.h"
+#include "engine/presentation.h"
+#include "engine/sdl/sdl_audio.h"
+#include "engine/sdl/sdl_window.h"
+
+namespace app {
+
+namespace {
+
+constexpr int DEFAULT_SCREENSHOT_FRAMES = 30;
+constexpr double FIXED_STEP = 1.0 / 60.0;
+constexpr Uint64 TARGET_FRAME_MS = 16;
+
+// "window": {"font": "path"} in the settings file, if it names one.
+std::filesystem::path font_from_settings(const std::filesystem::path& config_file) {
+    std::ifstream in(config_file);
+    if (!in) return {};
+    auto j = nlohmann::json::parse(in, nullptr, false);
+    if (j.is_discarded() || !j.is_object() || !j.contains("window") || !j["window"].is_object()) return {};
+    const auto& w = j["window"];
+    if (!w.contains("font") || !w["font"].is_string()) return {};
+    std::filesystem::path p = w["font"].get<std::string>();
+    return p.is_relative() ? config_file.parent_path() / p : p;
+}
+
+}  // namespace
+
+int run_window(engine::World& world, const AppOptions& options, std::function<void(engine::Seconds)> frame) {
+    if (!frame) frame = [&world](engine::Seconds dt) { world.step(dt); };
+    engine::WindowOptions wo;
+    wo.assets_dir = options.root / "assets";
+    if (auto font = font_from_settings(options.config_file); !font.empty()) wo.font_file = font;
+    bool test_run = !options.screenshot.empty() || options.frames >= 0;
+    wo.vsync = !test_run;
+    auto window = engine::SdlWindow::open(wo);
+    if (!window) {
+        std::cerr << "wardshift: " << window.error() << "\n";
+        return 1;
+    }
+    engine::SdlWindow* win = window->get();
+    std::unique_ptr<engine::AudioBackend> audio;
+    if (auto sdl_audio = engine::SdlAudio::open(options.root / "assets" / "sounds")) {
+        audio = std::move(*sdl_audio);
+    } else {
+        engine::log("playing without sound: " + sdl_audio.error());
+        audio = std::make_unique<engine::HeadlessAudio>();
+    }
+    engine::Presentation presentation(world, std::move(*window), std::move(audio));
+
+    if (world.scene_name().empty()) {
+        if (world.scenes_dir().empty()) world.set_scenes_dir(options.root / "scenes");
+        if (auto r = world.load_scene_now(options.scene); !r) {
+            std::cerr << "wardshift: " << r.error() << "\n";
+            return 1;
+        }
+    }
+
+    int limit = options.frames >= 0 ? options.frames : !options.screenshot.empty() ? DEFAULT_SCREENSHOT_FRAMES : -1;
+    int status = 0;
+    Uint64 last = SDL_GetTicks64();
+    for (int n = 1; limit < 0 || n <= limit; ++n) {
+        if (!win->pump_events(world)) break;
+        Uint64 now = SDL_GetTicks64();
+        frame(test_run ? FIXED_STEP : static_cast<double>(now - last) / 1000.0);
+        last = now;
+        presentation.draw();
+        if (n == limit && !options.screenshot.empty()) {
+            if (auto r = win->save_screenshot(options.screenshot); !r) {
+                std::cerr << "wardshift: " << r.error() << "\n";
+                status = 1;
+            }
+        }
+        presentation.present();
+        // Where the screen does not wait for its refresh (no vsync), keep to about 60 frames a second.
+        Uint64 spent = SDL_GetTicks64() - now;
+        if (!test_run && spent < TARGET_FRAME_MS) SDL_Delay(static_cast<Uint32>(TARGET_FRAME_MS - spent));
+    }
+    if (world.prefs().is_dirty()) {
+        if (auto r = world.prefs().commit(); !r) engine::log("settings not saved: " + r.error());
+    }
+    return status;
+}
+
+int run_window(GameHost& host) {
+    return run_window(host.world(), host.options(), [&host](engine::Seconds dt) { host.frame(dt); });
+}
+
+}  // namespace app

@@ -1,0 +1,23 @@
+// The window program: opens the 1280x720 window (resizable, letterboxed at 16:9) with SDL audio,
+// boots the start scene unless one is loaded, and runs a frame per screen refresh on the real
+// clock until the window closes. With --screenshot it steps a fixed 1/60 s, saves the frame
+// after --frames frames (30 by default) as a PNG and quits; --frames alone quits after that
+// many frames. The label font is DejaVu Sans, or the file named by "window": {"font": ...} in
+// the settings file.
+#pragma once
+
+#include <functional>
+
+#include "app/app_options.h"
+#include "app/game_host.h"
+#include "engine/types.h"
+#include "engine/world.h"
+
+namespace app {
+
+// `frame` runs one frame of the given real time; by default the world's own step.
+int run_window(engine::World& world, const AppOptions& options, std::function<void(engine::Seconds)> frame = {});
+// The same around a host: its frame hooks run every frame and its settings are committed at the end.
+int run_window(GameHost& host);
+
+}  // namespace app

@@ -1,0 +1,387 @@
+#include "engine/sdl/sdl_window.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/input.h"
+#include "engine/asset_name.h"
+#include "engine/log.h"
+#include "engine/world.h"
+
+namespace engine {
+
+namespace {
+
+constexpr SDL_Color BACKGROUND{34, 40, 49, 255};
+constexpr SDL_Color LETTERBOX{0, 0, 0, 255};
+// Texts not drawn for this many frames give back their textures.
+constexpr uint64_t TEXT_KEEP_FRAMES = 240;
+constexpr int MIN_TEXT_PIXELS = 6;
+constexpr int MAX_TEXT_PIXELS = 240;
+
+Uint8 to_byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+// TTF and IMG are set up with the first window and closed with the last.
+int sdl_counter = 0;
+
+}  // namespace
+
+Result<std::unique_ptr<SdlWindow>> SdlWindow::open(const WindowOptions& options) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return make_error(std::string("no video: ") + SDL_GetError());
+    if (sdl_counter++ == 0) {
+        if (TTF_Init() != 0) log(std::string("no text: ") + TTF_GetError());
+        IMG_Init(IMG_INIT_PNG);
+    }
+    std::unique_ptr<SdlWindow> w(new SdlWindow());
+    w->m_options = options;
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    w->m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                   options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!w->m_window) return make_error(std::string("no window: ") + SDL_GetError());
+    Uint32 flags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    w->m_renderer = SDL_CreateRenderer(w->m_window, -1, flags);
+    if (!w->m_renderer) w->m_renderer = SDL_CreateRenderer(w->m_window, -1, SDL_RENDERER_SOFTWARE);
+    if (!w->m_renderer) return make_error(std::string("no renderer: ") + SDL_GetError());
+    SDL_SetRenderDrawBlendMode(w->m_renderer, SDL_BLENDMODE_BLEND);
+    w->update_view();
+    return w;
+}
+
+SdlWindow::~SdlWindow() {
+    for (auto& [name, t] : m_pictures)
+        if (t) SDL_DestroyTexture(t);
+    for (auto& [key, t] : m_texts) SDL_DestroyTexture(t.texture);
+    for (auto& [size, f] : m_fonts) TTF_CloseFont(f);
+    if (m_renderer) SDL_DestroyRenderer(m_renderer);
+    if (m_window) SDL_DestroyWindow(m_window);
+    if (--sdl_counter == 0) {
+        IMG_Quit();
+        TTF_Quit();
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlWindow::update_view() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(m_renderer, &w, &h);
+    if (w <= 0 || h <= 0) return;
+    // The largest 16:9 rectangle that fits, centred; the rest is letterbox.
+    if (w * 9 > h * 16) {
+        m_view.h = h;
+        m_view.w = h * 16 / 9;
+    } else {
+        m_view.w = w;
+        m_view.h = w * 9 / 16;
+    }
+    m_view.x = (w - m_view.w) / 2;
+    m_view.y = (h - m_view.h) / 2;
+    m_pixels_per_unit = static_cast<float>(m_view.w) / Input::VIEW_WIDTH;
+}
+
+// ---- input ----
+
+bool SdlWindow::to_view(float wx, float wy, float& vx, float& vy) const {
+    int ww = 1, wh = 1, ow = 1, oh = 1;
+    SDL_GetWindowSize(m_window, &ww, &wh);
+    SDL_GetRendererOutputSize(m_renderer, &ow, &oh);
+    float px = wx * static_cast<float>(ow) / static_cast<float>(std::max(ww, 1));
+    float py = wy * static_cast<float>(oh) / static_cast<float>(std::max(wh, 1));
+    vx = px - static_cast<float>(m_view.x);
+    vy = static_cast<float>(m_view.h) - (py - static_cast<float>(m_view.y));
+    return vx >= 0 && vy >= 0 && vx <= static_cast<float>(m_view.w) && vy <= static_cast<float>(m_view.h);
+}
+
+void SdlWindow::pointer_down(int id, float wx, float wy) {
+    float x = 0, y = 0;
+    if (!to_view(wx, wy, x, y)) return;  // a press on the letterbox touches nothing
+    Pointer p;
+    p.x = x, p.y = y, p.began = true;
+    m_pointers[id] = p;
+}
+
+void SdlWindow::pointer_move(int id, float wx, float wy) {
+    auto it = m_pointers.find(id);
+    if (it == m_pointers.end()) return;
+    float x = 0, y = 0;
+    to_view(wx, wy, x, y);
+    it->second.dx += x - it->second.x;
+    it->second.dy += y - it->second.y;
+    it->second.x = x, it->second.y = y;
+    it->second.moved = true;
+}
+
+void SdlWindow::pointer_up(int id) {
+    auto it = m_pointers.find(id);
+    if (it != m_pointers.end()) it->second.ended = true;
+}
+
+void SdlWindow::feed_touches(World& world) {
+    Input& in = world.input();
+    in.set_screen_size(static_cast<float>(m_view.w), static_cast<float>(m_view.h));
+    for (auto it = m_pointers.begin(); it != m_pointers.end();) {
+        Pointer& p = it->second;
+        Touch t;
+        t.id = it->first;
+        t.x = p.x, t.y = p.y, t.dx = p.dx, t.dy = p.dy;
+        // A press and release within one frame: began now, ended on the next frame.
+        t.phase = p.began ? TouchPhase::Began : p.ended ? TouchPhase::Ended : p.moved ? TouchPhase::Moved
+                                                                                  : TouchPhase::Stationary;
+        in.add_touch(t);
+        bool gone = p.ended && !p.began;
+        p.began = false, p.moved = false, p.dx = 0, p.dy = 0;
+        it = gone ? m_pointers.erase(it) : std::next(it);
+    }
+}
+
+bool SdlWindow::pump_events(World& world) {
+    bool open = true;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: open = false; break;
+            case SDL_KEYDOWN:
+                if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
+                    world.input().press_back();
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+                    pointer_down(0, static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which != SDL_TOUCH_MOUSEID)
+                    pointer_move(0, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) pointer_up(0);
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                int ww = 1, wh = 1;
+                SDL_GetWindowSize(m_window, &ww, &wh);
+                float wx = e.tfinger.x * static_cast<float>(ww), wy = e.tfinger.y * static_cast<float>(wh);
+                int id = 1 + static_cast<int>(e.tfinger.fingerId & 0xffff);
+                if (e.type == SDL_FINGERDOWN) pointer_down(id, wx, wy);
+                else if (e.type == SDL_FINGERMOTION) pointer_move(id, wx, wy);
+                else pointer_up(id);
+                break;
+            }
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_FOCUS_GAINED: world.application_focus(true); break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST: world.application_focus(false); break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        if (!m_minimised) world.application_pause(true);
+                        m_minimised = true;
+                        break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_SHOWN:
+                        if (m_minimised) world.application_pause(false);
+                        m_minimised = false;
+                        break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED: update_view(); break;
+                    default: break;
+                }
+                break;
+            default: break;
+        }
+    }
+    feed_touches(world);
+    return open;
+}
+
+// ---- resources ----
+
+SDL_Texture* SdlWindow::picture(const std::string& name) {
+    auto it = m_pictures.find(name);
+    if (it != m_pictures.end()) return it->second;
+    SDL_Texture* t = nullptr;
+    if (is_plain_asset_name(name) && !m_options.assets_dir.empty()) {
+        std::filesystem::path file = m_options.assets_dir / "sprites" / (name + ".png");
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(file, ec)) {
+            t = IMG_LoadTexture(m_renderer, file.string().c_str());
+            if (!t) log("picture " + file.string() + " not loaded: " + IMG_GetError());
+        }
+    }
+    m_pictures.emplace(name, t);
+    return t;
+}
+
+TTF_Font* SdlWindow::font(int px) {
+    auto it = m_fonts.find(px);
+    if (it != m_fonts.end()) return it->second;
+    if (m_font_missing) return nullptr;
+    TTF_Font* f = TTF_OpenFont(m_options.font_file.string().c_str(), px);
+    if (!f) {
+        log("font " + m_options.font_file.string() + " not opened (" + TTF_GetError() + "): labels are not drawn");
+        m_font_missing = true;
+        return nullptr;
+    }
+    m_fonts.emplace(px, f);
+    return f;
+}
+
+const SdlWindow::Text* SdlWindow::text(const std::string& s, int px) {
+    std::string key = std::to_string(px);
+    key += '\x1f';
+    key += s;
+    auto it = m_texts.find(key);
+    if (it == m_texts.end()) {
+        TTF_Font* f = font(px);
+        if (!f) return nullptr;
+        // Rendered white once; each draw tints it.
+        SDL_Surface* surf = TTF_RenderUTF8_Blended(f, s.c_str(), SDL_Color{255, 255, 255, 255});
+        if (!surf) return nullptr;
+        Text t;
+        t.texture = SDL_CreateTextureFromSurface(m_renderer, surf);
+        t.w = surf->w, t.h = surf->h;
+        SDL_FreeSurface(surf);
+        if (!t.texture) return nullptr;
+        it = m_texts.emplace(std::move(key), t).first;
+    }
+    it->second.last_used = m_frame;
+    return &it->second;
+}
+
+void SdlWindow::forget_unused_texts() {
+    for (auto it = m_texts.begin(); it != m_texts.end();) {
+        if (m_frame - it->second.last_used > TEXT_KEEP_FRAMES) {
+            SDL_DestroyTexture(it->second.texture);
+            it = m_texts.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+// ---- drawing ----
+
+SDL_FRect SdlWindow::to_pixels(const DrawItem& item) const {
+    float cx = static_cast<float>(m_view.x) + (item.center.x / Input::VIEW_WIDTH + 0.5f) * static_cast<float>(m_view.w);
+    float cy = static_cast<float>(m_view.y) + (0.5f - item.center.y / Input::VIEW_HEIGHT) * static_cast<float>(m_view.h);
+    float w = item.width * m_pixels_per_unit, h = item.height * m_pixels_per_unit;
+    return {cx - w / 2, cy - h / 2, w, h};
+}
+
+void SdlWindow::draw_name_on(const SDL_FRect& box, const std::string& name, Color under) {
+    if (box.h < 12 || box.w < 16) return;
+    int px = static_cast<int>(std::clamp(box.h * 0.3f, 9.0f, 16.0f));
+    const Text* t = text(name, px);
+    if (!t) return;
+    float w = static_cast<float>(t->w), h = static_cast<float>(t->h);
+    float fit = std::min(1.0f, (box.w - 4) / std::max(w, 1.0f));
+    w *= fit, h *= fit;
+    SDL_FRect dst{box.x + (box.w - w) / 2, box.y + (box.h - h) / 2, w, h};
+    bool light = 0.299f * under.r + 0.587f * under.g + 0.114f * under.b > 0.55f;
+    Uint8 v = light ? 20 : 235;
+    SDL_SetTextureColorMod(t->texture, v, v, v);
+    SDL_SetTextureAlphaMod(t->texture, to_byte(under.a));
+    SDL_RenderCopyF(m_renderer, t->texture, nullptr, &dst);
+}
+
+void SdlWindow::draw_sprite(const DrawItem& item) {
+    SDL_FRect box = to_pixels(item);
+    SDL_FRect dst = box;
+    float fill = item.fill;
+    if (fill <= 0) return;
+    if (item.fill_vertical) {
+        dst.y += dst.h * (1 - fill);
+        dst.h *= fill;
+    } else {
+        if (item.flip_x) dst.x += dst.w * (1 - fill);
+        dst.w *= fill;
+    }
+    if (SDL_Texture* tex = picture(item.name)) {
+        int tw = 0, th = 0;
+        SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+        SDL_Rect src{0, 0, tw, th};
+        if (item.fill_vertical) {
+            src.y = static_cast<int>(std::lround(th * (1 - fill)));
+            src.h = th - src.y;
+        } else {
+            src.w = static_cast<int>(std::lround(tw * fill));
+        }
+        SDL_SetTextureColorMod(tex, to_byte(item.tint.r), to_byte(item.tint.g), to_byte(item.tint.b));
+        SDL_SetTextureAlphaMod(tex, to_byte(item.tint.a));
+        SDL_RenderCopyExF(m_renderer, tex, &src, &dst, 0, nullptr, item.flip_x ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        return;
+    }
+    const Color& c = item.color;
+    if (c.a <= 0) return;
+    SDL_SetRenderDrawColor(m_renderer, to_byte(c.r), to_byte(c.g), to_byte(c.b), to_byte(c.a));
+    SDL_RenderFillRectF(m_renderer, &dst);
+    draw_name_on(box, item.name, c);
+}
+
+void SdlWindow::draw_text(const DrawItem& item) {
+    if (item.color.a <= 0) return;
+    int px = std::clamp(static_cast<int>(std::lround(item.height * m_pixels_per_unit)), MIN_TEXT_PIXELS, MAX_TEXT_PIXELS);
+    const Text* t = text(item.name, px);
+    if (!t) return;
+    SDL_FRect line = to_pixels(item);  // no width: x is the anchor, the height one line
+    float w = static_cast<float>(t->w), h = static_cast<float>(t->h);
+    float x = item.align == TextAlign::Left ? line.x : item.align == TextAlign::Right ? line.x - w : line.x - w / 2;
+    SDL_FRect dst{x, line.y + line.h / 2 - h / 2, w, h};
+    SDL_SetTextureColorMod(t->texture, to_byte(item.color.r), to_byte(item.color.g), to_byte(item.color.b));
+    SDL_SetTextureAlphaMod(t->texture, to_byte(item.color.a));
+    SDL_RenderCopyF(m_renderer, t->texture, nullptr, &dst);
+}
+
+void SdlWindow::draw_particles(const DrawItem& item, double time) {
+    SDL_FRect box = to_pixels(item);
+    float dot = std::max(2.0f, 0.1f * m_pixels_per_unit);
+    for (int i = 0; i < item.count; ++i) {
+        // Fixed places per glint, each twinkling at its own pace.
+        uint32_t h = static_cast<uint32_t>(i) * 2654435761u;
+        float u = static_cast<float>(h % 1000u) / 1000.0f, v = static_cast<float>((h / 1000u) % 1000u) / 1000.0f;
+        float twinkle = 0.5f + 0.5f * std::sin(static_cast<float>(time) * (3.0f + static_cast<float>(i % 5)) + static_cast<float>(i));
+        SDL_SetRenderDrawColor(m_renderer, to_byte(item.color.r), to_byte(item.color.g), to_byte(item.color.b),
+                               to_byte(item.color.a * twinkle));
+        SDL_FRect r{box.x + u * box.w - dot / 2, box.y + v * box.h - dot / 2, dot, dot};
+        SDL_RenderFillRectF(m_renderer, &r);
+    }
+}
+
+void SdlWindow::draw(const DrawList& list) {
+    ++m_frame;
+    update_view();
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    SDL_SetRenderDrawColor(m_renderer, LETTERBOX.r, LETTERBOX.g, LETTERBOX.b, LETTERBOX.a);
+    SDL_RenderClear(m_renderer);
+    SDL_RenderSetClipRect(m_renderer, &m_view);
+    SDL_SetRenderDrawColor(m_renderer, BACKGROUND.r, BACKGROUND.g, BACKGROUND.b, BACKGROUND.a);
+    SDL_RenderFillRect(m_renderer, &m_view);
+    for (const DrawItem& item : list.items()) {
+        switch (item.kind) {
+            case DrawKind::Sprite: draw_sprite(item); break;
+            case DrawKind::Text: draw_text(item); break;
+            case DrawKind::Particles: draw_particles(item, list.time()); break;
+        }
+    }
+    if (m_frame % 60 == 0) forget_unused_texts();
+}
+
+void SdlWindow::present() { SDL_RenderPresent(m_renderer); }
+
+Result<void> SdlWindow::save_screenshot(const std::filesystem::path& png_file) const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(m_renderer, &w, &h);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return make_error(std::string("no surface: ") + SDL_GetError());
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    if (SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) != 0) {
+        SDL_FreeSurface(s);
+        return make_error(std::string("frame not read: ") + SDL_GetError());
+    }
+    int r = IMG_SavePNG(s, png_file.string().c_str());
+    SDL_FreeSurface(s);
+    if (r != 0) return make_error("screenshot not saved to " + png_file.string() + ": " + IMG_GetError());
+    return {};
+}
+
+}  // namespace engine

@@ -1,0 +1,98 @@
+// SdlWindow: the game's window and its renderer. It draws a frame's draw list letterboxed at
+// 16:9 (the world view of 17.8 x 10 units, origin at the centre, y up): each sprite as
+// assets/sprites/NAME.png when that file exists, otherwise as a rectangle of its size and
+// colour with its picture name written on it, and each label in DejaVu Sans. It turns the
+// mouse and touches into the world's touches (pixels of the 16:9 view, y from the bottom),
+// Escape into the back key, and focus and minimising into focus and pause notices.
+#pragma once
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render_backend.h"
+#include "engine/result.h"
+
+namespace engine {
+
+class World;
+
+struct WindowOptions {
+    std::string title = "Ward Shift";
+    int width = 1280;
+    int height = 720;
+    bool vsync = true;
+    std::filesystem::path assets_dir;  // holds sprites/NAME.png
+    std::filesystem::path font_file = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+};
+
+class SdlWindow : public RenderBackend {
+public:
+    static Result<std::unique_ptr<SdlWindow>> open(const WindowOptions& options);
+    ~SdlWindow() override;
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    // Hands the window's pending events to the world (call it before each World::step).
+    // False once the window has been closed.
+    bool pump_events(World& world);
+
+    void draw(const DrawList& list) override;
+    void present() override;
+    // Saves the frame drawn last (call it between draw() and present()).
+    Result<void> save_screenshot(const std::filesystem::path& png_file) const;
+
+    // The 16:9 part of the window the world is drawn in, in output pixels.
+    SDL_Rect view() const { return m_view; }
+
+private:
+    struct Text {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+        uint64_t last_used = 0;
+    };
+    struct Pointer {
+        float x = 0, y = 0;    // view pixels, y from the bottom
+        float dx = 0, dy = 0;  // movement since the last frame
+        bool began = false, ended = false, moved = false;
+    };
+
+    SdlWindow() = default;
+    void update_view();
+    SDL_Texture* picture(const std::string& name);
+    const Text* text(const std::string& s, int pixel_size);
+    TTF_Font* font(int pixel_size);
+    SDL_FRect to_pixels(const DrawItem& item) const;
+    void draw_sprite(const DrawItem& item);
+    void draw_text(const DrawItem& item);
+    void draw_particles(const DrawItem& item, double time);
+    void draw_name_on(const SDL_FRect& box, const std::string& name, Color under);
+    void forget_unused_texts();
+    // Window coordinates to view pixels (y from the bottom); false outside the view.
+    bool to_view(float wx, float wy, float& vx, float& vy) const;
+    void pointer_down(int id, float wx, float wy);
+    void pointer_move(int id, float wx, float wy);
+    void pointer_up(int id);
+    void feed_touches(World& world);
+
+    WindowOptions m_options;
+    SDL_Window* m_window = nullptr;
+    SDL_Renderer* m_renderer = nullptr;
+    SDL_Rect m_view{0, 0, 1280, 720};
+    float m_pixels_per_unit = 1280 / 17.8f;
+    std::unordered_map<std::string, SDL_Texture*> m_pictures;  // nullptr: no file
+    std::map<int, TTF_Font*> m_fonts;
+    bool m_font_missing = false;
+    std::unordered_map<std::string, Text> m_texts;
+    uint64_t m_frame = 0;
+    std::map<int, Pointer> m_pointers;
+    bool m_minimised = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,180 @@
+// The window program under Xvfb: it opens a small scene, saves a PNG of a frame, and the
+// sprites and labels are on it where the scene puts them, in sorting order.
+#include "app/window_app.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/input.h"
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* CHILD_ENV = "WARDSHIFT_WINDOW_SHOT";
+constexpr int WIDTH = 1280, HEIGHT = 720;
+
+struct Rgb {
+    int r, g, b;
+};
+
+// A PNG read back as RGBA pixels.
+class Picture {
+public:
+    explicit Picture(const fs::path& file) {
+        SDL_Surface* loaded = IMG_Load(file.string().c_str());
+        if (!loaded) return;
+        m_surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+    }
+    ~Picture() {
+        if (m_surface) SDL_FreeSurface(m_surface);
+    }
+    bool ok() const { return m_surface != nullptr; }
+    int width() const { return m_surface->w; }
+    int height() const { return m_surface->h; }
+    Rgb at_pixel(int x, int y) const {
+        auto* p = static_cast<const uint8_t*>(m_surface->pixels) + y * m_surface->pitch + x * 4;
+        return {p[0], p[1], p[2]};
+    }
+    // The pixel at a world point (view 17.8 x 10 units, origin at the centre, y up).
+    Rgb at(float wx, float wy) const {
+        auto [x, y] = pixel_of(wx, wy);
+        return at_pixel(x, y);
+    }
+    std::pair<int, int> pixel_of(float wx, float wy) const {
+        int x = static_cast<int>((wx / engine::Input::VIEW_WIDTH + 0.5f) * static_cast<float>(width()));
+        int y = static_cast<int>((0.5f - wy / engine::Input::VIEW_HEIGHT) * static_cast<float>(height()));
+        return {x, y};
+    }
+
+private:
+    SDL_Surface* m_surface = nullptr;
+};
+
+bool near(Rgb a, Rgb b, int tolerance = 12) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+std::string text(Rgb c) {
+    return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
+}
+
+fs::path source_root() {
+    const char* r = std::getenv("WARDSHIFT_ROOT");
+    return r && *r ? fs::path(r) : default_root();
+}
+
+// Runs this test program again under xvfb-run, as the child that opens the window.
+int run_child_under_xvfb(const fs::path& shot, const std::string& test_name) {
+    std::string self = fs::read_symlink("/proc/self/exe").string();
+    pid_t pid = fork();
+    if (pid == 0) {
+        setenv(CHILD_ENV, shot.c_str(), 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        std::string filter = "--gtest_filter=" + test_name;
+        std::string screen = "-screen 0 " + std::to_string(WIDTH) + "x" + std::to_string(HEIGHT) + "x24";
+        std::vector<std::string> args = {"xvfb-run", "-a", "-s", screen, self, filter};
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        execvp("xvfb-run", argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The child: the window program itself, on the test scene.
+void open_window_and_save(const char* shot) {
+    auto options = parse_options({"--scene", "test_window", "--screenshot", shot, "--frames", "5", "--data-dir",
+                                  (fs::path(shot).parent_path() / "data").string()});
+    ASSERT_TRUE(options.ok()) << options.error();
+    options->root = source_root();
+    engine::World world;
+    world.set_scenes_dir(options->root / "scenes");
+    EXPECT_EQ(run_window(world, *options), 0);
+}
+
+TEST(WindowApp, ScreenshotShowsSpritesAndLabelsWhereTheScenePutsThem) {
+    if (const char* shot = std::getenv(CHILD_ENV)) {
+        open_window_and_save(shot);
+        return;
+    }
+    fs::path dir = fs::temp_directory_path() / ("wardshift-window-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    fs::path shot = dir / "frame.png";
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    int status = run_child_under_xvfb(shot, std::string(info->test_suite_name()) + "." + info->name());
+    ASSERT_EQ(status, 0) << "the window program under xvfb-run failed (status " << status << ")";
+    Picture pic(shot);
+    ASSERT_TRUE(pic.ok()) << "no PNG at " << shot;
+    ASSERT_EQ(pic.width(), WIDTH);
+    ASSERT_EQ(pic.height(), HEIGHT);
+
+    const Rgb floor{0x20, 0x40, 0x60}, red{0xe0, 0x20, 0x20}, green{0x20, 0xc0, 0x40};
+    struct Probe {
+        const char* what;
+        float x, y;
+        Rgb expected;
+    };
+    // Points away from the picture names written on the shapes.
+    const Probe probes[] = {
+        {"red box, inside its left edge", -5.3f, 2.7f, red},
+        {"left of the red box", -5.7f, 2.0f, floor},
+        {"above the red box", -4.0f, 3.2f, floor},
+        {"filled half of the green bar", -5.7f, -2.3f, green},
+        {"unfilled half of the green bar", -2.3f, -2.3f, floor},
+        {"where the hidden box would be", 0.8f, 0.8f, floor},
+    };
+    for (const Probe& p : probes) EXPECT_TRUE(near(pic.at(p.x, p.y), p.expected)) << p.what << ": " << text(pic.at(p.x, p.y));
+
+    // The white label "WARD", 1 unit tall, centred on (4, 2).
+    int min_x = WIDTH, max_x = -1, min_y = HEIGHT, max_y = -1, count = 0;
+    auto [x0, y0] = pic.pixel_of(1, 3.2f);
+    auto [x1, y1] = pic.pixel_of(7, 0.8f);
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            Rgb c = pic.at_pixel(x, y);
+            if (c.r > 200 && c.g > 200 && c.b > 200) {
+                ++count;
+                min_x = std::min(min_x, x), max_x = std::max(max_x, x);
+                min_y = std::min(min_y, y), max_y = std::max(max_y, y);
+            }
+        }
+    ASSERT_GT(count, 300) << "no label text near (4, 2)";
+    auto [cx, cy] = pic.pixel_of(4, 2);
+    float unit = static_cast<float>(WIDTH) / engine::Input::VIEW_WIDTH;
+    EXPECT_NEAR((min_x + max_x) / 2.0f, cx, 0.25f * unit);
+    EXPECT_NEAR((min_y + max_y) / 2.0f, cy, 0.25f * unit);
+    EXPECT_GT(max_y - min_y, 0.5f * unit) << "capitals of a 1-unit font";
+    EXPECT_LT(max_y - min_y, 1.1f * unit);
+    EXPECT_GT(max_x - min_x, 1.5f * unit) << "four letters wide";
+
+    // "back" is a blue label on the Default layer under the yellow cover on the UI layer.
+    auto [bx0, by0] = pic.pixel_of(3.1f, -1.1f);
+    auto [bx1, by1] = pic.pixel_of(4.9f, -2.9f);
+    int blue = 0;
+    for (int y = by0; y <= by1; ++y)
+        for (int x = bx0; x <= bx1; ++x) {
+            Rgb c = pic.at_pixel(x, y);
+            blue += c.b > 150 && c.r < 100 && c.g < 100;
+        }
+    EXPECT_EQ(blue, 0) << "a label under a sprite of a higher layer stays hidden";
+    EXPECT_TRUE(near(pic.at(3.3f, -1.3f), Rgb{0xf0, 0xc0, 0x00}));
+    fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace app
