@@ -5,6 +5,7 @@
 #include "app/app_options.h"
 #include "app/driver.h"
 #include "app/game_host.h"
+#include "app/window_app.h"
 #include "engine/log.h"
 
 int main(int argc, char** argv) {
@@ -25,6 +26,5 @@ int main(int argc, char** argv) {
         }
         return driver.run(in, options->script);
     }
-    std::cerr << "wardshift: the window is not built yet; use --headless\n";
-    return 2;
+    return app::run_window(host);
 }
