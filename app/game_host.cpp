@@ -15,13 +15,19 @@ GameHost::GameHost(const AppOptions& options) : m_options(options) {
     std::string warning;
     m_world.set_prefs(engine::SettingsStore::open(m_options.data_dir / "settings.db", &warning));
     if (m_options.seed) m_world.random().seed(*m_options.seed);
+    m_services = std::make_unique<DesktopServices>(m_world, m_options.config_file);
 }
 
-GameHost::~GameHost() { shutdown(); }
+GameHost::~GameHost() {
+    shutdown();
+    // The scene goes before the services its components may still call.
+    m_world.clear();
+}
 
 engine::Result<void> GameHost::boot() { return m_world.load_scene_now(m_options.scene); }
 
 void GameHost::frame(engine::Seconds dt) {
+    m_services->frame();
     for (auto& h : m_hooks) h();
     m_world.step(dt);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/app_options.h"
+#include "app/desktop_services.h"
 #include "engine/world.h"
 
 namespace app {
@@ -18,6 +19,7 @@ public:
     ~GameHost();
 
     engine::World& world() { return m_world; }
+    DesktopServices& services() { return *m_services; }
     const AppOptions& options() const { return m_options; }
 
     // Loads the start scene (--scene, "engine" by default).
@@ -33,6 +35,7 @@ public:
 private:
     AppOptions m_options;
     engine::World m_world;
+    std::unique_ptr<DesktopServices> m_services;
     std::vector<std::function<void()>> m_hooks;
 };
 

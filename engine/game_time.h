@@ -22,7 +22,8 @@ struct GameTime {
         delta = real_dt * time_scale;
         time += delta;
         real_time += real_dt;
-        smooth_delta = frame == 0 ? delta : smooth_delta + (delta - smooth_delta) * 0.2;
+        // A paused frame has no game time, so nothing that moves by the smoothed step creeps on.
+        smooth_delta = frame == 0 || delta == 0 ? delta : smooth_delta + (delta - smooth_delta) * 0.2;
         ++frame;
     }
 };

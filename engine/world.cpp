@@ -320,6 +320,15 @@ void World::step(Seconds real_dt) {
 
 void World::remove_system(FrameSystem* system) { std::erase(m_systems, system); }
 
+void World::clear() {
+    std::vector<Object*> all;
+    for (auto& r : m_roots) all.push_back(r.get());
+    for (Object* o : all) remove_object(*o);
+    m_pending_destroy.clear();
+    m_delayed_destroy.clear();
+    m_pending_starts.clear();
+}
+
 void World::destroy(Object* obj, Seconds delay) {
     if (!obj) return;
     if (delay > 0) {

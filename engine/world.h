@@ -69,6 +69,9 @@ public:
     const std::vector<std::shared_ptr<Object>>& roots() const { return m_roots; }
     Object* object_by_id(uint64_t id) const;
 
+    // Removes every object, persistent ones included (quit).
+    void clear();
+
     // Lookups (active objects only; first match in hierarchy order; nullptr on a miss).
     // A path "a/b/c" finds an active "a" anywhere, then active children by name.
     Object* find(const std::string& name_or_path) const;

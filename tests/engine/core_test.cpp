@@ -530,3 +530,20 @@ TEST(CoreNotices, OnlyPersistentObjectsHearOfASceneLoad) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CoreTime, PausedFramesHaveNoGameTimeSmoothedOrNot) {
+    World world;
+    world.step(1.0 / 60);
+    world.step(1.0 / 30);
+    EXPECT_GT(world.time().smooth_delta, 0.0);
+    world.time().time_scale = 0;
+    world.step(1.0 / 60);
+    EXPECT_EQ(world.time().delta, 0.0);
+    EXPECT_EQ(world.time().smooth_delta, 0.0);
+    EXPECT_NEAR(world.time().unscaled_delta, 1.0 / 60, 1e-12);
+    EXPECT_NEAR(world.time().real_time, 1.0 / 60 + 1.0 / 30 + 1.0 / 60, 1e-12);
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+// The platform services the shipped program runs with: desktop implementations kept in the
+// data folder, installed into platform::services() for the game's components. Each frame the
+// host hands worker answers back to the game, sends the plug-in's call-backs to "Engine" by
+// name and takes the notifications that fell due.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/world.h"
+#include "platform/config.h"
+#include "platform/local_notifications.h"
+#include "platform/main_thread_queue.h"
+
+namespace platform {
+class CurlHttpClient;
+class DesktopAndroidBridge;
+class DesktopDeviceInfo;
+class DesktopGameServices;
+class DesktopNotifications;
+class FileAnalytics;
+class SmtpMailSender;
+class XdgUrlOpener;
+}  // namespace platform
+
+namespace app {
+
+class DesktopServices {
+public:
+    DesktopServices(engine::World& world, const std::filesystem::path& config_file);
+    ~DesktopServices();
+    DesktopServices(const DesktopServices&) = delete;
+    DesktopServices& operator=(const DesktopServices&) = delete;
+
+    // Once a frame, before the world steps.
+    void frame();
+
+    // Notifications that fell due and have not been shown in the window yet.
+    std::vector<platform::LocalNotification> take_shown_notifications();
+    platform::DesktopGameServices& game_services() { return *m_game_services; }
+    platform::DesktopAndroidBridge& android() { return *m_android; }
+
+    // The cloud snapshot the plug-in reads at sign-in.
+    static constexpr const char* CLOUD_SNAPSHOT = "Merlowe";
+
+private:
+    engine::World& m_world;
+    platform::Config m_config;
+    platform::MainThreadQueue m_queue;
+    std::unique_ptr<platform::DesktopGameServices> m_game_services;
+    std::unique_ptr<platform::CurlHttpClient> m_http;
+    std::unique_ptr<platform::SmtpMailSender> m_mail;
+    std::unique_ptr<platform::DesktopNotifications> m_notifications;
+    std::unique_ptr<platform::DesktopAndroidBridge> m_android;
+    std::unique_ptr<platform::FileAnalytics> m_analytics;
+    std::unique_ptr<platform::DesktopDeviceInfo> m_device;
+    std::unique_ptr<platform::XdgUrlOpener> m_url_opener;
+    std::vector<platform::LocalNotification> m_due;
+};
+
+}  // namespace app
