@@ -8,14 +8,13 @@
 #include "platform/url_opener.h"
 #include "shell/application_control.h"
 #include "shell/main_panel_plugin.h"
+#include "shell/saved_progress.h"
 
 namespace game {
 
 namespace {
 
-// Keys that the save component owns; the start-up only writes them on its call-backs and test
-// button.
-constexpr const char* IS_LOAD_FROM_SERVER_KEY = "isLoadFromServer";
+// Wallet keys, whose defaults the save component writes; the start-up's test button fills them.
 constexpr const char* TOTAL_MONEY_KEY = "Total_money";
 constexpr const char* TOTAL_GEM_KEY = "Total_gem";
 constexpr const char* MORE_GAMES_LINK = "more_games";
@@ -131,12 +130,12 @@ void tarvex_engine::onLoadGame(std::string data) {
     loadedstring = data;
     auto& prefs = world().prefs();
     if (data.empty()) {
-        prefs.set_int(IS_LOAD_FROM_SERVER_KEY, 0);
+        prefs.set_int(SavedProgress::LOAD_FROM_SERVER_KEY, 0);
     } else if (once) {
         once = false;
         dataOnServer = true;
     }
-    if (!dataOnServer && world().scene_name() == "home" && !data.empty()) prefs.set_int(IS_LOAD_FROM_SERVER_KEY, 0);
+    if (!dataOnServer && world().scene_name() == "home" && !data.empty()) prefs.set_int(SavedProgress::LOAD_FROM_SERVER_KEY, 0);
 }
 
 void tarvex_engine::onSaved(std::string) {}
