@@ -43,9 +43,6 @@ const CounterDetailsTables& CounterDetailsTables::hospital2() {
     return table;
 }
 
-const CounterDetailsTables& Hospital_counter_details() { return CounterDetailsTables::hospital(); }
-const CounterDetailsTables& Hospital2_counter_details() { return CounterDetailsTables::hospital2(); }
-
 CounterDetailsTables CounterDetailsTables::build_hospital2() {
     CounterDetailsTables t;
     const auto p = HOSPITAL2_PREFIX;

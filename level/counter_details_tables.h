@@ -88,8 +88,4 @@ private:
     std::map<std::string, Entry, std::less<>> m_entries;
 };
 
-// The tables under the names the game's callers use for them.
-const CounterDetailsTables& Hospital_counter_details();
-const CounterDetailsTables& Hospital2_counter_details();
-
 }  // namespace game

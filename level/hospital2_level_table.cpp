@@ -182,7 +182,7 @@ Hospital2LevelRecord Hospital2LevelTable::dataassign(int level_no) {
 }
 
 int Hospital2LevelTable::calculate_Max_Money(const Hospital2LevelRecord& record) {
-    const CounterDetailsTables& prices = Hospital2_counter_details();
+    const CounterDetailsTables& prices = CounterDetailsTables::hospital2();
     int total = COINS_PER_PATIENT * record.total_customer;
     for (const auto& list : {std::span<const ItemCount>(ROOM_ITEMS), std::span<const ItemCount>(FOOD_ITEMS)}) {
         for (const ItemCount& item : list) total += record.*(item.count) * prices.item_price(item.item).value_or(0);

@@ -34,9 +34,9 @@ std::vector<int> query(const CounterDetailsTables& table, const std::string& fn,
 
 TEST(CounterDetails, AMissingLevelKeySelectsTheLastRow) {
     UpgradeLevels levels;
-    EXPECT_EQ(query(Hospital2_counter_details(), "Food1_fn", levels), (std::vector<int>{3, 9, 0, 15}));
-    EXPECT_EQ(query(Hospital_counter_details(), "Food1_fn", levels), (std::vector<int>{3, 15, 0, 90}));
-    EXPECT_EQ(query(Hospital2_counter_details(), "room2_fn", levels), (std::vector<int>{0, 3}));
+    EXPECT_EQ(query(CounterDetailsTables::hospital2(), "Food1_fn", levels), (std::vector<int>{3, 9, 0, 15}));
+    EXPECT_EQ(query(CounterDetailsTables::hospital(), "Food1_fn", levels), (std::vector<int>{3, 15, 0, 90}));
+    EXPECT_EQ(query(CounterDetailsTables::hospital2(), "room2_fn", levels), (std::vector<int>{0, 3}));
     EXPECT_EQ(levels.asked,
               (std::vector<std::string>{"Hospital2Food1_upgrade", "HospitalFood1_upgrade", "Hospital2room2_upgrade"}));
 }
@@ -87,7 +87,7 @@ TEST(CounterDetails, RowsByItemLevelForBothHospitals) {
     for (const RowCase& c : cases) {
         UpgradeLevels levels;
         if (*c.key) levels.values[c.key] = c.level;
-        const auto& table = c.second_hospital ? Hospital2_counter_details() : Hospital_counter_details();
+        const auto& table = c.second_hospital ? CounterDetailsTables::hospital2() : CounterDetailsTables::hospital();
         const std::string where = std::string(c.second_hospital ? "second " : "first ") + c.fn + " at " +
                                   std::to_string(c.level);
         EXPECT_EQ(query(table, c.fn, levels), c.expected) << where;
@@ -101,8 +101,8 @@ TEST(CounterDetails, TwoQueriesIntoOneListAppendEightElements) {
     levels.values["Hospital2Food1_upgrade"] = 1;
     levels.values["Hospital2Food4_upgrade"] = 2;
     std::vector<int> out;
-    ASSERT_TRUE(Hospital2_counter_details().append_details("Food1_fn", levels.lookup(), out));
-    ASSERT_TRUE(Hospital2_counter_details().append_details("Food4_fn", levels.lookup(), out));
+    ASSERT_TRUE(CounterDetailsTables::hospital2().append_details("Food1_fn", levels.lookup(), out));
+    ASSERT_TRUE(CounterDetailsTables::hospital2().append_details("Food4_fn", levels.lookup(), out));
     EXPECT_EQ(out, (std::vector<int>{1, 3, 0, 15, 2, 2, 3, 60}));
 }
 
@@ -126,7 +126,7 @@ TEST(CounterDetails, StaffGiveSpeedTextAndCartCapacityByCartLevel) {
     for (const Case& c : cases) {
         UpgradeLevels levels;
         if (c.level != 0) levels.values[c.key] = c.level;
-        const auto& table = c.second_hospital ? Hospital2_counter_details() : Hospital_counter_details();
+        const auto& table = c.second_hospital ? CounterDetailsTables::hospital2() : CounterDetailsTables::hospital();
         std::vector<std::string> out;
         ASSERT_TRUE(table.append_details(c.fn, levels.lookup(), out)) << c.fn;
         EXPECT_EQ(out, (std::vector<std::string>{"4.5", c.capacity})) << c.fn << " at " << c.level;
@@ -139,18 +139,18 @@ TEST(CounterDetails, UnknownNamesAndListsOfTheWrongTypeAppendNothing) {
     std::vector<int> numbers = {42};
     std::vector<std::string> texts = {"kept"};
     for (const char* fn : {"Food6_fn", "Food1", "room11_fn", "player_fn", "Player_fn_", "", "_fn"}) {
-        EXPECT_FALSE(Hospital2_counter_details().append_details(fn, levels.lookup(), numbers)) << fn;
-        EXPECT_FALSE(Hospital2_counter_details().append_details(fn, levels.lookup(), texts)) << fn;
+        EXPECT_FALSE(CounterDetailsTables::hospital2().append_details(fn, levels.lookup(), numbers)) << fn;
+        EXPECT_FALSE(CounterDetailsTables::hospital2().append_details(fn, levels.lookup(), texts)) << fn;
     }
     // The first hospital has no doctor, no interior medicines and no bed.
     for (const char* fn : {"doctor_fn", "Food11_fn", "Food111_fn", "room8_fn"}) {
-        EXPECT_FALSE(Hospital_counter_details().append_details(fn, levels.lookup(), texts)) << fn;
-        EXPECT_FALSE(Hospital_counter_details().append_details(fn, levels.lookup(), numbers)) << fn;
+        EXPECT_FALSE(CounterDetailsTables::hospital().append_details(fn, levels.lookup(), texts)) << fn;
+        EXPECT_FALSE(CounterDetailsTables::hospital().append_details(fn, levels.lookup(), numbers)) << fn;
     }
     // Staff answer in text, items and rooms in numbers.
-    EXPECT_FALSE(Hospital2_counter_details().append_details("Player_fn", levels.lookup(), numbers));
-    EXPECT_FALSE(Hospital2_counter_details().append_details("Food1_fn", levels.lookup(), texts));
-    EXPECT_FALSE(Hospital2_counter_details().append_details("room1_fn", levels.lookup(), texts));
+    EXPECT_FALSE(CounterDetailsTables::hospital2().append_details("Player_fn", levels.lookup(), numbers));
+    EXPECT_FALSE(CounterDetailsTables::hospital2().append_details("Food1_fn", levels.lookup(), texts));
+    EXPECT_FALSE(CounterDetailsTables::hospital2().append_details("room1_fn", levels.lookup(), texts));
     EXPECT_EQ(numbers, std::vector<int>{42});
     EXPECT_EQ(texts, std::vector<std::string>{"kept"});
     EXPECT_TRUE(levels.asked.empty());
@@ -165,12 +165,12 @@ TEST(CounterDetails, EachHospitalHasExactlyItsEntries) {
     const std::vector<std::string> first = {"Food10_fn", "Food1_fn", "Food2_fn", "Food3_fn", "Food4_fn",
                                             "Food5_fn",  "Player_fn", "room1_fn", "room2_fn", "room3_fn",
                                             "room4_fn",  "room5_fn", "room6_fn", "room7_fn"};
-    EXPECT_EQ(Hospital2_counter_details().entry_names(), second);
-    EXPECT_EQ(Hospital_counter_details().entry_names(), first);
+    EXPECT_EQ(CounterDetailsTables::hospital2().entry_names(), second);
+    EXPECT_EQ(CounterDetailsTables::hospital().entry_names(), first);
 }
 
 TEST(CounterDetails, NoUpgradeLevelChangesAnItemsPrice) {
-    for (const CounterDetailsTables* table : {&Hospital_counter_details(), &Hospital2_counter_details()}) {
+    for (const CounterDetailsTables* table : {&CounterDetailsTables::hospital(), &CounterDetailsTables::hospital2()}) {
         for (const std::string& fn : table->entry_names()) {
             const std::string item = fn.substr(0, fn.size() - CounterDetailsTables::FN_SUFFIX.size());
             const auto price = table->item_price(item);
@@ -182,8 +182,8 @@ TEST(CounterDetails, NoUpgradeLevelChangesAnItemsPrice) {
             }
         }
     }
-    EXPECT_EQ(Hospital2_counter_details().item_price("room1"), std::nullopt);
-    EXPECT_EQ(Hospital2_counter_details().item_price("Food9"), std::nullopt);
+    EXPECT_EQ(CounterDetailsTables::hospital2().item_price("room1"), std::nullopt);
+    EXPECT_EQ(CounterDetailsTables::hospital2().item_price("Food9"), std::nullopt);
 }
 
 // Restores the C locale however the test ends.
@@ -203,7 +203,7 @@ TEST_F(GermanLocale, SpeedTextReadsAs4Point5) {
     ASSERT_EQ(std::atof("4.5"), 4.0);
     UpgradeLevels levels;
     std::vector<std::string> out;
-    ASSERT_TRUE(Hospital2_counter_details().append_details("Player_fn", levels.lookup(), out));
+    ASSERT_TRUE(CounterDetailsTables::hospital2().append_details("Player_fn", levels.lookup(), out));
     ASSERT_EQ(out.at(0), "4.5");
     EXPECT_EQ(CounterDetailsTables::parse_speed(out.at(0)), 4.5f);
     EXPECT_EQ(CounterDetailsTables::parse_speed("4,5"), std::nullopt);

@@ -1,0 +1,42 @@
+#!/usr/bin/env python3
+"""Writes scenes/hospital2_gameplay.json, the second hospital's level scene.
+
+    python3 scenes/gen/hospital2_gameplay.py
+
+The layout lives in hospital2_layout.py; the hall, the interiors, the characters and the
+in-level screen each have their own module. Component classes that the source tree does not
+register yet are written by type only (see scene_builder.py); run this again once they are in.
+"""
+
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from scene_builder import PENDING_USED, REGISTERED, REPO, comp, obj, write_scene  # noqa: E402
+from hospital2_hall import hall_objects  # noqa: E402
+from hospital2_interiors import interior_objects  # noqa: E402
+from hospital2_people import people_objects  # noqa: E402
+from hospital2_ui import ui_objects  # noqa: E402
+
+SCENE = os.path.join(REPO, "scenes", "hospital2_gameplay.json")
+
+
+def main():
+    roots = hall_objects() + interior_objects() + people_objects() + ui_objects()
+    if "Hospital2_UIManager" not in REGISTERED:
+        # Until the in-level screen is in, something must end the loading bar's switch into
+        # this scene, as the screen does when the level starts.
+        roots.append(obj("loading_panel_closer", comps=[comp("LoadingPanelCloser")]))
+    names = [r["name"] for r in roots]
+    duplicates = sorted({n for n in names if names.count(n) > 1})
+    if duplicates:
+        sys.exit(f"top-level names must be unique: {duplicates}")
+    write_scene(SCENE, roots)
+    print(f"wrote {os.path.relpath(SCENE, REPO)} ({len(roots)} top-level objects)")
+    if PENDING_USED:
+        print("written without fields (classes not in yet): " + ", ".join(sorted(PENDING_USED)))
+
+
+if __name__ == "__main__":
+    main()

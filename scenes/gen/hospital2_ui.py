@@ -1,0 +1,212 @@
+"""The second hospital's in-level screen on "UI Root" (coin counter, clock, pause, prompts,
+result images and panels, the nurse's cart panel, the diagnostic mini-games) and the tutorial
+steps of the first level."""
+
+from scene_builder import (animation, animator, collider2d, collider3d, comp, label, obj, sprite)
+
+UI = "UI"
+PROMPT = "Prompt"
+TOP = "Top"
+FULL = (17.8, 10.0)
+
+
+def button(name, text, pos, method, target="UI Root", size=(1.6, 0.6), colour="#2e86c1", layer=PROMPT, active=True,
+           pass_pressed=None):
+    return obj(name, pos=pos, active=active, comps=[
+        sprite(name, size, colour, layer, 5), collider2d(size),
+        comp("Button", target=target, method=method, pass_pressed=pass_pressed),
+        label(text, 0.28, "#ffffff", layer, 6)])
+
+
+def prompt(name, title, children=(), active=False):
+    return obj(name, active=active, children=[
+        obj("shade", comps=[sprite("shade", FULL, [0, 0, 0, 0.5], PROMPT, 0)]),
+        obj("Panel", children=[obj("title", pos=(0, 2.2), comps=[label(title, 0.45, "#ffffff", PROMPT, 3)])]
+            + list(children), comps=[sprite(f"{name} panel", (8.0, 6.0), "#1f618d", PROMPT, 1)]),
+    ])
+
+
+def result_panel(name, title, with_next):
+    rows = [("earning_value", 1.2), ("bonus_value", 0.6), ("lost_value", 0.0), ("served_value", -0.6)]
+    children = [obj(n, pos=(1.5, y), comps=[label("0", 0.35, "#ffffff", PROMPT, 4)]) for n, y in rows]
+    children += [obj(n.replace("_value", ""), pos=(-1.5, y), comps=[label(n.replace("_value", ""), 0.3, "#d6eaf8", PROMPT, 4)])
+                 for n, y in rows]
+    children += [obj(f"star{i}", pos=(-1.6 + 1.6 * (i - 1), 1.9), comps=[
+        sprite("brown_star", (0.9, 0.9), "#a04000", PROMPT, 4),
+        animator([{"name": "star", "length": 0.4, "effect": "scale", "from": [0, 0], "to": [1, 1]}], enabled=False)])
+        for i in (1, 2, 3)]
+    children += [button("restart", "Restart", (-2.4, -2.2), "restart"), button("home", "Home", (0, -2.2), "home")]
+    if with_next:
+        children.append(button("next_level", "Next", (2.4, -2.2), "next_level"))
+    return prompt(name, title, children)
+
+
+def result_images():
+    images = []
+    for name, closer, text in (("comp_prompt1", "comp1_img_false", "Excellent!"), ("comp_prompt2", "comp2_img_false", "Great!"),
+                               ("comp_prompt3", "comp3_img_false", "Good!"), ("fail_prompt", "fail_img_false", "Level failed")):
+        images.append(obj(name, active=False, children=[
+            obj("no_touch", comps=[collider3d(FULL, enabled=False), comp("Button", target="UI Root", method=closer)])],
+            comps=[sprite(name, (6.0, 3.0), "#f5b041", PROMPT, 10), label(text, 0.6, "#ffffff", PROMPT, 11)]))
+    images.append(obj("excellent_particle", children=[
+        obj("particle_show", active=False, comps=[comp("Particles", count=30, color=[1, 0.85, 0.2, 1], sorting_layer=PROMPT, sorting_order=12)])]))
+    return images
+
+
+def cart_panels():
+    """The cart panels with 3, 4 and 5 slots; the one of the cart level is shown."""
+    panels = []
+    for level, slots in ((1, 3), (2, 4), (3, 5)):
+        items = []
+        for i in range(1, slots + 1):
+            items.append(obj(f"cart_item{i}", pos=(-0.9 * (slots - 1) / 2 + 0.9 * (i - 1), 0), children=[
+                obj(f"base{i}", active=False, comps=[sprite("slot", (0.8, 0.8), "#d5dbdb", UI, 1)]),
+                obj("Cross", pos=(0.3, 0.3), active=False, comps=[sprite("cross", (0.25, 0.25), "#e74c3c", UI, 3)]),
+            ], comps=[sprite("", (0.6, 0.6), None, UI, 2), collider2d((0.8, 0.8)), comp("Hospital2_cart_item_press")]))
+        panels.append(obj(f"cart_panel{level}", active=(level == 1), children=items,
+                          comps=[sprite("cart panel", (0.9 * slots + 0.3, 1.0), "#566573", UI, 0)]))
+    p = "UI Root/player_cart_panel"
+    slot_path = lambda i: f"{p}/cart_panel1/cart_item{i}"
+    slider = comp("Hospital2_cart_slider", player_cart_panel=f"{p}/cart_panel1",
+                  cart_panel1=f"{p}/cart_panel1", cart_panel2=f"{p}/cart_panel2", cart_panel3=f"{p}/cart_panel3",
+                  player_cart_img=[f"Player/p_img/cart/cart_item_img{i}" for i in range(1, 6)])
+    return obj("player_cart_panel", pos=(6.6, -4.35), children=panels, comps=[slider])
+
+
+def mini_game_frame(name, title_path, steps):
+    """What every mini-game panel has: title, time bar, tick marks and step texts."""
+    ticks = [obj(f"tick_{i}", pos=(-3.0, 1.6 - 0.7 * i), active=False, comps=[sprite("tick", (0.4, 0.4), "#2ecc71", TOP, 5)])
+             for i in range(1, steps + 1)]
+    texts = [obj(f"text{i}", pos=(-1.2, 1.6 - 0.7 * i), comps=[
+        label(f"step {i}", 0.28, "#ffffff", TOP, 5), animation([{"name": "highlight", "length": 0.6, "loop": True, "effect": "pulse", "to": [1.1, 1.1]}])])
+        for i in range(1, steps + 1)]
+    bar = obj("time_bar", pos=(0, -2.6), comps=[sprite("time bar", (6.0, 0.3), "#f4d03f", TOP, 5)])
+    if "/" in title_path:
+        head, _, leaf = title_path.rpartition("/")
+        parts = head.split("/")
+        title = obj(leaf, pos=(0, 2.6), comps=[label(name, 0.4, "#ffffff", TOP, 6)])
+        for p in reversed(parts):
+            title = obj(p, children=[title])
+    else:
+        title = obj(title_path, pos=(0, 2.6), comps=[label(name, 0.4, "#ffffff", TOP, 6)])
+    return [title, bar] + ticks + texts
+
+
+def mini_games():
+    panel_comps = lambda game, colour: [sprite(game, (9.0, 6.4), colour, TOP, 1), comp("Panel"),
+                                       animation([{"name": "close", "length": 1.0, "effect": "fade", "from": 1, "to": 0}])]
+    ecg = obj("mini_game12", active=False, children=mini_game_frame("ECG", "Game_name", 4) + [
+        obj("Base_2", pos=(2.5, 0), children=[obj(f"lead_{i}", pos=(0, 1.2 - 0.8 * i), children=[
+            obj("lead_touch", comps=[collider2d((0.5, 0.5))])], comps=[sprite("lead", (0.4, 0.4), "#e74c3c", TOP, 7)])
+            for i in range(1, 5)]),
+        obj("skin", pos=(0.5, 0), children=[obj(f"spot_{i}", pos=(0, 1.2 - 0.8 * i), children=[
+            obj("Circle_particle", active=False, comps=[sprite("ring", (0.6, 0.6), "#f7dc6f", TOP, 6)])],
+            comps=[sprite("spot", (0.4, 0.4), "#fdebd0", TOP, 6), collider3d((0.5, 0.5))]) for i in range(1, 5)]),
+    ], comps=panel_comps("ECG test", "#1a5276") + [comp("Hospital2_ECG_minigame", room="rooms/room12")])
+    wounds = ["single_1_wound", "circle_2_wound", "squre_3_wound", "cross_4_wound"]
+    skin = obj("mini_game11", active=False, children=mini_game_frame("Skin", "Game_name", 4) + [
+        obj("Base_2", pos=(2.5, 0), children=[obj(f"bandage_{i}", pos=(0, 1.2 - 0.8 * i),
+                                                  comps=[sprite("bandage", (0.6, 0.3), "#fdebd0", TOP, 7), collider2d((0.6, 0.4))])
+                                              for i in range(1, 5)]),
+        obj("skin", pos=(0.5, 0), children=[obj(w, pos=(0, 1.2 - 0.8 * i), children=[
+            obj("Pop_up_Paticle", active=False, comps=[sprite("pop", (0.5, 0.5), "#f7dc6f", TOP, 7)])],
+            comps=[sprite(w, (0.5, 0.5), "#cd6155", TOP, 6), collider2d((0.5, 0.5))]) for i, w in enumerate(wounds)]),
+    ], comps=panel_comps("Skin test", "#7b241c") + [comp("Hospital2_Skin_minigame1", room="rooms/room11")])
+    echo = obj("mini_game17", active=False, children=mini_game_frame("ECHO", "Hesder_Panel/Header/Game_name", 3) + [
+        obj(f"nerve_{i}", pos=(1.6, 1.0 - 0.9 * i), children=[
+            obj(n, comps=[animation(["clean"])]) for n in ("Wire_1", "Wire_2", "Wire_3")] + [
+            obj(n, active=False) for n in ("Bubbles_07", "Hearts_02", "Germ_1", "Germ_2", "Germ_3")],
+            comps=[sprite("nerve", (1.6, 0.3), "#f5b7b1", TOP, 6), animator(["idle", "cleaning"])]) for i in (1, 2, 3)],
+        comps=panel_comps("ECHO test", "#145a32") + [comp("Hospital2_ECHO_minigame3", room="rooms/room17")])
+    bp = obj("mini_game16", active=False, children=mini_game_frame("BP", "Game_name", 4) + [
+        obj("syringe", pos=(2.2, -0.4), comps=[sprite("syringe", (1.2, 0.3), "#d5dbdb", TOP, 7),
+                                               animation(["injection_idle", "injection_false"]),
+                                               comp("Hospital2_Injection_Anim")]),
+        obj("bulb", pos=(0.4, -0.6), comps=[sprite("bulb", (0.7, 0.7), "#1b2631", TOP, 7), collider2d((0.7, 0.7)),
+                                            animation([{"name": "pump", "length": 0.8, "loop": True}])]),
+    ], comps=panel_comps("BP test", "#4a235a") + [comp("Hospital2_BP_minigame4", room="rooms/room16")])
+    particles = [obj("Star_particle", active=False, comps=[comp("Particles", count=12, color=[1, 0.9, 0.3, 1], sorting_layer=TOP, sorting_order=9)]),
+                 obj("Injection_Implode_particle", active=False, comps=[comp("Particles", count=12, color=[0.8, 0.2, 0.2, 1], sorting_layer=TOP, sorting_order=9)])]
+    return obj("mini_games", children=[ecg, skin, echo, bp] + particles)
+
+
+def station_paths():
+    # The first four entries follow the rooms' buy flags when the colliders come back on.
+    return ([f"rooms/room{n}" for n in (11, 12, 16, 17)] +
+            [f"floor_Counters/Food{n}" for n in (1, 2, 3, 4, 5)] +
+            ["sofa/sofa30", "sofa/sofa31", "floor_Counters/Exit_reception"])
+
+
+def ui_root():
+    hud = [
+        obj("money_bg", pos=(-6.9, 4.45), children=[obj("money_label", pos=(0.3, 0), comps=[label("0", 0.4, "#f7dc6f", UI, 2)])],
+            comps=[sprite("coins", (2.6, 0.7), "#1b2631", UI, 0)]),
+        obj("time_bg", pos=(0, 4.45), children=[obj("time_label", comps=[label("0:00", 0.4, "#ffffff", UI, 2)])],
+            comps=[sprite("clock", (2.0, 0.7), "#1b2631", UI, 0)]),
+        button("pause_btn", "II", (8.2, 4.45), "pause", size=(0.8, 0.7), layer=UI),
+        button("brief_btn", "?", (7.2, 4.45), "brief_btn", size=(0.8, 0.7), layer=UI),
+    ]
+    prompts = [
+        prompt("pause_panel", "Paused", [button("resume", "Resume", (0, -0.5), "resume")]),
+        prompt("brief_panel", "Level brief", [button("close", "Close", (0, -2.2), "close_brief")]),
+        result_panel("level_complete_panel", "Level complete", True),
+        result_panel("level_fail_panel", "Level failed", False),
+        prompt("rate_us_prompt_new", "Rate us", [button(f"star{i}", str(i), (-2.4 + 1.2 * (i - 1), 0), "rateUsStarsTap",
+                                                        size=(0.9, 0.9), pass_pressed=True) for i in range(1, 6)] +
+               [button("later", "Later", (0, -2.2), "rate_later_fn")]),
+        prompt("rate_us_submit_prompt", "Thank you", [obj("rate_submit", children=[
+            obj("feedBackText", comps=[label("", 0.3, "#ffffff", PROMPT, 4)])]),
+            button("yes", "Rate", (0, -2.2), "rate_yes_fn")]),
+        prompt("rate_us_Feedback_prompt", "Feedback", [button("close", "Close", (0, -2.2), "feedBack_close")]),
+        obj("Close_Stand", pos=(8.2, -2.4), active=False, comps=[sprite("closed", (1.2, 0.8), "#c0392b", UI, 4),
+                                                                  label("Closed", 0.3, "#ffffff", UI, 5)]),
+        prompt("Hospital_Close_prompt", "The hospital is closed"),
+    ]
+    blockers = [
+        obj("sprite_no_touch", active=False, comps=[collider3d(FULL)]),
+        obj("sprite_no_touch_top", active=False, comps=[sprite("no touch", FULL, [0, 0, 0, 0.35], TOP, 0), collider3d(FULL)]),
+    ]
+    effects = [
+        obj("coin_animation", active=False, comps=[sprite("coin", (0.4, 0.4), "#f4d03f", UI, 8)]),
+        obj("ICUBonus_coin_animation", active=False, children=[obj("bonus_text", comps=[label("+30", 0.4, "#f4d03f", UI, 9)])],
+            comps=[sprite("coin", (0.5, 0.5), "#f4d03f", UI, 8)]),
+        obj("alert_sound", comps=[comp("AudioSource"), comp("Hospital2_alert_sound")]),
+    ]
+    manager = comp("Hospital2_UIManager",
+                   cash_amount_label="UI Root/money_bg/money_label", time_label="UI Root/time_bg/time_label",
+                   level_comp_prompt="UI Root/level_complete_panel", pause_pmpt="UI Root/pause_panel",
+                   brief_panel="UI Root/brief_panel", level_fail_panel="UI Root/level_fail_panel",
+                   rate_us_prompt="UI Root/rate_us_prompt_new", sprite_no_touch="UI Root/sprite_no_touch",
+                   pause_btn="UI Root/pause_btn", money_bg="UI Root/money_bg", time_bg="UI Root/time_bg",
+                   yellow_star1="yellow_star", brown_star1="brown_star",
+                   coin_animation="UI Root/coin_animation", ICUBonus_coin_animation="UI Root/ICUBonus_coin_animation",
+                   leaderboardname="Best Score", all_collider_go=station_paths(), tutorial_panel="tutorial",
+                   foodCounter=[f"floor_Counters/Food{n}" for n in (5, 1, 2, 4, 3)],
+                   Close_Stand="UI Root/Close_Stand", Hospital_Close_prompt="UI Root/Hospital_Close_prompt",
+                   rate_us_submit_prompt="UI Root/rate_us_submit_prompt",
+                   rate_us_Feedback_prompt="UI Root/rate_us_Feedback_prompt", Player="Player")
+    return obj("UI Root", children=hud + prompts + result_images() + blockers + effects + [cart_panels(), mini_games()],
+               comps=[manager])
+
+
+TUTORIAL_STEPS = ["tut_1", "tut_2", "tut_3", "tut_4", "tut_5", "tut_6", "tut_7", "tut_8", "tut_9", "tut_9_1", "tut_9_2",
+                  "tut_9_3", "tut_10", "tut_11", "tut_12", "tut_13", "tut_14", "tut_15", "tut_16", "tut_16_1", "tut_17",
+                  "tut_18", "tut_19", "tut_20", "tut_21", "tut_22", "tut_23", "tut_24", "tut_collectMoney", "tut_tapKey"]
+
+
+def tutorial():
+    steps = []
+    for name in TUTORIAL_STEPS:
+        children = [obj("text", pos=(0, -3.3), comps=[label(name, 0.35, "#ffffff", PROMPT, 21)])]
+        if name == "tut_7":
+            children.append(obj("call_out", pos=(0, -2.6), comps=[label("", 0.3, "#ffffff", PROMPT, 21)]))
+        steps.append(obj(name, active=False, children=children,
+                         comps=[sprite("tutorial hint", (9.0, 1.4), [0.1, 0.1, 0.1, 0.8], PROMPT, 20)], pos=(0, 0)))
+    thanks = obj("tut_Tankyou_Panel", active=False, children=[
+        obj("black_screen", comps=[sprite("thank you", FULL, [0, 0, 0, 0.6], PROMPT, 22), collider3d(FULL),
+                                   comp("Button", target="UI Root", method="Tutorial_thankyou")])])
+    return obj("tutorial", children=steps + [thanks])
+
+
+def ui_objects():
+    return [ui_root(), tutorial()]
