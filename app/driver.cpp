@@ -1,11 +1,14 @@
 #include "app/driver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <istream>
 #include <ostream>
 #include <sstream>
 
 #include "engine/collider.h"
+#include "engine/headless_audio.h"
+#include "engine/presentation.h"
 #include "engine/log.h"
 #include "engine/scene_loader.h"
 
@@ -328,6 +331,19 @@ std::string Driver::expect(const std::string& rest) {
         size_t n = w.find_all_with_tag(tag).size();
         if (std::to_string(n) == want) return {};
         return "expected " + want + " active objects tagged \"" + tag + "\", found " + std::to_string(n);
+    }
+    if (what == "played" || what == "playing" || what == "silent") {
+        auto* looks = engine::Presentation::of(w);
+        auto* audio = looks ? dynamic_cast<engine::HeadlessAudio*>(&looks->audio()) : nullptr;
+        if (!audio) return "no headless audio to ask";
+        auto list = what == "played" ? audio->played() : audio->playing();
+        bool found = std::find(list.begin(), list.end(), args) != list.end();
+        if (what == "silent" ? !found : found) return {};
+        std::string all;
+        for (auto& c : list) all += (all.empty() ? "" : ", ") + c;
+        if (what == "silent") return "expected \"" + args + "\" not to be sounding; sounding: " + all;
+        return "expected \"" + args + "\" " + (what == "played" ? "to have played" : "to be sounding") +
+               "; " + (what == "played" ? "played: " : "sounding: ") + (all.empty() ? "nothing" : all);
     }
     return "unknown expectation \"" + what + "\"";
 }
