@@ -1,5 +1,5 @@
-// Stand-ins for the patient's visit holder and walker, under the type names the level's
-// components look for ("Hospital2_wayHolder", "Hospital2_waymover", ...). They declare only the
+// Stand-ins for the patient's visit holder and walker and for a room, under the type names the
+// level's components look for ("Hospital2_wayHolder", "Hospital2_waymover", "Hospital_rooms"). They declare only the
 // fields those components read and write, and note the calls by name that reach them. They are
 // not in the component registry, so they never clash with the real classes.
 #pragma once
@@ -23,6 +23,9 @@ public:
     bool onsofa_request = false;
     // The walker's release flag.
     bool reset_check_wait_on_enter = false;
+    // A room's occupancy.
+    bool isroom_empty = true;
+    engine::ObjectRef room_customer;
     // Every holder passed to Cash_counter_waiting, in call order.
     std::vector<engine::ObjectRef> cash_counter_calls;
 
@@ -36,6 +39,8 @@ public:
             .field("customer_parent", &FakeVisitPart::customer_parent)
             .field("onsofa_request", &FakeVisitPart::onsofa_request)
             .field("reset_check_wait_on_enter", &FakeVisitPart::reset_check_wait_on_enter)
+            .field("isroom_empty", &FakeVisitPart::isroom_empty)
+            .field("room_customer", &FakeVisitPart::room_customer)
             .method("Cash_counter_waiting", &FakeVisitPart::Cash_counter_waiting);
     }
 
