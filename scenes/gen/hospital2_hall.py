@@ -1,7 +1,7 @@
 """The second hospital's hall: floors, lifts, reception, rooms, counters, sofas, cash desk and
 every route point that patients and the nurse walk."""
 
-from scene_builder import (animation, animator, collider2d, comp, label, obj, sprite, way_point)
+from scene_builder import (BACKDROP, animation, animator, collider2d, comp, label, obj, sprite, way_point)
 import hospital2_layout as L
 
 # Colours tell the kinds of things apart when no pictures are installed.
@@ -24,9 +24,9 @@ def badge(size=0.45):
 
 def floors():
     return obj("hall", children=[
-        obj("upper_floor", pos=(0, 2.5), comps=[sprite("upper_floor", (17.8, 5.0), "#eaf2f8", "Background", 0)]),
-        obj("lower_floor", pos=(0, -2.5), comps=[sprite("lower_floor", (17.8, 5.0), "#fbeee6", "Background", 0)]),
-        obj("floor_divider", pos=(0, L.FLOOR_SPLIT_Y), comps=[sprite("floor_divider", (17.8, 0.12), "#34495e", "Background", 1)]),
+        obj("upper_floor", pos=(0, 2.5), comps=[sprite(BACKDROP, (17.8, 5.0), "#eaf2f8", "Background", 0)]),
+        obj("lower_floor", pos=(0, -2.5), comps=[sprite(BACKDROP, (17.8, 5.0), "#fbeee6", "Background", 0)]),
+        obj("floor_divider", pos=(0, L.FLOOR_SPLIT_Y), comps=[sprite(BACKDROP, (17.8, 0.12), "#34495e", "Background", 1)]),
         obj("entrance_door", pos=L.ENTRANCE_DOOR, comps=[sprite("entrance", (0.9, 1.6), DOOR_COLOUR, "Floor", 0)]),
     ])
 
@@ -36,8 +36,9 @@ def lift_frames():
     shafts = []
     for side, x in (("left", L.LEFT_LIFT_X), ("right", L.RIGHT_LIFT_X)):
         for floor, y in (("lower", L.LIFT_DOOR_LOWER_Y), ("upper", L.LIFT_DOOR_UPPER_Y)):
-            shafts.append(obj(f"{side}_lift_{floor}", pos=(x, y),
-                              comps=[sprite(f"{side} lift", (1.5, 1.9), LIFT_COLOUR, "Floor", 0)]))
+            shafts.append(obj(f"{side}_lift_{floor}", pos=(x, y + 0.15), children=[
+                obj("name", pos=(0, 0.8), comps=[label(f"{side} lift", 0.24, "#ffffff", "Floor", 3, text_mesh=True)])],
+                comps=[sprite(BACKDROP, (1.5, 1.9), LIFT_COLOUR, "Floor", 0)]))
     return obj("lifts", children=shafts)
 
 
@@ -46,7 +47,7 @@ def lift_door(name, x, y, parts):
     children = []
     for part in parts:
         dx = -0.32 if part.endswith("l_side") else 0.32
-        children.append(obj(part, pos=(dx, 0), comps=[sprite("lift_door", (0.62, 1.5), "#aab7b8", "Floor", 2),
+        children.append(obj(part, pos=(dx, 0), comps=[sprite("lift door", (0.62, 1.5), "#aab7b8", "Floor", 2),
                                                      comp("Hospital_lift_anim", fill_value=1.0)]))
     return obj(name, pos=(x, y), children=children)
 
@@ -72,7 +73,7 @@ def reception():
                        comps=[sprite("receptionist", (1.0, 1.6), "#f5cba7", "Floor", 4),
                               animator(["receptionist_idle", "receptionist_anim", "Reception_wait_text"],
                                        default="receptionist_idle")])
-    carpet_look = obj("carpet_look", pos=(5.4, -2.75), comps=[sprite("carpet", (3.8, 3.0), "#f9e79f", "Floor", 1)])
+    carpet_look = obj("carpet_look", pos=(5.4, -2.75), comps=[sprite(BACKDROP, (3.8, 3.0), "#f9e79f", "Floor", 1)])
     return [desk, receptionist,
             obj("decorations", children=[obj("carpet", children=[carpet_look] + chairs + spots)])]
 
@@ -86,7 +87,7 @@ def room(number):
         looks.append(obj(f"upgrade{level}", active=(level == 1), children=[
             obj("door", pos=(0, -h / 2 + 0.55), children=[
                 obj("door_Close", comps=[sprite("door", (1.0, 1.0), DOOR_COLOUR, "room%d" % number, 50)])]),
-        ], comps=[sprite(f"room{number} level {level}", (w, h), ROOM_COLOUR, "Floor", 2 + level)]))
+        ], comps=[sprite(f"room{number} (level {level})", (w, h), ROOM_COLOUR, "Floor", 2 + level)]))
     children = looks
     if number in L.PURCHASABLE_ROOMS:
         children.append(obj("room_grey", active=False, comps=[sprite("room_grey", (w, h), [0.3, 0.3, 0.3, 0.7], "Floor", 9)]))
@@ -122,7 +123,7 @@ def counter(n):
             items.append(obj("item", pos=(-0.32 + 0.32 * col, 0.15 + 0.22 * row),
                              comps=[sprite(f"item{n}", (0.22, 0.2), "#f7dc6f", "Floor", 8)]))
         stages.append(obj(f"upgrade{k}", active=(k == 1), children=items,
-                          comps=[sprite(f"Food{n} look {k}", L.COUNTER_SIZE, STATION_COLOUR, "Floor", 6)]))
+                          comps=[sprite(f"Food{n} {L.COUNTER_ITEMS[n]}", L.COUNTER_SIZE, STATION_COLOUR, "Floor", 6)]))
     children = stages + badge()
     if n == 4:
         children.append(obj("light", pos=(0.45, 0.35), comps=[
@@ -158,7 +159,7 @@ def floor_counters():
 def sofas():
     out = []
     for n, pos in L.SOFAS.items():
-        looks = [obj(f"upgrade{k}", active=(k == 1), comps=[sprite(f"sofa{n} look {k}", (1.3, 0.7), SOFA_COLOUR, "Floor", 5)])
+        looks = [obj(f"upgrade{k}", active=(k == 1), comps=[sprite(f"sofa{n}", (1.3, 0.7), SOFA_COLOUR, "Floor", 5)])
                  for k in (1, 2, 3)]
         out.append(obj(f"sofa{n}", pos=pos, children=looks + badge() + [obj("sittingPosition", pos=(0.0, 0.35))],
                        comps=[collider2d((1.3, 1.0), center=(0, 0.15)), comp("Hospital2_sofa")]))
@@ -252,11 +253,11 @@ def room_black_screen():
 
 def hall_labels():
     """Names written on the floor so a screenshot can be read without pictures."""
-    marks = [("reception", (L.RECEPTION_DESK[0], L.RECEPTION_DESK[1] - 0.05)),
-             ("waiting chairs", (5.4, -0.95)),
-             ("cash desk", (L.CASH_DESK[0], L.CASH_DESK[1] - 0.55)),
+    marks = [("waiting chairs", (5.4, -0.95)),
              ("sofas", (-1.05, -4.85)),
-             ("entrance / exit", (8.0, -2.45))]
+             ("entrance / exit", (8.0, -2.45)),
+             ("treatment rooms", (3.1, 0.2)),
+             ("counters", (-4.8, -1.55))]
     return obj("hall_labels", children=[obj(text.replace(" ", "_"), pos=pos,
                                             comps=[label(text, 0.26, "#17202a", "Floor", 30, text_mesh=True)])
                                         for text, pos in marks])

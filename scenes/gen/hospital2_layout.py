@@ -10,14 +10,14 @@ FLOOR_SPLIT_Y = 0.0
 UPPER_CORRIDOR_Y = 0.45
 LEFT_LIFT_X = -7.95
 RIGHT_LIFT_X = 7.95
-LIFT_DOOR_LOWER_Y = -0.75
-LIFT_DOOR_UPPER_Y = 1.25
+LIFT_DOOR_LOWER_Y = -1.15
+LIFT_DOOR_UPPER_Y = 0.85
 
 # Rooms, in the table order of the level data (rooms 1 to 4 are 11, 12, 17, 16).
 ROOM_NUMBERS = [11, 12, 17, 16]
 ROOM_X = {11: -5.4, 12: -2.0, 17: 1.4, 16: 4.8}
-ROOM_CENTER_Y = 2.85
-ROOM_SIZE = (3.1, 3.5)
+ROOM_CENTER_Y = 2.6
+ROOM_SIZE = (3.1, 3.1)
 ROOM_POINT_Y = 1.55          # the patient's stand inside the room on the floor
 STORE_COUNTER_NUMBER = {11: 1, 12: 2, 17: 3, 16: 4}
 PURCHASABLE_ROOMS = [12, 16, 17]
@@ -37,13 +37,13 @@ PATIENT_POINTS = {
     "way 5": (-1.4, -1.8),
     "way 4": (-5.0, -1.9),
     # Lifts: floor points and cabins.
-    "way 1_1": (LEFT_LIFT_X, -1.95),
-    "way 1_aaa": (LEFT_LIFT_X, -0.7),
-    "way 1_bbb": (LEFT_LIFT_X, 1.3),
+    "way 1_1": (LEFT_LIFT_X, -2.2),
+    "way 1_aaa": (LEFT_LIFT_X, -1.0),
+    "way 1_bbb": (LEFT_LIFT_X, 1.0),
     "way 2_1": (LEFT_LIFT_X, UPPER_CORRIDOR_Y),
-    "way 1_2": (RIGHT_LIFT_X, -1.95),
-    "way 1_ccc": (RIGHT_LIFT_X, -0.7),
-    "way 1_ddd": (RIGHT_LIFT_X, 1.3),
+    "way 1_2": (RIGHT_LIFT_X, -2.2),
+    "way 1_ccc": (RIGHT_LIFT_X, -1.0),
+    "way 1_ddd": (RIGHT_LIFT_X, 1.0),
     "way 2_2": (RIGHT_LIFT_X, UPPER_CORRIDOR_Y),
     # Lift down to the pay point.
     "way 3": (-7.2, -2.75),
@@ -79,23 +79,25 @@ COUNTER_SIZE = (1.15, 0.8)
 # Servings per look stage: stage k holds what the service data gives at item level k.
 COUNTER_STAGE_SERVINGS = {1: [3, 6, 9], 2: [3, 6, 9], 3: [1, 2, 2], 4: [1, 2, 2], 5: [3, 6, 9]}
 SOFAS = {30: (-1.85, -4.45), 31: (-0.25, -4.45)}
+# What each counter serves.
+COUNTER_ITEMS = {1: "cold drink", 2: "chips", 3: "patties", 4: "coffee", 5: "newspaper"}
 
 # The nurse: holder groups (points in walking order; each group's first point lies toward the
 # hubs), hub points and lift points.
 NURSE_GROUPS = {
-    "waypoint_holder_bottom_Left": [("waypoint 1_1", (-7.25, -1.6)), ("waypoint 1", (-6.05, -2.85)),
+    "waypoint_holder_bottom_Left": [("waypoint 1_1", (-7.25, -1.9)), ("waypoint 1", (-6.05, -2.85)),
                                     ("waypoint 2", (-4.8, -2.85)), ("waypoint 3", (-3.55, -2.85))],
     "waypoint_holder_bottom_Right": [("waypoint 3_1", (-4.6, -1.05)), ("waypoint 4", (-3.4, -1.05)),
-                                     ("waypoint 5", (-1.95, -1.05)), ("waypoint 6", (-0.7, -1.05))],
+                                     ("waypoint 5", (-1.95, -1.05)), ("waypoint 6", (-0.85, -1.05))],
     "waypoint_holder_bottom2": [("waypoint 3_3", (-2.65, -3.0)), ("waypoint 30", (-1.85, -3.45)),
                                 ("waypoint 31", (-0.25, -3.45))],
 }
-NURSE_HUBS = {"waypoint 0": (-5.75, -1.35), "waypoint 3_2": (0.55, -1.05)}
+NURSE_HUBS = {"waypoint 0": (-5.75, -1.35), "waypoint 3_2": (0.05, -1.05)}
 NURSE_LIFT_POINTS = {
-    "waypoint 1_aaa": (LEFT_LIFT_X, -0.8), "waypoint 1_bbb": (LEFT_LIFT_X, 1.2),
+    "waypoint 1_aaa": (LEFT_LIFT_X, -1.1), "waypoint 1_bbb": (LEFT_LIFT_X, 0.9),
     "waypoint 2_1": (-7.25, 0.35),
-    "waypoint 1_2": (7.25, -1.6), "waypoint 1_ccc": (RIGHT_LIFT_X, -0.8),
-    "waypoint 1_ddd": (RIGHT_LIFT_X, 1.2), "waypoint 2_2": (7.25, 0.35),
+    "waypoint 1_2": (7.25, -1.9), "waypoint 1_ccc": (RIGHT_LIFT_X, -1.1),
+    "waypoint 1_ddd": (RIGHT_LIFT_X, 0.9), "waypoint 2_2": (7.25, 0.35),
 }
 NURSE_START = "waypoint 3_2"
 

@@ -2,7 +2,7 @@
 templates, the nurse on "Player" and the customer manager with its template lists and
 picture lists."""
 
-from scene_builder import (animator, collider2d, comp, label, obj, sprite)
+from scene_builder import (BACKDROP, animator, collider2d, comp, label, obj, sprite)
 import hospital2_layout as L
 
 CHARACTER_SCALE = (0.7, 0.7, 0.7)
@@ -92,8 +92,10 @@ def nurse():
     """The nurse: her picture with the cart (and the cart's item pictures), her nine sprite parts,
     and the hands-full texts; the play-state record and her walker sit on "Player"."""
     parts = ["cap", "hair", "face", "body", "arm_left", "arm_right", "leg_left", "leg_right", "shoes"]
-    part_objs = [obj(p, pos=(0, 0.9 - 0.2 * i), comps=[sprite(f"nurse {p}", (0.3, 0.15), "#ffffff", "Default", -1100)])
-                 for i, p in enumerate(parts)]
+    # Only the cap shows without pictures; the other parts are there for their layer.
+    part_objs = [obj(p, pos=(0, 1.25) if p == "cap" else (0, 0),
+                     comps=[sprite(BACKDROP, (0.6, 0.25), [1, 1, 1, 1 if p == "cap" else 0], "Default", -1100)])
+                 for p in parts]
     cart_items = [obj(f"cart_item_img{i}", pos=(-0.4 + 0.2 * (i - 1), 0.35),
                       comps=[sprite("", (0.2, 0.2), None, "Default", -1190)]) for i in range(1, 6)]
     cart = obj("cart", pos=(1.0, -0.8), children=cart_items,

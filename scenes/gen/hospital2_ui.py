@@ -2,7 +2,7 @@
 result images and panels, the nurse's cart panel, the diagnostic mini-games) and the tutorial
 steps of the first level."""
 
-from scene_builder import (animation, animator, collider2d, collider3d, comp, label, obj, sprite)
+from scene_builder import (BACKDROP, animation, animator, collider2d, collider3d, comp, label, obj, sprite)
 
 UI = "UI"
 PROMPT = "Prompt"
@@ -13,7 +13,7 @@ FULL = (17.8, 10.0)
 def button(name, text, pos, method, target="UI Root", size=(1.6, 0.6), colour="#2e86c1", layer=PROMPT, active=True,
            pass_pressed=None):
     return obj(name, pos=pos, active=active, comps=[
-        sprite(name, size, colour, layer, 5), collider2d(size),
+        sprite(BACKDROP, size, colour, layer, 5), collider2d(size),
         comp("Button", target=target, method=method, pass_pressed=pass_pressed),
         label(text, 0.28, "#ffffff", layer, 6)])
 
@@ -22,8 +22,16 @@ def prompt(name, title, children=(), active=False):
     return obj(name, active=active, children=[
         obj("shade", comps=[sprite("shade", FULL, [0, 0, 0, 0.5], PROMPT, 0)]),
         obj("Panel", children=[obj("title", pos=(0, 2.2), comps=[label(title, 0.45, "#ffffff", PROMPT, 3)])]
-            + list(children), comps=[sprite(f"{name} panel", (8.0, 6.0), "#1f618d", PROMPT, 1)]),
+            + list(children), comps=[sprite(BACKDROP, (8.0, 6.0), "#1f618d", PROMPT, 1)]),
     ])
+
+
+def rate_button():
+    """The rate button passes itself; its child "Label2" is the hint to choose stars first."""
+    b = button("rate_btn", "Rate", (-1.4, -2.2), "rate_yes_fn", pass_pressed=True)
+    b["children"] = [obj("Label2", pos=(0, 0.6), active=False,
+                         comps=[label("Choose the stars first", 0.26, "#f7dc6f", PROMPT, 7)])]
+    return b
 
 
 def result_panel(name, title, with_next):
@@ -64,13 +72,13 @@ def cart_panels():
                 obj("Cross", pos=(0.3, 0.3), active=False, comps=[sprite("cross", (0.25, 0.25), "#e74c3c", UI, 3)]),
             ], comps=[sprite("", (0.6, 0.6), None, UI, 2), collider2d((0.8, 0.8)), comp("Hospital2_cart_item_press")]))
         panels.append(obj(f"cart_panel{level}", active=(level == 1), children=items,
-                          comps=[sprite("cart panel", (0.9 * slots + 0.3, 1.0), "#566573", UI, 0)]))
+                          comps=[sprite("nurse's cart", (0.9 * slots + 0.3, 0.85), "#566573", UI, 0)]))
     p = "UI Root/player_cart_panel"
     slot_path = lambda i: f"{p}/cart_panel1/cart_item{i}"
     slider = comp("Hospital2_cart_slider", player_cart_panel=f"{p}/cart_panel1",
                   cart_panel1=f"{p}/cart_panel1", cart_panel2=f"{p}/cart_panel2", cart_panel3=f"{p}/cart_panel3",
                   player_cart_img=[f"Player/p_img/cart/cart_item_img{i}" for i in range(1, 6)])
-    return obj("player_cart_panel", pos=(6.6, -4.35), children=panels, comps=[slider])
+    return obj("player_cart_panel", pos=(4.0, 4.55), children=panels, comps=[slider])
 
 
 def mini_game_frame(name, title_path, steps):
@@ -105,18 +113,24 @@ def mini_games():
     ], comps=panel_comps("ECG test", "#1a5276") + [comp("Hospital2_ECG_minigame", room="rooms/room12")])
     wounds = ["single_1_wound", "circle_2_wound", "squre_3_wound", "cross_4_wound"]
     skin = obj("mini_game11", active=False, children=mini_game_frame("Skin", "Game_name", 4) + [
-        obj("Base_2", pos=(2.5, 0), children=[obj(f"bandage_{i}", pos=(0, 1.2 - 0.8 * i),
-                                                  comps=[sprite("bandage", (0.6, 0.3), "#fdebd0", TOP, 7), collider2d((0.6, 0.4))])
-                                              for i in range(1, 5)]),
+        obj("Base_2", pos=(2.5, 0), children=[obj(f"bandage_{i}", pos=(0, 1.2 - 0.8 * i), children=[
+            obj("picture", comps=[sprite(f"{shape} bandage", (0.6, 0.3), "#fdebd0", TOP, 7)])],
+            comps=[collider2d((0.6, 0.4))]) for i, shape in enumerate(["single", "round", "square", "cross"], start=1)]),
         obj("skin", pos=(0.5, 0), children=[obj(w, pos=(0, 1.2 - 0.8 * i), children=[
             obj("Pop_up_Paticle", active=False, comps=[sprite("pop", (0.5, 0.5), "#f7dc6f", TOP, 7)])],
             comps=[sprite(w, (0.5, 0.5), "#cd6155", TOP, 6), collider2d((0.5, 0.5))]) for i, w in enumerate(wounds)]),
     ], comps=panel_comps("Skin test", "#7b241c") + [comp("Hospital2_Skin_minigame1", room="rooms/room11")])
+    def nerve(i):
+        germs = ["Germ_1", "Germ_2"] + (["Germ_3"] if i == 3 else [])
+        return obj(f"nerve_{i}", pos=(1.6, 1.0 - 0.9 * i), children=[
+            obj(f"Wire_{i}", active=False, comps=[sprite("wire", (0.2, 0.6), "#d5dbdb", TOP, 7),
+                                                  animation(["Spring_pop_up", "Spring_pop_up_reverse"])]),
+            obj("Bubbles_07", active=False, comps=[sprite("bubbles", (0.4, 0.4), "#aed6f1", TOP, 7)]),
+            obj("Hearts_02", active=False, comps=[sprite("hearts", (0.4, 0.4), "#f1948a", TOP, 7)])] + [
+            obj(g, comps=[sprite("germ", (0.25, 0.25), "#58d68d", TOP, 8)]) for g in germs],
+            comps=[sprite("nerve", (1.6, 0.3), "#f5b7b1", TOP, 6), animator(["idle", "cleaning"], enabled=False)])
     echo = obj("mini_game17", active=False, children=mini_game_frame("ECHO", "Hesder_Panel/Header/Game_name", 3) + [
-        obj(f"nerve_{i}", pos=(1.6, 1.0 - 0.9 * i), children=[
-            obj(n, comps=[animation(["clean"])]) for n in ("Wire_1", "Wire_2", "Wire_3")] + [
-            obj(n, active=False) for n in ("Bubbles_07", "Hearts_02", "Germ_1", "Germ_2", "Germ_3")],
-            comps=[sprite("nerve", (1.6, 0.3), "#f5b7b1", TOP, 6), animator(["idle", "cleaning"])]) for i in (1, 2, 3)],
+        nerve(i) for i in (1, 2, 3)],
         comps=panel_comps("ECHO test", "#145a32") + [comp("Hospital2_ECHO_minigame3", room="rooms/room17")])
     bp = obj("mini_game16", active=False, children=mini_game_frame("BP", "Game_name", 4) + [
         obj("syringe", pos=(2.2, -0.4), comps=[sprite("syringe", (1.2, 0.3), "#d5dbdb", TOP, 7),
@@ -139,24 +153,28 @@ def station_paths():
 
 def ui_root():
     hud = [
-        obj("money_bg", pos=(-6.9, 4.45), children=[obj("money_label", pos=(0.3, 0), comps=[label("0", 0.4, "#f7dc6f", UI, 2)])],
-            comps=[sprite("coins", (2.6, 0.7), "#1b2631", UI, 0)]),
-        obj("time_bg", pos=(0, 4.45), children=[obj("time_label", comps=[label("0:00", 0.4, "#ffffff", UI, 2)])],
-            comps=[sprite("clock", (2.0, 0.7), "#1b2631", UI, 0)]),
-        button("pause_btn", "II", (8.2, 4.45), "pause", size=(0.8, 0.7), layer=UI),
-        button("brief_btn", "?", (7.2, 4.45), "brief_btn", size=(0.8, 0.7), layer=UI),
+        obj("money_bg", pos=(-6.9, 4.55), children=[obj("money_label", pos=(0.3, 0), comps=[label("0", 0.4, "#f7dc6f", UI, 2)])],
+            comps=[sprite(BACKDROP, (2.6, 0.7), "#1b2631", UI, 0)]),
+        obj("time_bg", pos=(0, 4.55), children=[obj("time_label", comps=[label("0:00", 0.4, "#ffffff", UI, 2)])],
+            comps=[sprite(BACKDROP, (2.0, 0.7), "#1b2631", UI, 0)]),
+        button("pause_btn", "II", (8.2, 4.55), "pause", size=(0.8, 0.7), layer=UI),
+        button("brief_btn", "?", (7.2, 4.55), "brief_btn", size=(0.8, 0.7), layer=UI),
     ]
     prompts = [
         prompt("pause_panel", "Paused", [button("resume", "Resume", (0, -0.5), "resume")]),
-        prompt("brief_panel", "Level brief", [button("close", "Close", (0, -2.2), "close_brief")]),
+        prompt("brief_panel", "Level brief", [
+            obj("target_value", pos=(1.5, 0.8), comps=[label("0", 0.35, "#ffffff", PROMPT, 4)]),
+            obj("customer_value", pos=(1.5, 0.0), comps=[label("0", 0.35, "#ffffff", PROMPT, 4)]),
+            obj("target", pos=(-1.5, 0.8), comps=[label("target", 0.3, "#d6eaf8", PROMPT, 4)]),
+            obj("patients", pos=(-1.5, 0.0), comps=[label("patients", 0.3, "#d6eaf8", PROMPT, 4)]),
+            button("close", "Close", (0, -2.2), "close_brief")]),
         result_panel("level_complete_panel", "Level complete", True),
         result_panel("level_fail_panel", "Level failed", False),
         prompt("rate_us_prompt_new", "Rate us", [button(f"star{i}", str(i), (-2.4 + 1.2 * (i - 1), 0), "rateUsStarsTap",
                                                         size=(0.9, 0.9), pass_pressed=True) for i in range(1, 6)] +
-               [button("later", "Later", (0, -2.2), "rate_later_fn")]),
+               [rate_button(), button("later", "Later", (1.4, -2.2), "rate_later_fn")]),
         prompt("rate_us_submit_prompt", "Thank you", [obj("rate_submit", children=[
-            obj("feedBackText", comps=[label("", 0.3, "#ffffff", PROMPT, 4)])]),
-            button("yes", "Rate", (0, -2.2), "rate_yes_fn")]),
+            obj("feedBackText", comps=[label("", 0.3, "#ffffff", PROMPT, 4)])])]),
         prompt("rate_us_Feedback_prompt", "Feedback", [button("close", "Close", (0, -2.2), "feedBack_close")]),
         obj("Close_Stand", pos=(8.2, -2.4), active=False, comps=[sprite("closed", (1.2, 0.8), "#c0392b", UI, 4),
                                                                   label("Closed", 0.3, "#ffffff", UI, 5)]),

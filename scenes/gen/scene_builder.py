@@ -68,6 +68,11 @@ def rgba(hex_text, alpha=1.0):
     return [round(int(h[i:i + 2], 16) / 255.0, 3) for i in (0, 2, 4)] + [alpha]
 
 
+# A picture name for plain coloured shapes (floors, frames, panels): without a picture file the
+# window writes a sprite's picture name on it, and a blank name writes nothing.
+BACKDROP = " "
+
+
 def sprite(picture, size, color=None, layer="Floor", order=0, enabled=True):
     return comp("Sprite", enabled=enabled, picture=picture, size=[size[0], size[1]],
                 color=rgba(color) if isinstance(color, str) else color,

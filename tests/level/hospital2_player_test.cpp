@@ -223,6 +223,78 @@ public:
     }
 };
 
+// Stands for a room, which is built elsewhere: only whether it is free.
+class FakeRoom : public engine::Component {
+public:
+    bool isroom_empty = true;
+    const engine::ComponentType& type() const override {
+        static const engine::ComponentType t = [] {
+            engine::ComponentType type;
+            type.name = "Hospital2_rooms";
+            engine::TypeBuilder<FakeRoom> b(type);
+            b.field("isroom_empty", &FakeRoom::isroom_empty);
+            return type;
+        }();
+        return t;
+    }
+};
+
+// The room selection on a small hall: two rooms that take patients, one that does not.
+class Hospital2RoomSelection : public ::testing::Test {
+protected:
+    engine::World world;
+    engine::Object* black = nullptr;
+    Hospital2_player* record = nullptr;
+
+    void SetUp() override {
+        black = world.create_object("room_black_screen");
+        black->set_active(false);
+        record = world.create_object("Player")->add_component<Hospital2_player>();
+        record->room_black_screen = black->ref();
+        record->all_rooms = {room("room11", true)->ref(), room("room12", true)->ref()};
+        record->disable_room = {room("room16", true)->ref()};
+    }
+    engine::Object* room(const std::string& name, bool free) {
+        engine::Object* r = world.create_object(name);
+        r->add_component<engine::BoxCollider2D>()->set_enabled(false);
+        static_cast<FakeRoom*>(r->add_component(std::make_unique<FakeRoom>()))->isroom_empty = free;
+        world.create_object("not_empty_screen", r)->set_active(false);
+        world.create_object("entry_arrow", r)->set_active(false);
+        return r;
+    }
+    engine::Object* find(const std::string& path) { return world.find_any(path); }
+    bool shown(const std::string& path) { return find(path)->active_self(); }
+};
+
+TEST_F(Hospital2RoomSelection, TheFreeRoomOfTheDiseaseOpensAndTheOthersDim) {
+    record->Selected_Patient_Disease = 12;
+    record->checking_rooms_empty({});
+    EXPECT_TRUE(find("room12")->get_component<engine::BoxCollider2D>()->enabled());
+    EXPECT_TRUE(shown("room12/entry_arrow"));
+    EXPECT_FALSE(shown("room12/not_empty_screen"));
+    EXPECT_TRUE(shown("room11/not_empty_screen"));
+    EXPECT_FALSE(find("room11")->get_component<engine::BoxCollider2D>()->enabled());
+    EXPECT_TRUE(shown("room16/not_empty_screen")) << "a room that takes no patients stays dimmed";
+    EXPECT_TRUE(black->active_self());
+    EXPECT_EQ(record->empty_room_count(), 2);
+
+    record->rooms_touch_layer();
+    for (const char* path : {"room11/not_empty_screen", "room12/not_empty_screen", "room12/entry_arrow",
+                             "room16/not_empty_screen"})
+        EXPECT_FALSE(shown(path)) << path;
+}
+
+TEST_F(Hospital2RoomSelection, ATakenRoomDimsEveryRoomAndShowsNoDarkLayer) {
+    static_cast<FakeRoom*>(find("room12")->get_component("Hospital2_rooms"))->isroom_empty = false;
+    record->Selected_Patient_Disease = 12;
+    record->checking_rooms_empty({});
+    EXPECT_TRUE(shown("room11/not_empty_screen"));
+    EXPECT_TRUE(shown("room12/not_empty_screen"));
+    EXPECT_FALSE(shown("room12/entry_arrow"));
+    EXPECT_FALSE(black->active_self());
+    EXPECT_EQ(record->empty_room_count(), 1);
+}
+
 class Hospital2PlayerSpeed : public ::testing::Test {
 protected:
     void TearDown() override { std::setlocale(LC_ALL, "C"); }
