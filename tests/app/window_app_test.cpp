@@ -82,6 +82,9 @@ int run_child_under_xvfb(const fs::path& shot, const std::string& test_name) {
     if (pid == 0) {
         setenv(CHILD_ENV, shot.c_str(), 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+        // The X client libraries keep some allocations until the process ends; under the leak
+        // checker that would fail the window child for memory that is not ours.
+        setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
         std::string filter = "--gtest_filter=" + test_name;
         std::string screen = "-screen 0 " + std::to_string(WIDTH) + "x" + std::to_string(HEIGHT) + "x24";
         std::vector<std::string> args = {"xvfb-run", "-a", "-s", screen, self, filter};
