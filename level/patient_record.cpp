@@ -27,19 +27,8 @@ void PatientRecord::start() {
     show_eye(false);
 }
 
-void PatientRecord::change_img_to_1() {
-    show_eye(false);
-    play(character_animator(), FRONT_WALK);
-    face(-1);
-    mirror_bubble(-1);
-}
-
-void PatientRecord::change_img_to_1_rotate() {
-    show_eye(false);
-    play(character_animator(), FRONT_WALK);
-    face(+1);
-    mirror_bubble(+1);
-}
+void PatientRecord::change_img_to_1() { turned_pose(FRONT_WALK, -1); }
+void PatientRecord::change_img_to_1_rotate() { turned_pose(FRONT_WALK, +1); }
 
 void PatientRecord::change_img_to_2() {
     show_eye(false);
@@ -51,18 +40,14 @@ void PatientRecord::change_img_to_2() {
     }
 }
 
-void PatientRecord::change_img_to_2_rotate() {
-    show_eye(false);
-    play(character_animator(), BACK_WALK);
-    face(+1);
-    mirror_bubble(+1);
-}
+void PatientRecord::change_img_to_2_rotate() { turned_pose(BACK_WALK, +1); }
+void PatientRecord::counter_wait_anim() { turned_pose(COUNTER_WAIT, +1); }
 
-void PatientRecord::counter_wait_anim() {
+void PatientRecord::turned_pose(const char* state, int sign) {
     show_eye(false);
-    play(character_animator(), COUNTER_WAIT);
-    face(+1);
-    mirror_bubble(+1);
+    play(character_animator(), state);
+    face(sign);
+    mirror_bubble(sign);
 }
 
 void PatientRecord::Exitcounter_wait_anim() {

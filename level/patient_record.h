@@ -149,6 +149,8 @@ protected:
     void show_child(std::string_view path, bool shown);
 
 private:
+    // Eye closed, `state` played, patient and bubble turned to `sign`.
+    void turned_pose(const char* state, int sign);
     // The rooms whose idle pose faces right.
     bool faces_right_in_room() const;
 
