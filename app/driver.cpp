@@ -58,6 +58,16 @@ std::string value_text(const engine::SettingsStore::Value& v) {
     return std::get<std::string>(v);
 }
 
+// Two numbers, or two lists of numbers (a colour, a position), equal within 1e-4: a float field
+// never prints as the decimal a script writes.
+bool numbers_close(const engine::Json& a, const engine::Json& b) {
+    if (a.is_number() && b.is_number()) return std::fabs(a.get<double>() - b.get<double>()) < 1e-4;
+    if (!a.is_array() || !b.is_array() || a.size() != b.size() || a.empty()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (!numbers_close(a[i], b[i])) return false;
+    return true;
+}
+
 void print_tree(std::ostream& out, const engine::Object& o, int depth) {
     out << std::string(depth * 2, ' ') << o.name() << (o.active_self() ? "" : " (inactive)");
     if (!o.tag().empty()) out << " [" << o.tag() << "]";
@@ -309,7 +319,7 @@ std::string Driver::expect(const std::string& rest) {
                 wantj = want;
             }
             if (got == wantj) return {};
-            if (got.is_number() && wantj.is_number() && std::fabs(got.get<double>() - wantj.get<double>()) < 1e-4) return {};
+            if (numbers_close(got, wantj)) return {};
             return "expected " + type + "." + field + " = " + wantj.dump() + " at \"" + path + "\", found " + got.dump();
         }
         return "\"" + path + "\" has no " + (type.empty() ? "component" : type) + " with a field \"" + field + "\"";

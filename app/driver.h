@@ -20,7 +20,7 @@
 //   expect scene NAME
 //   expect active PATH | expect inactive PATH | expect missing PATH
 //   expect pref KEY = VALUE
-//   expect field PATH TYPE.FIELD = JSON   (a component's declared field)
+//   expect field PATH TYPE.FIELD = JSON   (a component's declared field; numbers, also in lists, within 1e-4)
 //   expect text PATH = TEXT              (the "text" field of the first component that has one)
 //   expect tapped PATH                   (the last tap landed on PATH)
 //   expect log TEXT                      (a debug-log line since the start contains TEXT)

@@ -1,42 +1,398 @@
 #include "shell/home_script.h"
 
+#include <charconv>
+#include <initializer_list>
+#include <optional>
 #include <vector>
 
+#include "engine/animator.h"
+#include "engine/collider.h"
 #include "engine/encodings.h"
 #include "engine/settings_store.h"
+#include "engine/sprite.h"
+#include "engine/world.h"
+#include "shell/languages.h"
+#include "shell/level_map.h"
+#include "shell/loading_script.h"
+#include "shell/main_panel_plugin.h"
+#include "shell/sound_handler.h"
 
+// Inside home_script the member `engine` hides the namespace, hence ::engine below.
 namespace game {
 
-void home_script::declare(engine::TypeBuilder<home_script>&) {}
+namespace {
 
-home_script::UnlockArray home_script::read_unlocks(const engine::SettingsStore& store) {
+// "Energy Full" in each language, in the order of Languages::VALUES.
+constexpr Languages::Texts ENERGY_FULL_TEXTS = {
+    "Energy Full", "Énergie pleine", "Energie voll", "Energía completa", "Energia completa",
+    "Energia cheia", "Полная энергия", "エネルギーフル", "에너지 완전"};
+
+void show(const ::engine::ObjectRef& o, bool on) {
+    if (::engine::Object* p = o.get()) p->set_active(on);
+}
+
+template <class T>
+void show(const ::engine::CompRef<T>& c, bool on) {
+    show(c.object(), on);
+}
+
+void set_text(const ::engine::CompRef<::engine::Label>& label, std::string text) {
+    if (::engine::Label* l = label.get()) l->set_text(std::move(text));
+}
+
+void set_collider(::engine::Object* o, bool on) {
+    if (!o) return;
+    if (auto* c = o->get_component<::engine::Collider>()) c->set_enabled(on);
+}
+
+void default_int(::engine::SettingsStore& store, const char* key, int value) {
+    if (!store.has_key(key)) store.set_int(key, value);
+}
+
+// A whole number that is all of `text`.
+std::optional<int> parse_int(const std::string& text) {
+    int n = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (ec != std::errc{} || end != text.data() + text.size() || text.empty()) return std::nullopt;
+    return n;
+}
+
+// The closing animation's switch. Once the prompt is hidden it goes back off, so the prompt
+// opens again fresh instead of straight into its exit.
+void set_exit(const ::engine::ObjectRef& o, bool on) {
+    ::engine::Object* p = o.get();
+    if (auto* animator = p ? p->get_component<::engine::Animator>() : nullptr) animator->set_bool("exit", on);
+}
+
+::engine::Label* level_label(::engine::Object& button) {
+    ::engine::Object* text = button.find_child("level_text");
+    return text ? text->get_component<::engine::Label>() : nullptr;
+}
+
+}  // namespace
+
+void home_script::declare(::engine::TypeBuilder<home_script>& t) {
+    t.field("Level_prompt_mode1", &home_script::Level_prompt_mode1)
+        .field("mode1_panel", &home_script::mode1_panel)
+        .field("yellow_star", &home_script::yellow_star)
+        .field("brown_star", &home_script::brown_star)
+        .field("grey_star", &home_script::grey_star)
+        .field("money_bg", &home_script::money_bg)
+        .field("coin_label", &home_script::coin_label)
+        .field("diamond_bg", &home_script::diamond_bg)
+        .field("gem_label", &home_script::gem_label)
+        .field("energy_bg", &home_script::energy_bg)
+        .field("energy_label", &home_script::energy_label)
+        .field("Energy_Full_Text", &home_script::Energy_Full_Text)
+        .field("Energy_Text", &home_script::Energy_Text)
+        .field("Energy_timer_text", &home_script::Energy_timer_text)
+        .field("setting_btn_go", &home_script::setting_btn_go)
+        .field("leader_btn", &home_script::leader_btn)
+        .field("achivement_btn", &home_script::achivement_btn)
+        .field("language_btn", &home_script::language_btn)
+        .field("Tutorial", &home_script::Tutorial)
+        .field("exit_prompt", &home_script::exit_prompt)
+        .field("settings_prompt", &home_script::settings_prompt)
+        .field("PrivacyPolicy_Prompt", &home_script::PrivacyPolicy_Prompt)
+        .field("SaveData_Prompt", &home_script::SaveData_Prompt)
+        .field("achivement_Prompt", &home_script::achivement_Prompt)
+        .field("upgrade_bonus_panel", &home_script::upgrade_bonus_panel)
+        .field("unlockMode_Prompt", &home_script::unlockMode_Prompt)
+        .field("parent_name", &home_script::parent_name)
+        .field("p_name_1", &home_script::p_name_1)
+        .field("l_no_1", &home_script::l_no_1)
+        .method("select_mode1", &home_script::select_mode1)
+        .method("mode1_next", &home_script::mode1_next)
+        .method("mode1_back", &home_script::mode1_back)
+        .method("mode1_close", &home_script::mode1_close)
+        .method("level_press_mode1", &home_script::level_press_mode1)
+        .method("tut_welcome1_false", &home_script::tut_welcome1_false)
+        .method("tut_welcome2_false", &home_script::tut_welcome2_false)
+        .method("tut_welcome3_false", &home_script::tut_welcome3_false)
+        .routine("btn_anin_start", &home_script::btn_anin_start)
+        .routine("level_tut", &home_script::level_tut)
+        .routine("close_prompt_anim", &home_script::close_prompt_anim)
+        .routine("close_prompt_anim_2", &home_script::close_prompt_anim_2);
+}
+
+home_script::UnlockArray home_script::read_unlocks(const ::engine::SettingsStore& store) {
     UnlockArray out{};
-    auto decoded = engine::decode_bool_array(store.get_string(UNLOCK_KEY));
+    auto decoded = ::engine::decode_bool_array(store.get_string(UNLOCK_KEY));
     if (!decoded) return out;
     for (std::size_t i = 0; i < LEVEL_COUNT && i < decoded->size(); ++i) out[i] = (*decoded)[i];
     return out;
 }
 
-home_script::StarArray home_script::read_stars(const engine::SettingsStore& store) {
+home_script::StarArray home_script::read_stars(const ::engine::SettingsStore& store) {
     StarArray out{};
-    auto decoded = engine::decode_int_array(store.get_string(STAR_KEY));
+    auto decoded = ::engine::decode_int_array(store.get_string(STAR_KEY));
     if (!decoded) return out;
     for (std::size_t i = 0; i < LEVEL_COUNT && i < decoded->size(); ++i) out[i] = (*decoded)[i];
     return out;
 }
 
-void home_script::write_unlocks(engine::SettingsStore& store, const UnlockArray& unlocks) {
-    store.set_string(UNLOCK_KEY, engine::encode_bool_array(std::vector<bool>(unlocks.begin(), unlocks.end())));
+void home_script::write_unlocks(::engine::SettingsStore& store, const UnlockArray& unlocks) {
+    store.set_string(UNLOCK_KEY, ::engine::encode_bool_array(std::vector<bool>(unlocks.begin(), unlocks.end())));
 }
 
-void home_script::write_stars(engine::SettingsStore& store, const StarArray& stars) {
-    store.set_string(STAR_KEY, engine::encode_int_array(std::vector<int>(stars.begin(), stars.end())));
+void home_script::write_stars(::engine::SettingsStore& store, const StarArray& stars) {
+    store.set_string(STAR_KEY, ::engine::encode_int_array(std::vector<int>(stars.begin(), stars.end())));
 }
 
 void home_script::reset_level_progress() {
     mode1_level_no = 1;
     mode1_level_unlock = {};
     mode1_level_star_value = {};
+}
+
+void home_script::start() {
+    ::engine::SettingsStore& prefs = world().prefs();
+    for (auto* o : {&money_bg, &diamond_bg, &energy_bg, &achivement_btn, &setting_btn_go, &leader_btn, &language_btn,
+                    &Tutorial, &SaveData_Prompt, &achivement_Prompt, &upgrade_bonus_panel, &PrivacyPolicy_Prompt})
+        show(*o, false);
+    MainPanelPlugin::call("hideSplashView");
+
+    if (::engine::Object* e = world().find("Engine")) engine = ::engine::CompRef<tarvex_engine>(e->ref());
+    default_int(prefs, SELECTED_MODE_KEY, 1);
+    default_int(prefs, TOTAL_MONEY_KEY, DEFAULT_MONEY);
+    default_int(prefs, TOTAL_ENERGY_KEY, FULL_ENERGY);
+    default_int(prefs, TOTAL_GEM_KEY, DEFAULT_GEMS);
+    default_int(prefs, CURRENT_LEVEL_KEY, 1);
+
+    if (prefs.has_key(STAR_KEY)) mode1_level_star_value = read_stars(prefs);
+    else write_stars(prefs, mode1_level_star_value);
+    if (prefs.has_key(UNLOCK_KEY)) {
+        mode1_level_unlock = read_unlocks(prefs);
+    } else {
+        mode1_level_unlock[0] = true;
+        write_unlocks(prefs, mode1_level_unlock);
+    }
+    prefs.set_int(MODE1_UNLOCK_KEY, 1);
+
+    set_text(coin_label, std::to_string(prefs.get_int(TOTAL_MONEY_KEY)));
+    set_text(gem_label, std::to_string(prefs.get_int(TOTAL_GEM_KEY)));
+    // What the store holds first; show_full_energy() below fills it up.
+    const int energy = prefs.get_int(TOTAL_ENERGY_KEY);
+    set_text(energy_label, std::to_string(energy) + "/" + std::to_string(FULL_ENERGY));
+    if (energy > FULL_ENERGY - 1) {
+        show(Energy_Full_Text, true);
+        show(Energy_Text, false);
+    }
+
+    draw_level_map();
+    show(exit_prompt, false);
+    show(settings_prompt, false);
+    start_routine("btn_anin_start");
+
+    loadingScript::hide_loading_panel(world());
+    SoundHandler::SoundChange = false;
+    show(unlockMode_Prompt, false);
+
+    if (home_tutorial_running()) {
+        show(Tutorial, true);
+        show_tutorial_step("tut_welcome1", true);
+    }
+    show_full_energy();
+}
+
+void home_script::draw_level_map() {
+    ::engine::SettingsStore& prefs = world().prefs();
+    for (int n = 1; n <= LevelMap::LEVEL_COUNT; ++n) {
+        parent_name = LevelMap::page_name(*LevelMap::page_of(n)) + "/";
+        const bool unlocked = mode1_level_unlock[static_cast<std::size_t>(n - 1)];
+        // The levels go in order, so the counter ends as the highest unlocked one.
+        if (unlocked) prefs.set_int(UNLOCK_LEVELS_KEY, n);
+        ::engine::Object* button = map_child(parent_name + std::to_string(n));
+        if (!button) continue;
+        if (::engine::Label* label = level_label(*button))
+            label->set_color(unlocked ? LevelMap::UNLOCKED_COLOUR : LevelMap::LOCKED_COLOUR);
+        set_collider(button, unlocked);
+        set_stars(*button, unlocked, mode1_level_star_value[static_cast<std::size_t>(n - 1)]);
+    }
+}
+
+void home_script::set_stars(::engine::Object& button, bool unlocked, int stars) const {
+    auto pictures = LevelMap::star_pictures(unlocked, stars);
+    if (!pictures) return;
+    for (std::size_t i = 0; i < pictures->size(); ++i) {
+        ::engine::Object* star = button.find_child("star" + std::to_string(i + 1));
+        auto* sprite = star ? star->get_component<::engine::Sprite>() : nullptr;
+        ::engine::Object* source_object = star_source((*pictures)[i]).get();
+        auto* source = source_object ? source_object->get_component<::engine::Sprite>() : nullptr;
+        if (!sprite || !source) continue;
+        sprite->set_picture(source->picture());
+        if (source->has_color()) sprite->set_color(source->color());
+    }
+}
+
+const ::engine::ObjectRef& home_script::star_source(StarPicture picture) const {
+    switch (picture) {
+        case StarPicture::Yellow: return yellow_star;
+        case StarPicture::Brown: return brown_star;
+        case StarPicture::Grey: break;
+    }
+    return grey_star;
+}
+
+void home_script::select_mode1() {
+    ::engine::SettingsStore& prefs = world().prefs();
+    if (prefs.get_int(IS_HOSPITAL_TUTORIAL_KEY) == 1) show_tutorial_step("tut1", false);
+    prefs.set_int(SELECTED_MODE_KEY, 1);
+    l_no_1 = prefs.get_int(CURRENT_LEVEL_KEY);
+    // A stored level without a button (above 50, or below 1 from a damaged store) still opens
+    // a page; it just marks no level.
+    p_name_1 = LevelMap::opening_page(l_no_1, p_name_1);
+    show_page_arrows(p_name_1);
+    if (::engine::Object* button = map_child(LevelMap::button_path(l_no_1))) {
+        if (::engine::Label* label = level_label(*button)) {
+            label->set_color(LevelMap::CURRENT_COLOUR);
+            if (auto* pulse = label->object().get_component<::engine::Animator>()) pulse->set_enabled(true);
+        }
+    }
+    if (::engine::Object* page = map_child(p_name_1)) page->set_active(true);
+    show(Level_prompt_mode1, true);
+    SoundHandler::isopen_prompt = true;
+    if (home_tutorial_running()) start_routine("level_tut");
+}
+
+void home_script::show_page_arrows(const std::string& page) const {
+    ::engine::Object* back = map_child("back_mode1");
+    ::engine::Object* next = map_child("next_mode1");
+    const bool first = page == LevelMap::page_name(1);
+    const bool last = page == LevelMap::page_name(LevelMap::PAGE_COUNT);
+    if (back) back->set_active(!first);
+    if (next) next->set_active(first || !last);
+}
+
+void home_script::mode1_next() {
+    auto number = LevelMap::page_number(p_name_1);
+    if (!number || *number + 1 > LevelMap::PAGE_LIMIT) return;
+    if (::engine::Object* page = map_child(p_name_1)) page->set_active(false);
+    p_name_1 = LevelMap::page_name(*number + 1);
+    if (::engine::Object* page = map_child(p_name_1)) page->set_active(true);
+    if (::engine::Object* back = map_child("back_mode1")) back->set_active(true);
+    if (::engine::Object* next = map_child("next_mode1")) next->set_active(p_name_1 != LevelMap::page_name(LevelMap::PAGE_COUNT));
+    SoundHandler::isButtonClick = true;
+}
+
+void home_script::mode1_back() {
+    auto number = LevelMap::page_number(p_name_1);
+    if (!number || *number - 1 < 1) return;
+    if (::engine::Object* page = map_child(p_name_1)) page->set_active(false);
+    p_name_1 = LevelMap::page_name(*number - 1);
+    if (::engine::Object* page = map_child(p_name_1)) page->set_active(true);
+    if (::engine::Object* next = map_child("next_mode1")) next->set_active(true);
+    if (::engine::Object* back = map_child("back_mode1")) back->set_active(p_name_1 != LevelMap::page_name(1));
+    SoundHandler::isButtonClick = true;
+}
+
+void home_script::mode1_close() {
+    if (::engine::Object* page = map_child(p_name_1)) page->set_active(false);
+    start_routine("close_prompt_anim_2", mode1_panel);
+    SoundHandler::isclose_prompt = true;
+}
+
+void home_script::level_press_mode1(::engine::ObjectRef button) {
+    ::engine::SettingsStore& prefs = world().prefs();
+    SoundHandler::isButtonClick = true;
+    if (home_tutorial_running()) prefs.set_int(IS_HOME_TUTO_KEY, 0);
+    ::engine::Object* pressed = button.get();
+    // Level buttons are named by their number; anything else pressed here starts nothing.
+    auto level = pressed ? parse_int(pressed->name()) : std::nullopt;
+    if (!level) return;
+    mode1_level_no = *level;
+    prefs.set_int(CURRENT_LEVEL_KEY, *level);
+    SoundHandler::stop_sound = true;
+    for (auto* o : {&Level_prompt_mode1, &money_bg, &diamond_bg, &energy_bg, &setting_btn_go, &leader_btn,
+                    &achivement_btn, &language_btn})
+        show(*o, false);
+    loadingScript::request(LEVEL_SCENE);
+}
+
+void home_script::tut_welcome1_false() {
+    show_tutorial_step("tut_welcome1", false);
+    show_tutorial_step("tut_welcome2", true);
+}
+
+void home_script::tut_welcome2_false() {
+    show_tutorial_step("tut_welcome2", false);
+    show_tutorial_step("tut_welcome3", true);
+}
+
+void home_script::tut_welcome3_false() {
+    show_tutorial_step("tut_welcome3", false);
+    show_tutorial_step("tut1", true);
+}
+
+::engine::Routine home_script::btn_anin_start() {
+    constexpr ::engine::Seconds STEP = 0.1;
+    co_await ::engine::wait(STEP);
+    for (auto* o : {&money_bg, &diamond_bg, &energy_bg, &setting_btn_go, &leader_btn, &achivement_btn}) {
+        show(*o, true);
+        SoundHandler::isButton_popup = true;
+        co_await ::engine::wait(STEP);
+    }
+    show(language_btn, true);
+    SoundHandler::isButton_popup = true;
+    set_collider(achivement_btn.get(), true);
+    set_collider(setting_btn_go.get(), true);
+    set_collider(leader_btn.get(), true);
+    if (::engine::Object* m = money_bg.get()) set_collider(m->find_child("bg/buy_coin"), true);
+    if (::engine::Object* d = diamond_bg.get()) set_collider(d->find_child("bg/buy_gems"), true);
+}
+
+::engine::Routine home_script::level_tut() {
+    constexpr ::engine::Seconds POINT_AT_LEVEL_AFTER = 0.6;
+    co_await ::engine::wait(POINT_AT_LEVEL_AFTER);
+    if (home_tutorial_running()) show_tutorial_step("tut2", true);
+    stop_routine("level_tut");
+}
+
+::engine::Routine home_script::close_prompt_anim(::engine::ObjectRef prompt) {
+    ::engine::ObjectRef panel;
+    if (::engine::Object* p = prompt.get())
+        if (::engine::Object* child = p->find_child("Panel")) panel = child->ref();
+    set_exit(panel, true);
+    SoundHandler::isclose_prompt = true;
+    co_await ::engine::wait(CLOSE_DELAY);
+    show(prompt, false);
+    set_exit(panel, false);
+}
+
+::engine::Routine home_script::close_prompt_anim_2(::engine::ObjectRef panel) {
+    set_exit(panel, true);
+    SoundHandler::isclose_prompt = true;
+    co_await ::engine::wait(CLOSE_DELAY);
+    if (::engine::Object* p = panel.get())
+        if (::engine::Object* prompt = p->parent()) prompt->set_active(false);
+    set_exit(panel, false);
+}
+
+void home_script::show_full_energy() {
+    ::engine::SettingsStore& prefs = world().prefs();
+    prefs.set_int(TOTAL_ENERGY_KEY, FULL_ENERGY);
+    set_text(energy_label, std::to_string(FULL_ENERGY) + "/" + std::to_string(FULL_ENERGY));
+    set_text(Energy_timer_text, "");
+    show(Energy_Full_Text, true);
+    show(Energy_Text, false);
+    // Any other stored value keeps the scene's own text.
+    if (auto text = Languages::text_for(ENERGY_FULL_TEXTS, prefs.get_string(LANGUAGE_SELECT_KEY)))
+        set_text(Energy_Full_Text, *text);
+}
+
+bool home_script::home_tutorial_running() const {
+    const ::engine::SettingsStore& prefs = world().prefs();
+    return prefs.get_int(IS_HOSPITAL_TUTORIAL_KEY) == 1 && prefs.get_int(IS_HOME_TUTO_KEY) == 1;
+}
+
+void home_script::show_tutorial_step(const std::string& step, bool on) const {
+    ::engine::Object* root = Tutorial.get();
+    if (::engine::Object* s = root ? root->find_child(step) : nullptr) s->set_active(on);
+}
+
+::engine::Object* home_script::map_child(const std::string& path) const {
+    ::engine::Object* panel = mode1_panel.get();
+    return panel && !path.empty() ? panel->find_child(path) : nullptr;
 }
 
 WS_REGISTER_COMPONENT(home_script)

@@ -1,16 +1,24 @@
-// home_script: the home screen's component on "UI Root" of "home". For now it holds only the
-// level progress that every scene shares and that outlives the home scene; the home screen
-// itself (level map, prompts, daily bonus, settings) is built onto this class later.
+// home_script: the home screen's component on "UI Root" of "home", the player's hub between
+// levels. When the scene starts it fills in the wallet and the level progress, draws the second
+// hospital's level map (50 levels on five pages), brings in the top bar, shows the full energy
+// and, during the home tutorial, its welcome steps. A press on a level stores the level and has
+// the loading bar open the upgrade screen "Hospital_Mode2_Store", from which it is played.
 //
-// Progress covers levels 1 to 50 (index = level - 1); nothing keeps an entry for a level above
-// 50. The two arrays are stored in the settings store under UNLOCK_KEY (a bool array) and
-// STAR_KEY (an int array); the helpers below read and write those keys in one place.
+// It also owns the level progress that every scene shares and that outlives the home scene:
+// levels 1 to 50 (index = level - 1); nothing keeps an entry for a level above 50. The two
+// arrays are stored under UNLOCK_KEY (a bool array) and STAR_KEY (an int array); the helpers
+// below read and write those keys in one place.
 #pragma once
 
 #include <array>
 #include <cstddef>
+#include <string>
 
 #include "engine/component.h"
+#include "engine/label.h"
+#include "engine/object.h"
+#include "shell/level_map.h"
+#include "shell/tarvex_engine.h"
 
 namespace engine {
 class SettingsStore;
@@ -18,13 +26,35 @@ class SettingsStore;
 
 namespace game {
 
-class home_script : public engine::Component {
+class home_script : public ::engine::Component {
     WS_COMPONENT(home_script)
 public:
     static constexpr std::size_t LEVEL_COUNT = 50;
     static constexpr int MAX_STARS = 3;
     static constexpr const char* UNLOCK_KEY = "mode1_level_unlock_key";
     static constexpr const char* STAR_KEY = "mode1_level_star_key";
+    // The last level chosen; the map opens on its page and marks it.
+    static constexpr const char* CURRENT_LEVEL_KEY = "current_level_mode1";
+    // The achievement counter of the highest unlocked level, which the map keeps.
+    static constexpr const char* UNLOCK_LEVELS_KEY = "Hospital2_Unlock_Levels";
+    // The wallet and its first-run amounts.
+    static constexpr const char* TOTAL_MONEY_KEY = "Total_money";
+    static constexpr const char* TOTAL_GEM_KEY = "Total_gem";
+    static constexpr const char* TOTAL_ENERGY_KEY = "Total_energy";
+    static constexpr int DEFAULT_MONEY = 5000;
+    static constexpr int DEFAULT_GEMS = 10;
+    // Energy never runs out: the display always reads full.
+    static constexpr int FULL_ENERGY = 15;
+    // Mode markers that nothing else reads.
+    static constexpr const char* SELECTED_MODE_KEY = "selected_mode";
+    static constexpr const char* MODE1_UNLOCK_KEY = "mode1_unlock";
+    // The home tutorial runs while both flags are set; the first level press clears the second.
+    static constexpr const char* IS_HOSPITAL_TUTORIAL_KEY = FIRST_RUN_TUTORIAL_KEYS[0];
+    static constexpr const char* IS_HOME_TUTO_KEY = FIRST_RUN_TUTORIAL_KEYS[1];
+    // The scene a level press opens.
+    static constexpr const char* LEVEL_SCENE = "Hospital_Mode2_Store";
+    // The closing routines hide their prompt this long after the exit animation starts.
+    static constexpr ::engine::Seconds CLOSE_DELAY = 0.5;
 
     using UnlockArray = std::array<bool, LEVEL_COUNT>;
     using StarArray = std::array<int, LEVEL_COUNT>;
@@ -34,17 +64,91 @@ public:
     static inline UnlockArray mode1_level_unlock{};  // unlock flag per level
     static inline StarArray mode1_level_star_value{};  // best stars per level, 0 to 3
 
-    static void declare(engine::TypeBuilder<home_script>& t);
+    static void declare(::engine::TypeBuilder<home_script>& t);
 
     // The stored arrays, always 50 entries: a missing, shorter or unreadable array reads as
     // false / 0 for the entries it lacks.
-    static UnlockArray read_unlocks(const engine::SettingsStore& store);
-    static StarArray read_stars(const engine::SettingsStore& store);
-    static void write_unlocks(engine::SettingsStore& store, const UnlockArray& unlocks);
-    static void write_stars(engine::SettingsStore& store, const StarArray& stars);
+    static UnlockArray read_unlocks(const ::engine::SettingsStore& store);
+    static StarArray read_stars(const ::engine::SettingsStore& store);
+    static void write_unlocks(::engine::SettingsStore& store, const UnlockArray& unlocks);
+    static void write_stars(::engine::SettingsStore& store, const StarArray& stars);
 
     // The statics as the program starts (tests).
     static void reset_level_progress();
+
+    // Set by the scene.
+    ::engine::ObjectRef Level_prompt_mode1;  // the level map prompt
+    ::engine::ObjectRef mode1_panel;         // its panel: pages "screen1".."screen5", arrows, title
+    // Objects whose sprite is the star picture (and colour) a level button's stars take.
+    ::engine::ObjectRef yellow_star;
+    ::engine::ObjectRef brown_star;
+    ::engine::ObjectRef grey_star;
+    // The top bar: coins (with "bg/buy_coin"), gems (with "bg/buy_gems") and energy.
+    ::engine::ObjectRef money_bg;
+    ::engine::CompRef<::engine::Label> coin_label;
+    ::engine::ObjectRef diamond_bg;
+    ::engine::CompRef<::engine::Label> gem_label;
+    ::engine::ObjectRef energy_bg;
+    ::engine::CompRef<::engine::Label> energy_label;
+    ::engine::CompRef<::engine::Label> Energy_Full_Text;   // shown while energy is full
+    ::engine::CompRef<::engine::Label> Energy_Text;        // the refill countdown's caption
+    ::engine::CompRef<::engine::Label> Energy_timer_text;  // the refill countdown
+    ::engine::ObjectRef setting_btn_go;
+    ::engine::ObjectRef leader_btn;
+    ::engine::ObjectRef achivement_btn;
+    ::engine::ObjectRef language_btn;
+    ::engine::ObjectRef Tutorial;  // the home tutorial's steps
+    // Prompts hidden when the scene starts.
+    ::engine::ObjectRef exit_prompt;
+    ::engine::ObjectRef settings_prompt;
+    ::engine::ObjectRef PrivacyPolicy_Prompt;
+    ::engine::ObjectRef SaveData_Prompt;
+    ::engine::ObjectRef achivement_Prompt;
+    ::engine::ObjectRef upgrade_bonus_panel;
+    ::engine::ObjectRef unlockMode_Prompt;
+
+    // Working state of the visit.
+    std::string parent_name;  // page path prefix while the map is drawn
+    std::string p_name_1;     // the page shown ("screen1".."screen5"); empty before the map opens
+    int l_no_1 = 0;           // the current level read from the store
+
+    void start() override;
+
+    // Buttons.
+    void select_mode1();
+    void mode1_next();
+    void mode1_back();
+    void mode1_close();
+    void level_press_mode1(::engine::ObjectRef button);
+    void tut_welcome1_false();
+    void tut_welcome2_false();
+    void tut_welcome3_false();
+
+    // Routines, started by name.
+    ::engine::Routine btn_anin_start();
+    ::engine::Routine level_tut();
+    // Closing routines of the home prompts: the animator bool "exit" on the prompt's "Panel"
+    // (first) or on the object itself (second), then, 0.5 s later, the prompt or the object's
+    // parent is hidden.
+    ::engine::Routine close_prompt_anim(::engine::ObjectRef prompt);
+    ::engine::Routine close_prompt_anim_2(::engine::ObjectRef panel);
+
+    // The stored wallet, progress and map, as the scene's start draws them.
+    void draw_level_map();
+    // The energy display in its full state, in the stored language.
+    void show_full_energy();
+
+    // The start-up component on "Engine". Inside the class this name hides the engine
+    // namespace, so the class spells that namespace ::engine.
+    ::engine::CompRef<tarvex_engine> engine;
+
+private:
+    bool home_tutorial_running() const;
+    void show_tutorial_step(const std::string& step, bool on) const;
+    void show_page_arrows(const std::string& page) const;
+    void set_stars(::engine::Object& button, bool unlocked, int stars) const;
+    const ::engine::ObjectRef& star_source(StarPicture picture) const;
+    ::engine::Object* map_child(const std::string& path) const;
 };
 
 }  // namespace game

@@ -133,9 +133,10 @@ TEST_F(LoadingBarTest, EachStartRemovesTheSplashAfterItsFirstWait) {
     EXPECT_EQ(plugin_calls("hideSplashView"), 1);
     run_until_scene("home", 3.0);
     frame();
+    EXPECT_EQ(plugin_calls("hideSplashView"), 2) << "the home screen removes it too when it starts";
     loadingScript::request("story");
     run(0.1);
-    EXPECT_EQ(plugin_calls("hideSplashView"), 2);
+    EXPECT_EQ(plugin_calls("hideSplashView"), 3);
 }
 
 TEST_F(LoadingBarTest, TheLoadingMusicPlaysOnlyWhileMusicIsOn) {

@@ -1,0 +1,272 @@
+"""Builds the shell's screens: "home" (hub and level map), "story" (the seven story panels) and
+"first_language" (the first language screen). Run: python3 scenes/gen/shell_scenes.py
+
+The chosen positions, sizes and colours are listed in scenes/README.md with their reasons.
+"""
+
+import json
+import os
+
+SCENES = os.path.abspath(os.path.join(os.path.dirname(__file__), ".."))
+
+VIEW_W, VIEW_H = 17.8, 10.0
+LANGUAGES = [("english", "English"), ("france", "Français"), ("german", "Deutsch"),
+             ("spanish", "Español"), ("italian", "Italiano"), ("portuguese", "Português"),
+             ("russian", "Русский"), ("japenese", "日本語"), ("korean", "한국어")]
+
+
+# ---------------------------------------------------------------- small builders
+
+def rgba(hex_text, alpha=1.0):
+    h = hex_text.lstrip("#")
+    return [round(int(h[i:i + 2], 16) / 255.0, 3) for i in (0, 2, 4)] + [alpha]
+
+
+def obj(name, pos=None, comps=None, children=None, active=True):
+    o = {"name": name}
+    if not active:
+        o["active"] = False
+    if pos is not None:
+        o["position"] = [round(float(v), 3) for v in pos] + ([0] if len(pos) == 2 else [])
+    if comps:
+        o["components"] = comps
+    if children:
+        o["children"] = children
+    return o
+
+
+def sprite(picture, size, color, layer, order, enabled=True):
+    c = {"type": "Sprite", "picture": picture, "size": list(size), "color": rgba(color) if isinstance(color, str) else color,
+         "sorting_layer": layer, "sorting_order": order}
+    if not enabled:
+        c["enabled"] = False
+    return c
+
+
+def label(text, size, color, layer, order):
+    return {"type": "Label", "text": text, "font_size": size, "color": rgba(color), "sorting_layer": layer,
+            "sorting_order": order}
+
+
+def collider(size, enabled=True):
+    c = {"type": "BoxCollider2D", "size": [size[0], size[1], 1]}
+    if not enabled:
+        c["enabled"] = False
+    return c
+
+
+def button(target, method, pass_pressed=False):
+    c = {"type": "Button", "target": target, "method": method}
+    if pass_pressed:
+        c["pass_pressed"] = True
+    return c
+
+
+def push_button(name, pos, size, color, text, target, method, layer, order, font=0.45, collider_on=True,
+                picture=" ", extra_children=None):
+    """A coloured button with its caption in the child "Label"."""
+    return obj(name, pos, [sprite(picture, size, color, layer, order), collider(size, collider_on),
+                           button(target, method)],
+               [obj("Label", comps=[label(text, font, "#ffffff", layer, order + 1)])] + (extra_children or []))
+
+
+def shade(order, layer="Prompt", alpha=0.6):
+    """A full-screen dimming picture with a collider: nothing behind it takes a tap."""
+    return [sprite(" ", (VIEW_W, VIEW_H), [0, 0, 0, alpha], layer, order), collider((VIEW_W, VIEW_H))]
+
+
+def write(name, roots):
+    with open(os.path.join(SCENES, name + ".json"), "w", encoding="utf-8") as f:
+        json.dump({"objects": roots}, f, indent=1, ensure_ascii=False)
+        f.write("\n")
+
+
+# ---------------------------------------------------------------- home
+
+UI = "UI Root"
+PANEL = UI + "/Level_prompt_mode1/mode1_panel"
+TOP_Y = 4.35
+STAR_COLOURS = {"yellow_star": ("star_yellow", "#f5c518"), "brown_star": ("star_brown", "#8a5a2b"),
+                "grey_star": ("star_grey", "#9e9e9e")}
+LOCKED = [0.451, 0.431, 0.431, 1]
+BUTTON_XS = [-4.4, -2.2, 0.0, 2.2, 4.4]
+BUTTON_YS = [1.3, -1.5]
+
+
+def level_button(n, index):
+    x, y = BUTTON_XS[index % 5], BUTTON_YS[index // 5]
+    pulse = {"type": "Animator", "enabled": False, "default_state": "pulse",
+             "states": [{"name": "pulse", "length": 0.8, "loop": True, "effect": "pulse", "to": 1.2}]}
+    stars = [obj("star%d" % (k + 1), (-0.45 + 0.45 * k, -0.5), [sprite("star_grey", (0.38, 0.38), "#9e9e9e", "Prompt", 4)])
+             for k in range(3)]
+    text = dict(label(str(n), 0.62, "#736e6e", "Prompt", 4))
+    text["color"] = LOCKED
+    return obj(str(n), (x, y), [sprite(" ", (1.7, 1.7), "#e8f1f5", "Prompt", 3), collider((1.7, 1.7)),
+                                button(UI, "level_press_mode1", pass_pressed=True)],
+               [obj("level_text", (0, 0.2), [text, pulse])] + stars)
+
+
+def level_map():
+    pages = []
+    for page in range(1, 6):
+        buttons = [level_button(10 * (page - 1) + i + 1, i) for i in range(10)]
+        pages.append(obj("screen%d" % page, comps=None, children=buttons, active=False))
+    animator = {"type": "Animator", "default_state": "open", "states": [
+        {"name": "open", "length": 0.25, "effect": "scale", "from": 0.85, "to": 1, "next": "idle",
+         "transitions": [{"when": "exit", "value": True, "to": "exit"}]},
+        {"name": "idle", "length": 1, "loop": True, "transitions": [{"when": "exit", "value": True, "to": "exit"}]},
+        {"name": "exit", "length": 0.4, "effect": "fade", "from": 1, "to": 0}]}
+    panel = obj("mode1_panel", (0, -0.2), [sprite(" ", (13.4, 8.6), "#fdf8ee", "Prompt", 1), animator],
+                [obj("select_level", (0, 3.55), [label("Level Screen", 0.7, "#1d4e5f", "Prompt", 2)]),
+                 push_button("close_btn", (6.1, 3.7), (0.9, 0.9), "#d9534f", "X", UI, "mode1_close", "Prompt", 2, 0.5),
+                 push_button("back_mode1", (-6.0, -0.1), (0.9, 1.4), "#3b7dd8", "<", UI, "mode1_back", "Prompt", 2, 0.7),
+                 push_button("next_mode1", (6.0, -0.1), (0.9, 1.4), "#3b7dd8", ">", UI, "mode1_next", "Prompt", 2, 0.7)]
+                + pages)
+    return obj("Level_prompt_mode1", comps=shade(0), children=[panel], active=False)
+
+
+def wallet_bar(name, x, icon, icon_color, label_name, text, buy_name):
+    return obj(name, (x, TOP_Y), [sprite(" ", (3.2, 0.8), "#0f3b48", "UI", 1)],
+               [obj("icon", (-1.3, 0), [sprite(icon, (0.6, 0.6), icon_color, "UI", 2)]),
+                obj(label_name, (0.0, 0), [label(text, 0.45, "#ffffff", "UI", 3)]),
+                obj("bg", children=[obj(buy_name, (1.35, 0), [sprite(" ", (0.55, 0.55), "#4caf50", "UI", 2),
+                                                              collider((0.55, 0.55), enabled=False)],
+                                        [obj("Label", comps=[label("+", 0.45, "#ffffff", "UI", 3)])])])])
+
+
+def top_bar():
+    energy = obj("energy_bg", (0.9, TOP_Y), [sprite(" ", (3.2, 0.8), "#0f3b48", "UI", 1)],
+                 [obj("icon", (-1.3, 0), [sprite("energy_icon", (0.6, 0.6), "#ffb300", "UI", 2)]),
+                  obj("energy_label", (0.0, 0), [label("15/15", 0.45, "#ffffff", "UI", 3)]),
+                  obj("Energy_Full_Text", (0, -0.62), [label("Energy Full", 0.32, "#0f3b48", "UI", 3)]),
+                  obj("Energy_Text", (-0.4, -0.62), [label("Next in", 0.32, "#0f3b48", "UI", 3)], active=False),
+                  obj("Energy_timer_text", (0.7, -0.62), [label("", 0.32, "#0f3b48", "UI", 3)])])
+    side = []
+    for i, (name, method, text, colour) in enumerate([("setting_btn_go", "setting_btn", "Set", "#607d8b"),
+                                                      ("leader_btn", "score_btn", "Top", "#8e44ad"),
+                                                      ("achivement_btn", "Achivement_Btn", "Win", "#e67e22"),
+                                                      ("language_btn", "select_lang", "Abc", "#16a085")]):
+        extra = []
+        if name == "achivement_btn":
+            extra = [obj("icon", (0.35, 0.35), [sprite(" ", (0.4, 0.4), "#d9534f", "UI", 4)],
+                         [obj("Number", comps=[label("0", 0.28, "#ffffff", "UI", 5)])], active=False)]
+        side.append(push_button(name, (8.15, TOP_Y - 1.1 * i), (0.95, 0.95), colour, text, UI, method, "UI", 2, 0.32,
+                                collider_on=(name == "language_btn"), extra_children=extra))
+    return [wallet_bar("money_bg", -6.4, "coin_icon", "#f5c518", "coin_label", "0", "buy_coin"),
+            wallet_bar("diamond_bg", -2.75, "gem_icon", "#4fc3f7", "gem_label", "0", "buy_gems"), energy] + side
+
+
+def welcome_step(n, text):
+    return obj("tut_welcome%d" % n, comps=shade(20), active=False, children=[
+        obj("call_out", (0, 0.4), [sprite(" ", (11, 3.2), "#fdf8ee", "Prompt", 21)],
+            [obj("Label", (0, 0.5), [label(text, 0.5, "#1d4e5f", "Prompt", 22)]),
+             push_button("ok_btn", (0, -0.8), (2.4, 0.85), "#4caf50", "OK", UI, "tut_welcome%d_false" % n, "Prompt", 22)])])
+
+
+def pointer(name, pos, text, text_offset):
+    ring = {"type": "Animator", "default_state": "pulse", "update_mode": "unscaled",
+            "states": [{"name": "pulse", "length": 0.9, "loop": True, "effect": "pulse", "to": 1.25}]}
+    return obj(name, pos, active=False, children=[
+        obj("tutorial_circle", comps=[sprite(" ", (2.0, 2.0), [1, 0.85, 0.1, 0.55], "Prompt", 30), ring]),
+        obj("call_out", text_offset, [sprite(" ", (6.4, 0.9), "#fdf8ee", "Prompt", 31)],
+            [obj("Label", comps=[label(text, 0.4, "#1d4e5f", "Prompt", 32)])])])
+
+
+def tutorial():
+    level1 = (BUTTON_XS[0], BUTTON_YS[0] - 0.2)
+    return obj("Tutorial", active=False, children=[
+        welcome_step(1, "Welcome to Hospital."),
+        welcome_step(2, "This is your new hospital."),
+        welcome_step(3, "Let me teach you some basics of the hospital."),
+        pointer("tut1", (0, -3.4), "Here is your new hospital.", (0, 1.4)),
+        pointer("tut2", level1, "Tap level 1 to start.", (4.2, 1.1)),
+        pointer("tut4", (8.15, TOP_Y - 3.3), "Choose your language.", (-4.2, 0))])
+
+
+def home():
+    stars = obj("star_pictures", active=False, children=[
+        obj(name, comps=[sprite(picture, (0.38, 0.38), colour, "Prompt", 4)]) for name, (picture, colour) in STAR_COLOURS.items()])
+    fields = {
+        "type": "home_script",
+        "Level_prompt_mode1": UI + "/Level_prompt_mode1", "mode1_panel": PANEL,
+        "yellow_star": UI + "/star_pictures/yellow_star", "brown_star": UI + "/star_pictures/brown_star",
+        "grey_star": UI + "/star_pictures/grey_star",
+        "money_bg": UI + "/money_bg", "coin_label": UI + "/money_bg/coin_label",
+        "diamond_bg": UI + "/diamond_bg", "gem_label": UI + "/diamond_bg/gem_label",
+        "energy_bg": UI + "/energy_bg", "energy_label": UI + "/energy_bg/energy_label",
+        "Energy_Full_Text": UI + "/energy_bg/Energy_Full_Text", "Energy_Text": UI + "/energy_bg/Energy_Text",
+        "Energy_timer_text": UI + "/energy_bg/Energy_timer_text",
+        "setting_btn_go": UI + "/setting_btn_go", "leader_btn": UI + "/leader_btn",
+        "achivement_btn": UI + "/achivement_btn", "language_btn": UI + "/language_btn",
+        "Tutorial": UI + "/Tutorial"}
+    hall = [
+        obj("hospital", (0, 0.3), [sprite(" ", (9, 4.6), "#cfe8ef", "Floor", 0)],
+            [obj("roof", (0, 2.55), [sprite(" ", (9.6, 0.6), "#2e7d8c", "Floor", 1)]),
+             obj("sign", (0, 1.5), [label("Ward Shift Hospital", 0.6, "#1d4e5f", "Floor", 2)]),
+             obj("door", (0, -1.5), [sprite(" ", (1.6, 1.6), "#7fb3c2", "Floor", 1)])]),
+        push_button("map_btn", (0, -3.4), (4.2, 1.2), "#4caf50", "Play", UI, "select_mode1", "UI", 2, 0.6)]
+    root = obj(UI, comps=[fields], children=hall + top_bar() + [stars, level_map(), tutorial()])
+    background = obj("BG", comps=[sprite(" ", (VIEW_W, VIEW_H), "#9fd3c7", "Background", 0)])
+    write("home", [background, root])
+
+
+# ---------------------------------------------------------------- story
+
+STORY = [
+    ("Dr. Mira has just been handed the keys", "to Ward Shift Hospital.", "#5d9cec"),
+    ("The old hospital has seen better days:", "quiet wards and an empty reception.", "#967adc"),
+    ("But the town needs it, and the first", "patients are already at the door.", "#48cfad"),
+    ("Every patient needs care: a room,", "medicine, a test or a warm meal.", "#ffce54"),
+    ("Nurse Ava runs between the stations.", "Tap where she is needed most.", "#fc6e51"),
+    ("Serve quickly and patients pay well.", "Spend the coins on better wards.", "#a0d468"),
+    ("Your first shift starts now.", "Good luck, Doctor!", "#4fc1e9"),
+]
+
+
+def story():
+    panels = []
+    for k, (line1, line2, colour) in enumerate(STORY, start=1):
+        states = [{"name": "start%d" % k, "length": 0.5, "effect": "fade", "from": 0, "to": 1, "next": "idle"},
+                  {"name": "idle", "length": 1, "loop": True},
+                  {"name": "exit", "length": 0.5, "effect": "fade", "from": 1, "to": 0}]
+        order = 10 * k
+        panels.append(obj("panel%d" % k, active=False, comps=[
+            sprite(" ", (VIEW_W, VIEW_H), "#1d2b3a", "UI", order), collider((VIEW_W, VIEW_H)),
+            button("Story", "p%d_false_btn" % k), {"type": "Animator", "default_state": "start%d" % k, "states": states}],
+            children=[
+                obj("picture", (0, 1.2), [sprite("story_%d" % k, (8, 4.2), colour, "UI", order + 1)]),
+                obj("page", (7.9, -4.4), [label("%d / 7" % k, 0.32, "#aab7c4", "UI", order + 2)]),
+                obj("line1", (0, -1.9), [label(line1, 0.48, "#ffffff", "UI", order + 2)]),
+                obj("line2", (0, -2.6), [label(line2, 0.48, "#ffffff", "UI", order + 2)]),
+                obj("tap_hint", (0, -4.3), [label("Tap to continue", 0.32, "#aab7c4", "UI", order + 2)])]))
+    root = obj("Story", comps=[{"type": "story_script", "story_panel": ["Story/panel%d" % k for k in range(1, 8)]}],
+               children=panels + [push_button("skip_btn", (7.6, 4.3), (2.0, 0.8), "#e0a526", "Skip", "Story", "skip",
+                                              "Prompt", 0, 0.42)])
+    write("story", [root])
+
+
+# ---------------------------------------------------------------- first language screen
+
+def first_language():
+    entries = []
+    for i, (value, native) in enumerate(LANGUAGES):
+        x, y = -3.9 + 3.9 * (i % 3), 1.5 - 1.25 * (i // 3)
+        entries.append(obj(value, (x, y), [sprite(" ", (3.6, 1.0), "#ffe082", "Prompt", 2, enabled=False)], [
+            obj("frame", comps=[sprite(" ", (3.4, 0.85), "#e8f1f5", "Prompt", 3)]),
+            obj("tick_l", (-1.35, 0), [sprite("tick", (0.45, 0.45), "#4caf50", "Prompt", 5)], active=False),
+            obj("btn", (0.2, 0), [label(native, 0.42, "#1d4e5f", "Prompt", 4), collider((3.4, 0.85)),
+                                 button(UI, "lang_set", pass_pressed=True)])]))
+    panel = obj("Panel", comps=[sprite(" ", (12.6, 7.4), "#fdf8ee", "Prompt", 1)], children=[
+        obj("language_text", (0, 2.9), [label("Languages", 0.7, "#1d4e5f", "Prompt", 2)])] + entries + [
+        push_button("ok_btn", (0, -2.8), (2.6, 0.95), "#4caf50", "OK", UI, "close_lang", "Prompt", 2, 0.5)])
+    prompt = obj("language_prompt", comps=shade(0, alpha=0.35), children=[panel])
+    root = obj(UI, comps=[{"type": "start_language", "language_prompt": UI + "/language_prompt",
+                           "ok_button_label": UI + "/language_prompt/Panel/ok_btn/Label"}], children=[prompt])
+    background = obj("BG", comps=[sprite(" ", (VIEW_W, VIEW_H), "#9fd3c7", "Background", 0)])
+    write("first_language", [background, root])
+
+
+if __name__ == "__main__":
+    home()
+    story()
+    first_language()
