@@ -168,7 +168,7 @@ def pointer(name, pos, text, text_offset):
             "states": [{"name": "pulse", "length": 0.9, "loop": True, "effect": "pulse", "to": 1.25}]}
     return obj(name, pos, active=False, children=[
         obj("tutorial_circle", comps=[sprite(" ", (2.0, 2.0), [1, 0.85, 0.1, 0.55], "Prompt", 30), ring]),
-        obj("call_out", text_offset, [sprite(" ", (6.4, 0.9), "#fdf8ee", "Prompt", 31)],
+        obj("call_out", text_offset, [sprite(" ", (6.4, 0.9), "#fff3c4", "Prompt", 31)],
             [obj("Label", comps=[label(text, 0.4, "#1d4e5f", "Prompt", 32)])])])
 
 
@@ -179,7 +179,7 @@ def tutorial():
         welcome_step(2, "This is your new hospital."),
         welcome_step(3, "Let me teach you some basics of the hospital."),
         pointer("tut1", (0, -3.4), "Here is your new hospital.", (0, 1.4)),
-        pointer("tut2", level1, "Tap level 1 to start.", (4.2, 1.1)),
+        pointer("tut2", level1, "Tap level 1 to start.", (2.0, -1.42)),
         pointer("tut4", (8.15, TOP_Y - 3.3), "Choose your language.", (-4.2, 0))])
 
 
