@@ -55,7 +55,15 @@ int run_window(engine::World& world, const AppOptions& options, std::function<vo
         engine::log("playing without sound: " + sdl_audio.error());
         audio = std::make_unique<engine::HeadlessAudio>();
     }
-    engine::Presentation presentation(world, std::move(*window), std::move(audio));
+    // The host may have given the world a headless presentation already: it takes the window.
+    std::unique_ptr<engine::Presentation> own;
+    engine::Presentation* looks = engine::Presentation::of(world);
+    if (looks) {
+        looks->use_backends(std::move(*window), std::move(audio));
+    } else {
+        own = std::make_unique<engine::Presentation>(world, std::move(*window), std::move(audio));
+        looks = own.get();
+    }
 
     if (world.scene_name().empty()) {
         if (world.scenes_dir().empty()) world.set_scenes_dir(options.root / "scenes");
@@ -73,14 +81,14 @@ int run_window(engine::World& world, const AppOptions& options, std::function<vo
         Uint64 now = SDL_GetTicks64();
         frame(test_run ? FIXED_STEP : static_cast<double>(now - last) / 1000.0);
         last = now;
-        presentation.draw();
+        looks->draw();
         if (n == limit && !options.screenshot.empty()) {
             if (auto r = win->save_screenshot(options.screenshot); !r) {
                 std::cerr << "wardshift: " << r.error() << "\n";
                 status = 1;
             }
         }
-        presentation.present();
+        looks->present();
         // Where the screen does not wait for its refresh (no vsync), keep to about 60 frames a second.
         Uint64 spent = SDL_GetTicks64() - now;
         if (!test_run && spent < TARGET_FRAME_MS) SDL_Delay(static_cast<Uint32>(TARGET_FRAME_MS - spent));

@@ -9,7 +9,7 @@ void Button::declare(TypeBuilder<Button>& t) {
         .field("method", &Button::m_method)
         .field("pass_pressed", &Button::m_pass_pressed)
         .field("argument", &Button::m_argument)
-        .field("text", &Button::m_text)
+        .field("text_argument", &Button::m_text)
         .method("press", &Button::press);
 }
 

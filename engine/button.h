@@ -1,7 +1,8 @@
 // Button: on a tap of its object's collider, calls the operation `method` by name on the
 // `target` object (every component of it that has one). The call passes the pressed object
-// when `pass_pressed` is set, else `argument` (an object) when one is given, else `text`
-// when it is not empty, else nothing. A target that is gone or hidden hears nothing.
+// when `pass_pressed` is set, else `argument` (an object) when one is given, else
+// `text_argument` when it is not empty, else nothing. A target that is gone or hidden hears
+// nothing.
 #pragma once
 
 #include <string>

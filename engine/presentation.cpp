@@ -43,6 +43,11 @@ Presentation* Presentation::of(const World& world) {
     return nullptr;
 }
 
+void Presentation::use_backends(std::unique_ptr<RenderBackend> renderer, std::unique_ptr<AudioBackend> audio) {
+    m_renderer = std::move(renderer);
+    m_audio = std::move(audio);
+}
+
 void Presentation::draw() {
     m_list.rebuild(m_world);
     m_renderer->draw(m_list);

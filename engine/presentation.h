@@ -36,6 +36,10 @@ public:
     // The presentation of a world, or nullptr when it has none.
     static Presentation* of(const World& world);
 
+    // Swaps in other backends (the window program replacing the headless ones it was made
+    // with). Sounds of the old audio backend end with it.
+    void use_backends(std::unique_ptr<RenderBackend> renderer, std::unique_ptr<AudioBackend> audio);
+
     World& world() { return m_world; }
     RenderBackend& renderer() { return *m_renderer; }
     AudioBackend& audio() { return *m_audio; }

@@ -1,6 +1,7 @@
 #include "engine/sdl/sdl_window.h"
 
 #include <SDL_image.h>
+#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
@@ -16,12 +17,11 @@ namespace {
 
 constexpr SDL_Color BACKGROUND{34, 40, 49, 255};
 constexpr SDL_Color LETTERBOX{0, 0, 0, 255};
-// Texts not drawn for this many frames give back their textures.
-constexpr uint64_t TEXT_KEEP_FRAMES = 240;
 constexpr int MIN_TEXT_PIXELS = 6;
 constexpr int MAX_TEXT_PIXELS = 240;
 
 Uint8 to_byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+SDL_Color to_sdl(Color c) { return {to_byte(c.r), to_byte(c.g), to_byte(c.b), to_byte(c.a)}; }
 
 // TTF and IMG are set up with the first window and closed with the last.
 int sdl_counter = 0;
@@ -47,6 +47,8 @@ Result<std::unique_ptr<SdlWindow>> SdlWindow::open(const WindowOptions& options)
     if (!w->m_renderer) w->m_renderer = SDL_CreateRenderer(w->m_window, -1, SDL_RENDERER_SOFTWARE);
     if (!w->m_renderer) return make_error(std::string("no renderer: ") + SDL_GetError());
     SDL_SetRenderDrawBlendMode(w->m_renderer, SDL_BLENDMODE_BLEND);
+    w->m_atlas = std::make_unique<TextAtlas>(w->m_renderer, options.font_file);
+    w->m_atlas->set_before_reset([raw = w.get()] { raw->flush(); });
     w->update_view();
     return w;
 }
@@ -54,8 +56,7 @@ Result<std::unique_ptr<SdlWindow>> SdlWindow::open(const WindowOptions& options)
 SdlWindow::~SdlWindow() {
     for (auto& [name, t] : m_pictures)
         if (t) SDL_DestroyTexture(t);
-    for (auto& [key, t] : m_texts) SDL_DestroyTexture(t.texture);
-    for (auto& [size, f] : m_fonts) TTF_CloseFont(f);
+    m_atlas.reset();
     if (m_renderer) SDL_DestroyRenderer(m_renderer);
     if (m_window) SDL_DestroyWindow(m_window);
     if (--sdl_counter == 0) {
@@ -212,53 +213,6 @@ SDL_Texture* SdlWindow::picture(const std::string& name) {
     return t;
 }
 
-TTF_Font* SdlWindow::font(int px) {
-    auto it = m_fonts.find(px);
-    if (it != m_fonts.end()) return it->second;
-    if (m_font_missing) return nullptr;
-    TTF_Font* f = TTF_OpenFont(m_options.font_file.string().c_str(), px);
-    if (!f) {
-        log("font " + m_options.font_file.string() + " not opened (" + TTF_GetError() + "): labels are not drawn");
-        m_font_missing = true;
-        return nullptr;
-    }
-    m_fonts.emplace(px, f);
-    return f;
-}
-
-const SdlWindow::Text* SdlWindow::text(const std::string& s, int px) {
-    std::string key = std::to_string(px);
-    key += '\x1f';
-    key += s;
-    auto it = m_texts.find(key);
-    if (it == m_texts.end()) {
-        TTF_Font* f = font(px);
-        if (!f) return nullptr;
-        // Rendered white once; each draw tints it.
-        SDL_Surface* surf = TTF_RenderUTF8_Blended(f, s.c_str(), SDL_Color{255, 255, 255, 255});
-        if (!surf) return nullptr;
-        Text t;
-        t.texture = SDL_CreateTextureFromSurface(m_renderer, surf);
-        t.w = surf->w, t.h = surf->h;
-        SDL_FreeSurface(surf);
-        if (!t.texture) return nullptr;
-        it = m_texts.emplace(std::move(key), t).first;
-    }
-    it->second.last_used = m_frame;
-    return &it->second;
-}
-
-void SdlWindow::forget_unused_texts() {
-    for (auto it = m_texts.begin(); it != m_texts.end();) {
-        if (m_frame - it->second.last_used > TEXT_KEEP_FRAMES) {
-            SDL_DestroyTexture(it->second.texture);
-            it = m_texts.erase(it);
-        } else {
-            ++it;
-        }
-    }
-}
-
 // ---- drawing ----
 
 SDL_FRect SdlWindow::to_pixels(const DrawItem& item) const {
@@ -268,20 +222,59 @@ SDL_FRect SdlWindow::to_pixels(const DrawItem& item) const {
     return {cx - w / 2, cy - h / 2, w, h};
 }
 
+void SdlWindow::use_texture(SDL_Texture* t) {
+    if (t != m_batch_texture) {
+        flush();
+        m_batch_texture = t;
+    }
+}
+
+void SdlWindow::flush() {
+    if (!m_indices.empty())
+        SDL_RenderGeometry(m_renderer, m_batch_texture, m_vertices.data(), static_cast<int>(m_vertices.size()),
+                           m_indices.data(), static_cast<int>(m_indices.size()));
+    m_vertices.clear();
+    m_indices.clear();
+}
+
+void SdlWindow::add_quad(const SDL_FRect& d, const SDL_FRect& uv, SDL_Color c, bool flip_x) {
+    float u0 = flip_x ? uv.x + uv.w : uv.x, u1 = flip_x ? uv.x : uv.x + uv.w;
+    int base = static_cast<int>(m_vertices.size());
+    m_vertices.push_back({{d.x, d.y}, c, {u0, uv.y}});
+    m_vertices.push_back({{d.x + d.w, d.y}, c, {u1, uv.y}});
+    m_vertices.push_back({{d.x + d.w, d.y + d.h}, c, {u1, uv.y + uv.h}});
+    m_vertices.push_back({{d.x, d.y + d.h}, c, {u0, uv.y + uv.h}});
+    for (int k : {0, 1, 2, 0, 2, 3}) m_indices.push_back(base + k);
+}
+
+void SdlWindow::add_shape(const SDL_FRect& dst, SDL_Color color) {
+    if (!m_atlas->ok()) {  // no atlas: plain rectangles, one call each
+        flush();
+        SDL_SetRenderDrawColor(m_renderer, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRectF(m_renderer, &dst);
+        return;
+    }
+    use_texture(m_atlas->texture());
+    SDL_FPoint w = m_atlas->white_uv();
+    add_quad(dst, {w.x, w.y, 0, 0}, color);
+}
+
+void SdlWindow::add_text(const TextAtlas::Line& l, float x, float y, float scale, SDL_Color color) {
+    if (l.blank) return;
+    use_texture(m_atlas->texture());
+    add_quad({x + l.offset_x * scale, y + l.offset_y * scale, l.width * scale, l.height * scale}, l.uv, color);
+}
+
 void SdlWindow::draw_name_on(const SDL_FRect& box, const std::string& name, Color under) {
     if (box.h < 12 || box.w < 16) return;
     int px = static_cast<int>(std::clamp(box.h * 0.3f, 9.0f, 16.0f));
-    const Text* t = text(name, px);
-    if (!t) return;
-    float w = static_cast<float>(t->w), h = static_cast<float>(t->h);
-    float fit = std::min(1.0f, (box.w - 4) / std::max(w, 1.0f));
-    w *= fit, h *= fit;
-    SDL_FRect dst{box.x + (box.w - w) / 2, box.y + (box.h - h) / 2, w, h};
+    const TextAtlas::Line* l = m_atlas->line(name, px);
+    if (!l) return;
+    float fit = std::min(1.0f, (box.w - 4) / std::max(l->line_width, 1.0f));
     bool light = 0.299f * under.r + 0.587f * under.g + 0.114f * under.b > 0.55f;
     Uint8 v = light ? 20 : 235;
-    SDL_SetTextureColorMod(t->texture, v, v, v);
-    SDL_SetTextureAlphaMod(t->texture, to_byte(under.a));
-    SDL_RenderCopyF(m_renderer, t->texture, nullptr, &dst);
+    add_text(*l, box.x + (box.w - l->line_width * fit) / 2, box.y + (box.h - l->line_height * fit) / 2, fit,
+             SDL_Color{v, v, v, to_byte(under.a)});
 }
 
 void SdlWindow::draw_sprite(const DrawItem& item) {
@@ -297,39 +290,29 @@ void SdlWindow::draw_sprite(const DrawItem& item) {
         dst.w *= fill;
     }
     if (SDL_Texture* tex = picture(item.name)) {
-        int tw = 0, th = 0;
-        SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
-        SDL_Rect src{0, 0, tw, th};
-        if (item.fill_vertical) {
-            src.y = static_cast<int>(std::lround(th * (1 - fill)));
-            src.h = th - src.y;
-        } else {
-            src.w = static_cast<int>(std::lround(tw * fill));
-        }
-        SDL_SetTextureColorMod(tex, to_byte(item.tint.r), to_byte(item.tint.g), to_byte(item.tint.b));
-        SDL_SetTextureAlphaMod(tex, to_byte(item.tint.a));
-        SDL_RenderCopyExF(m_renderer, tex, &src, &dst, 0, nullptr, item.flip_x ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        // Texture coordinates of the part shown: the left (or bottom) `fill` of the picture.
+        SDL_FRect uv{0, 0, 1, 1};
+        if (item.fill_vertical) uv.y = 1 - fill, uv.h = fill;
+        else uv.w = fill;
+        if (item.tint.a <= 0) return;
+        use_texture(tex);
+        add_quad(dst, uv, to_sdl(item.tint), item.flip_x);
         return;
     }
-    const Color& c = item.color;
-    if (c.a <= 0) return;
-    SDL_SetRenderDrawColor(m_renderer, to_byte(c.r), to_byte(c.g), to_byte(c.b), to_byte(c.a));
-    SDL_RenderFillRectF(m_renderer, &dst);
-    draw_name_on(box, item.name, c);
+    if (item.color.a <= 0) return;
+    add_shape(dst, to_sdl(item.color));
+    draw_name_on(box, item.name, item.color);
 }
 
 void SdlWindow::draw_text(const DrawItem& item) {
     if (item.color.a <= 0) return;
     int px = std::clamp(static_cast<int>(std::lround(item.height * m_pixels_per_unit)), MIN_TEXT_PIXELS, MAX_TEXT_PIXELS);
-    const Text* t = text(item.name, px);
-    if (!t) return;
-    SDL_FRect line = to_pixels(item);  // no width: x is the anchor, the height one line
-    float w = static_cast<float>(t->w), h = static_cast<float>(t->h);
-    float x = item.align == TextAlign::Left ? line.x : item.align == TextAlign::Right ? line.x - w : line.x - w / 2;
-    SDL_FRect dst{x, line.y + line.h / 2 - h / 2, w, h};
-    SDL_SetTextureColorMod(t->texture, to_byte(item.color.r), to_byte(item.color.g), to_byte(item.color.b));
-    SDL_SetTextureAlphaMod(t->texture, to_byte(item.color.a));
-    SDL_RenderCopyF(m_renderer, t->texture, nullptr, &dst);
+    const TextAtlas::Line* l = m_atlas->line(item.name, px);
+    if (!l) return;
+    SDL_FRect at = to_pixels(item);  // no width: x is the anchor, the height one line
+    float w = l->line_width;
+    float x = item.align == TextAlign::Left ? at.x : item.align == TextAlign::Right ? at.x - w : at.x - w / 2;
+    add_text(*l, x, at.y + at.h / 2 - l->line_height / 2, 1.0f, to_sdl(item.color));
 }
 
 void SdlWindow::draw_particles(const DrawItem& item, double time) {
@@ -340,22 +323,28 @@ void SdlWindow::draw_particles(const DrawItem& item, double time) {
         uint32_t h = static_cast<uint32_t>(i) * 2654435761u;
         float u = static_cast<float>(h % 1000u) / 1000.0f, v = static_cast<float>((h / 1000u) % 1000u) / 1000.0f;
         float twinkle = 0.5f + 0.5f * std::sin(static_cast<float>(time) * (3.0f + static_cast<float>(i % 5)) + static_cast<float>(i));
-        SDL_SetRenderDrawColor(m_renderer, to_byte(item.color.r), to_byte(item.color.g), to_byte(item.color.b),
-                               to_byte(item.color.a * twinkle));
-        SDL_FRect r{box.x + u * box.w - dot / 2, box.y + v * box.h - dot / 2, dot, dot};
-        SDL_RenderFillRectF(m_renderer, &r);
+        Color c = item.color;
+        c.a *= twinkle;
+        add_shape({box.x + u * box.w - dot / 2, box.y + v * box.h - dot / 2, dot, dot}, to_sdl(c));
     }
 }
 
 void SdlWindow::draw(const DrawList& list) {
-    ++m_frame;
     update_view();
+    int out_w = 0, out_h = 0;
+    SDL_GetRendererOutputSize(m_renderer, &out_w, &out_h);
+    bool letterboxed = m_view.w != out_w || m_view.h != out_h;
     SDL_RenderSetClipRect(m_renderer, nullptr);
-    SDL_SetRenderDrawColor(m_renderer, LETTERBOX.r, LETTERBOX.g, LETTERBOX.b, LETTERBOX.a);
+    SDL_Color first = letterboxed ? LETTERBOX : BACKGROUND;
+    SDL_SetRenderDrawColor(m_renderer, first.r, first.g, first.b, first.a);
     SDL_RenderClear(m_renderer);
     SDL_RenderSetClipRect(m_renderer, &m_view);
-    SDL_SetRenderDrawColor(m_renderer, BACKGROUND.r, BACKGROUND.g, BACKGROUND.b, BACKGROUND.a);
-    SDL_RenderFillRect(m_renderer, &m_view);
+    if (letterboxed) {  // opaque: no blending needed
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(m_renderer, BACKGROUND.r, BACKGROUND.g, BACKGROUND.b, BACKGROUND.a);
+        SDL_RenderFillRect(m_renderer, &m_view);
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    }
     for (const DrawItem& item : list.items()) {
         switch (item.kind) {
             case DrawKind::Sprite: draw_sprite(item); break;
@@ -363,7 +352,7 @@ void SdlWindow::draw(const DrawList& list) {
             case DrawKind::Particles: draw_particles(item, list.time()); break;
         }
     }
-    if (m_frame % 60 == 0) forget_unused_texts();
+    flush();
 }
 
 void SdlWindow::present() { SDL_RenderPresent(m_renderer); }

@@ -7,7 +7,6 @@
 #pragma once
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <filesystem>
 #include <map>
@@ -18,6 +17,7 @@
 
 #include "engine/render_backend.h"
 #include "engine/result.h"
+#include "engine/sdl/text_atlas.h"
 
 namespace engine {
 
@@ -52,11 +52,6 @@ public:
     SDL_Rect view() const { return m_view; }
 
 private:
-    struct Text {
-        SDL_Texture* texture = nullptr;
-        int w = 0, h = 0;
-        uint64_t last_used = 0;
-    };
     struct Pointer {
         float x = 0, y = 0;    // view pixels, y from the bottom
         float dx = 0, dy = 0;  // movement since the last frame
@@ -66,14 +61,20 @@ private:
     SdlWindow() = default;
     void update_view();
     SDL_Texture* picture(const std::string& name);
-    const Text* text(const std::string& s, int pixel_size);
-    TTF_Font* font(int pixel_size);
     SDL_FRect to_pixels(const DrawItem& item) const;
     void draw_sprite(const DrawItem& item);
     void draw_text(const DrawItem& item);
     void draw_particles(const DrawItem& item, double time);
     void draw_name_on(const SDL_FRect& box, const std::string& name, Color under);
-    void forget_unused_texts();
+    // One line of text with its line box's top left at x, y.
+    void add_text(const TextAtlas::Line& line, float x, float y, float scale, SDL_Color color);
+
+    // Triangles waiting to be drawn with one texture; drawn when the texture changes or the
+    // frame ends, so the shapes and text of a frame go out in one call.
+    void use_texture(SDL_Texture* t);
+    void add_quad(const SDL_FRect& dst, const SDL_FRect& uv, SDL_Color color, bool flip_x = false);
+    void add_shape(const SDL_FRect& dst, SDL_Color color);
+    void flush();
     // Window coordinates to view pixels (y from the bottom); false outside the view.
     bool to_view(float wx, float wy, float& vx, float& vy) const;
     void pointer_down(int id, float wx, float wy);
@@ -87,10 +88,10 @@ private:
     SDL_Rect m_view{0, 0, 1280, 720};
     float m_pixels_per_unit = 1280 / 17.8f;
     std::unordered_map<std::string, SDL_Texture*> m_pictures;  // nullptr: no file
-    std::map<int, TTF_Font*> m_fonts;
-    bool m_font_missing = false;
-    std::unordered_map<std::string, Text> m_texts;
-    uint64_t m_frame = 0;
+    std::unique_ptr<TextAtlas> m_atlas;
+    SDL_Texture* m_batch_texture = nullptr;
+    std::vector<SDL_Vertex> m_vertices;
+    std::vector<int> m_indices;
     std::map<int, Pointer> m_pointers;
     bool m_minimised = false;
 };

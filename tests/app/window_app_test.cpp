@@ -82,6 +82,10 @@ int run_child_under_xvfb(const fs::path& shot, const std::string& test_name) {
     if (pid == 0) {
         setenv(CHILD_ENV, shot.c_str(), 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+        // The system's GL and X libraries keep some allocations until the process ends; a
+        // sanitizer build must not count those as the window's leaks.
+        std::string asan = std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "";
+        setenv("ASAN_OPTIONS", (asan.empty() ? "" : asan + ":") .append("detect_leaks=0").c_str(), 1);
         // The X client libraries keep some allocations until the process ends; under the leak
         // checker that would fail the window child for memory that is not ours.
         setenv("ASAN_OPTIONS", "detect_leaks=0", 1);

@@ -133,7 +133,7 @@ TEST(ButtonTap, CallsTheTargetWithItsArgument) {
     const Case cases[] = {
         {R"("argument": "prompt")", "prompt"},
         {R"("pass_pressed": true, "argument": "prompt")", "ok_btn"},
-        {R"("text": "Room")", "\"Room\""},
+        {R"("text_argument": "Room")", "\"Room\""},
         {R"()", "none"},
     };
     for (const Case& c : cases) {
