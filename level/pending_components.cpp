@@ -14,18 +14,14 @@ namespace {
 // Classes of the second hospital's level scene that later work builds: the stations and rooms,
 // the patients' walker and visit holder, the lift doors, the nurse's and doctor's walking, the
 // mini-games and the in-level screen.
-constexpr std::array<std::string_view, 30> NAMES = {
+constexpr std::array<std::string_view, 26> NAMES = {
     "Hospital_lift_anim",
     "Hospital2_wayHolder",
     "Hospital2_waymover",
-    "Hospital2_rooms",
     "Hospital2_food_counter",
     "Hospital2_coffee_machine_working",
-    "Hospital2_microwave_working",
     "Hospital2_sofa",
     "Hospital2_Collectmoney",
-    "Hospital2_medicine",
-    "Hospital2_treatment",
     "Hospital2_cart_slider",
     "Hospital2_cart_item_press",
     "Hospital2_customer_manager",
