@@ -5,7 +5,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -15,6 +14,7 @@
 #include <vector>
 
 #include "engine/input.h"
+#include "support/xvfb_child.h"
 
 namespace app {
 namespace {
@@ -75,34 +75,6 @@ fs::path source_root() {
     return r && *r ? fs::path(r) : default_root();
 }
 
-// Runs this test program again under xvfb-run, as the child that opens the window.
-int run_child_under_xvfb(const fs::path& shot, const std::string& test_name) {
-    std::string self = fs::read_symlink("/proc/self/exe").string();
-    pid_t pid = fork();
-    if (pid == 0) {
-        setenv(CHILD_ENV, shot.c_str(), 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        // The system's GL and X libraries keep some allocations until the process ends; a
-        // sanitizer build must not count those as the window's leaks.
-        std::string asan = std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "";
-        setenv("ASAN_OPTIONS", (asan.empty() ? "" : asan + ":") .append("detect_leaks=0").c_str(), 1);
-        // The X client libraries keep some allocations until the process ends; under the leak
-        // checker that would fail the window child for memory that is not ours.
-        setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-        std::string filter = "--gtest_filter=" + test_name;
-        std::string screen = "-screen 0 " + std::to_string(WIDTH) + "x" + std::to_string(HEIGHT) + "x24";
-        std::vector<std::string> args = {"xvfb-run", "-a", "-s", screen, self, filter};
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        execvp("xvfb-run", argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 // The child: the window program itself, on the test scene.
 void open_window_and_save(const char* shot) {
     auto options = parse_options({"--scene", "test_window", "--screenshot", shot, "--frames", "5", "--data-dir",
@@ -122,8 +94,7 @@ TEST(WindowApp, ScreenshotShowsSpritesAndLabelsWhereTheScenePutsThem) {
     fs::path dir = fs::temp_directory_path() / ("wardshift-window-" + std::to_string(getpid()));
     fs::create_directories(dir);
     fs::path shot = dir / "frame.png";
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    int status = run_child_under_xvfb(shot, std::string(info->test_suite_name()) + "." + info->name());
+    int status = wardshift_test::run_current_test_under_xvfb(CHILD_ENV, shot.string(), WIDTH, HEIGHT);
     ASSERT_EQ(status, 0) << "the window program under xvfb-run failed (status " << status << ")";
     Picture pic(shot);
     ASSERT_TRUE(pic.ok()) << "no PNG at " << shot;
