@@ -94,7 +94,7 @@ TEST(WindowApp, ScreenshotShowsSpritesAndLabelsWhereTheScenePutsThem) {
     fs::path dir = fs::temp_directory_path() / ("wardshift-window-" + std::to_string(getpid()));
     fs::create_directories(dir);
     fs::path shot = dir / "frame.png";
-    int status = wardshift_test::run_current_test_under_xvfb(CHILD_ENV, shot.string(), WIDTH, HEIGHT);
+    int status = wardshift_test::run_current_test_under_xvfb(CHILD_ENV, shot.string(), 310, WIDTH, HEIGHT);
     ASSERT_EQ(status, 0) << "the window program under xvfb-run failed (status " << status << ")";
     Picture pic(shot);
     ASSERT_TRUE(pic.ok()) << "no PNG at " << shot;

@@ -63,6 +63,8 @@ void LooksWorld::load(const std::string& json) {
     world.set_scenes_dir(dir);
     auto r = world.load_scene_now(name);
     fs::remove(dir / (name + ".json"));
+    std::error_code ec;
+    fs::remove(dir, ec);  // only when empty
     ASSERT_TRUE(r.ok()) << r.error();
 }
 

@@ -97,7 +97,7 @@ TEST(SdlWindowInput, MouseEscapeAndFocusReachTheWorld) {
         window_input_in_child();
         return;
     }
-    EXPECT_EQ(wardshift_test::run_current_test_under_xvfb(CHILD_ENV, "1"), 0) << "the window test under xvfb-run failed";
+    EXPECT_EQ(wardshift_test::run_current_test_under_xvfb(CHILD_ENV, "1", 320), 0) << "the window test under xvfb-run failed";
 }
 
 }  // namespace

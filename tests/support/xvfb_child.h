@@ -15,7 +15,10 @@ namespace wardshift_test {
 
 // Runs the current test again in a child under xvfb-run with `env`=`value`; returns its exit
 // status (0 when the child's test passed). The child's audio goes to SDL's dummy driver.
-inline int run_current_test_under_xvfb(const char* env, const std::string& value, int width = 1280, int height = 720) {
+// Each caller gives its own first display number, so tests run side by side by CTest do not
+// race for the same free display.
+inline int run_current_test_under_xvfb(const char* env, const std::string& value, int first_display, int width = 1280,
+                                       int height = 720) {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string filter = std::string("--gtest_filter=") + info->test_suite_name() + "." + info->name();
     std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
@@ -29,7 +32,7 @@ inline int run_current_test_under_xvfb(const char* env, const std::string& value
         std::string options = asan && *asan ? std::string(asan) + ":detect_leaks=0" : "detect_leaks=0";
         setenv("ASAN_OPTIONS", options.c_str(), 1);
         std::string screen = "-screen 0 " + std::to_string(width) + "x" + std::to_string(height) + "x24";
-        std::vector<std::string> args = {"xvfb-run", "-a", "-s", screen, self, filter};
+        std::vector<std::string> args = {"xvfb-run", "-a", "-n", std::to_string(first_display), "-s", screen, self, filter};
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
