@@ -46,8 +46,13 @@ TEST_F(Hospital2Scene, LoadsAndRunsHeadlessWithEveryComponentTypeKnown) {
 
 TEST_F(Hospital2Scene, ThePatientsOfTheOpeningRunComeInAtTheEntrance) {
     load();
-    run(4.1);  // the first spawn waits 3 or 4 seconds
-    engine::Object* first = world->find("cust1");
+    // The first spawn waits 3 or 4 seconds; the patient is looked at as it appears, before it
+    // walks on toward the desk.
+    engine::Object* first = nullptr;
+    for (int i = 0; i < static_cast<int>(4.1 / FRAME) && !first; ++i) {
+        world->step(FRAME);
+        first = world->find("cust1");
+    }
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->tag(), "customer");
     EXPECT_NEAR(first->position().x, 8.3f, 1e-4);

@@ -1,0 +1,406 @@
+#include "visits/hospital2_way_holder.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "engine/animation.h"
+#include "engine/animator.h"
+#include "engine/collider.h"
+#include "engine/log.h"
+#include "engine/object.h"
+#include "engine/sprite.h"
+#include "engine/world.h"
+#include "level/declared_field_access.h"
+#include "level/hospital2_customer.h"
+#include "level/hospital2_customer_manager.h"
+#include "level/hospital2_player.h"
+#include "level/tutorial_flags.h"
+#include "shell/sound_handler.h"
+#include "visits/hospital2_waymover.h"
+#include "visits/visit_lookups.h"
+
+namespace game {
+
+namespace {
+
+using namespace visit_lookups;
+
+constexpr const char* REQUEST_BUBBLE = "resuest_bar";
+constexpr const char* INTERIOR_REQUEST_ITEM = "2D/resuest2D_bar/request_bg/request_item";
+
+// The road from the entrance to the reception desk.
+constexpr std::array<std::string_view, 3> ENTRANCE_ROUTE = {"way 0_1", "way 00_1", "way 0"};
+// From the desk to the upper floor, where the wing of every room begins.
+constexpr std::array<std::string_view, 7> ROOM_ROUTE_START = {"way 0", "way 0_2", "way 6", "way 5",
+                                                              "way 4", "way 1_1", "way 2_1"};
+// From the foot of the lift to the pay point.
+constexpr std::array<std::string_view, 6> PAY_ROUTE_END = {"way 1_1", "way 3", "way 2", "way 1", "way 00", "way Exit"};
+
+// Where the floor bar stands over its patient, by where the patient waits.
+constexpr engine::Vec3 FLOOR_BAR_POSITION{1.238f, 2.849f, 0};
+constexpr engine::Vec3 SOFA1_BAR_POSITION{0.35f, 2.62f, 0};
+constexpr engine::Vec3 SOFA2_BAR_POSITION{-1.02f, 2.8f, 0};
+constexpr engine::Vec3 CASH_DESK_BAR_POSITION{0.41f, 2.42f, 0};
+constexpr engine::Vec3 INVOICE_SCALE{-0.6f, 0.6f, 0.6f};
+
+// The treatment spots a patient asks to be taken to, and the intensive-care bed, which needs no hint.
+constexpr std::string_view ICU_SPOT = "40";
+constexpr std::array<std::string_view, 3> TREATMENT_SPOTS = {"10", "20", "30"};
+constexpr const char* MEDICINE_LEVEL_KEY_PREFIX = "Hospital2room";
+constexpr const char* MEDICINE_LEVEL_KEY_SUFFIX = "_medicine_upgrade";
+constexpr const char* ITEM_PREFIX = "Food";
+
+// The names given the waiting voice of a woman.
+constexpr std::array<std::string_view, 7> FEMALE_NAMES = {"kari", "nikki", "peppy", "shiwi", "milie", "kappy", "lily"};
+
+void play_default_clip(engine::Object* o) {
+    if (!o) return;
+    if (auto* clip = o->get_component<engine::Animation>()) clip->play();
+}
+
+}  // namespace
+
+void Hospital2_wayHolder::declare(engine::TypeBuilder<Hospital2_wayHolder>& t) {
+    using H = Hospital2_wayHolder;
+    t.field("total_money_given", &H::total_money_given)
+        .field("CustomerBar", &H::CustomerBar)
+        .field("CustomerBar2D", &H::CustomerBar2D)
+        .field("item_lost", &H::item_lost)
+        .field("room_interior", &H::room_interior)
+        .field("fillbar", &H::fillbar)
+        .field("fillbar_ICU", &H::fillbar_ICU)
+        .field("customer_type", &H::customer_type)
+        .field("customer_category", &H::customer_category)
+        .field("get_counter_details", &H::get_counter_details)
+        .field("waypoints", &H::waypoints)
+        .field("wait_time", &H::wait_time)
+        .field("end_customer", &H::end_customer)
+        .field("happy_smile", &H::happy_smile)
+        .field("normal_smile", &H::normal_smile)
+        .field("sad_smile", &H::sad_smile)
+        .field("happy_bar", &H::happy_bar)
+        .field("normal_bar", &H::normal_bar)
+        .field("sad_bar", &H::sad_bar)
+        .field("cust_manage_obj", &H::cust_manage_obj)
+        .field("waymove_obj", &H::waymove_obj)
+        .field("ps_obj", &H::ps_obj)
+        .field("this_customer", &H::this_customer)
+        .field("gen_next_customer_seq", &H::gen_next_customer_seq)
+        .field("img_go", &H::img_go)
+        .field("uiob", &H::uiob)
+        .field("exit_customer", &H::exit_customer)
+        .field("move_to_reception", &H::move_to_reception)
+        .field("move_to_room", &H::move_to_room)
+        .field("iscust_in_room", &H::iscust_in_room)
+        .field("cash_request", &H::cash_request)
+        .field("rooms_desti_parent", &H::rooms_desti_parent)
+        .field("customer_pay_wait", &H::customer_pay_wait)
+        .field("customer_move_up_down", &H::customer_move_up_down)
+        .field("mini_game_bonus", &H::mini_game_bonus)
+        .field("onsofa_request", &H::onsofa_request)
+        .field("save_room_index", &H::save_room_index)
+        .field("move_tosofa", &H::move_tosofa)
+        .field("all_child_go", &H::all_child_go)
+        .field("customer_child", &H::customer_child)
+        .field("customer_parent", &H::customer_parent)
+        .field("bar_value", &H::bar_value)
+        .field("stop_bar_bool", &H::stop_bar_bool)
+        .field("reception_bar_bool", &H::reception_bar_bool)
+        .field("paid_money", &H::paid_money)
+        .field("without_entry_exit", &H::without_entry_exit);
+    t.method("moving", &H::moving)
+        .method("patient_pos_reset", &H::patient_pos_reset)
+        .method("move_cust_to_room", &H::move_cust_to_room)
+        .method("exit_counter", &H::exit_counter)
+        .method("add_wait_on_reception", &H::add_wait_on_reception)
+        .method("check_pop_up", &H::check_pop_up)
+        .method("reset_customer_queue_onreception", &H::reset_customer_queue_onreception)
+        .method("add_bar_to_customer", &H::add_bar_to_customer)
+        .method("check_bar", &H::check_bar);
+    t.routine("gen_child_customer", &H::gen_child_customer);
+}
+
+Hospital2_wayHolder* Hospital2_wayHolder::of(const engine::Object* character) {
+    return character ? character->get_component<Hospital2_wayHolder>() : nullptr;
+}
+
+Hospital2_waymover* Hospital2_wayHolder::walker() const {
+    if (Hospital2_waymover* w = waymove_obj.get()) return w;
+    return object().get_component<Hospital2_waymover>();
+}
+
+Hospital2_customer* Hospital2_wayHolder::record() const {
+    if (Hospital2_customer* r = this_customer.get()) return r;
+    return object().get_component<Hospital2_customer>();
+}
+
+Hospital2_customer_manager* Hospital2_wayHolder::manager() const { return cust_manage_obj.get(); }
+
+void Hospital2_wayHolder::start() {
+    engine::World& w = world();
+    iscust_in_room = false;
+    customer_move_up_down = true;
+
+    uiob = ref_of(w.find(UI_ROOT_OBJECT));
+    cust_manage_obj = component_on<Hospital2_customer_manager>(w, CUSTOMER_MANAGER_OBJECT);
+    room_interior = ref_of(w.find(ROOM_INTERIOR_OBJECT));
+    waymove_obj = engine::CompRef<Hospital2_waymover>(object().get_component<Hospital2_waymover>());
+    this_customer = engine::CompRef<Hospital2_customer>(object().get_component<Hospital2_customer>());
+    ps_obj = component_on<Hospital2_player>(w, PLAYER_OBJECT);
+    rc_details = Hospital2_counter_details{};
+
+    if (customer_parent.empty()) move_to_reception = true;
+    new_route();
+    if (customer_child) start_routine("gen_child_customer");
+    PatientRoutes::append(w, *waypoints, ENTRANCE_ROUTE);
+    moving();
+    show_child(REQUEST_BUBBLE, false);
+}
+
+void Hospital2_wayHolder::new_route() { waypoints = std::make_shared<Route>(); }
+
+void Hospital2_wayHolder::moving() {
+    Hospital2_waymover* w = walker();
+    if (!w) return;
+    w->restart_route();
+    w->customer_StartMoving = true;
+}
+
+void Hospital2_wayHolder::patient_pos_reset(engine::ObjectRef patient) {
+    engine::Object* p = patient.get();
+    wayPoint* first = waypoints ? point_at(*waypoints, 0) : nullptr;
+    if (!p || !first) return;
+    const engine::Vec3 at = first->object().position();
+    if (auto* w = p->get_component<Hospital2_waymover>()) w->targetPosition = at;
+    // Characters are never turned, so facing the point it already stands on changes nothing.
+    p->set_position(at);
+}
+
+void Hospital2_wayHolder::find_wing(const std::string& suffix) {
+    rooms_desti_parent = PatientRoutes::wing_of(world(), PatientRoutes::door_point(suffix));
+}
+
+void Hospital2_wayHolder::move_cust_to_room() {
+    show_child(REQUEST_BUBBLE, false);
+    move_to_room = true;
+    const Hospital2_customer* r = record();
+    const std::string suffix = PatientRoutes::room_suffix(r ? r->alloted_room_name : std::string{});
+    find_wing(suffix);
+
+    new_route();
+    engine::World& w = world();
+    PatientRoutes::append(w, *waypoints, ROOM_ROUTE_START);
+    const std::string door = PatientRoutes::door_point(suffix);
+    for (std::size_t i = 0; i < rooms_desti_parent.size(); ++i) {
+        const engine::CompRef<wayPoint>& point = rooms_desti_parent[i];
+        waypoints->push_back(point);
+        if (PatientRoutes::name_at(rooms_desti_parent, static_cast<int>(i)) != door) continue;
+        // The points after the door lead to other rooms.
+        PatientRoutes::append(w, *waypoints, PatientRoutes::room_point(suffix));
+        save_room_index = static_cast<int>(i);
+        break;
+    }
+
+    if (Hospital2_wayHolder* companion = of(customer_child.get())) {
+        companion->waypoints = waypoints;
+        companion->moving();
+    }
+    moving();
+}
+
+void Hospital2_wayHolder::free_room(engine::Object& room) {
+    DeclaredFieldAccess::set_ref(room, ROOM_TYPE, "room_customer", engine::ObjectRef{});
+    DeclaredFieldAccess::set(room, ROOM_TYPE, "isroom_empty", true);
+    DeclaredFieldAccess::set(room, ROOM_TYPE, "istest", false);
+    if (auto* collider = room.get_component<engine::BoxCollider2D>()) collider->set_enabled(false);
+}
+
+void Hospital2_wayHolder::exit_counter() {
+    engine::World& w = world();
+    const Hospital2_customer* r = record();
+    const std::string room_name = r ? r->alloted_room_name : std::string{};
+    if (!room_name.empty()) {
+        if (engine::Object* room = w.find(room_name)) free_room(*room);
+        if (w.prefs().get_int(TutorialFlags::IS_TUTO_LEVEL_1) != 1) {
+            if (Hospital2_customer_manager* cm = manager()) cm->isGenerateCustomer.push_back(true);
+        }
+        const std::string suffix = PatientRoutes::room_suffix(room_name);
+        find_wing(suffix);
+        int door = PatientRoutes::index_of(rooms_desti_parent, PatientRoutes::door_point(suffix));
+        if (door < 0) door = static_cast<int>(rooms_desti_parent.size()) - 1;
+
+        new_route();
+        PatientRoutes::append(w, *waypoints, PatientRoutes::room_point(suffix));
+        for (int i = door; i >= 0; --i) waypoints->push_back(rooms_desti_parent[static_cast<std::size_t>(i)]);
+        PatientRoutes::append(w, *waypoints, PAY_ROUTE_END);
+        patient_pos_reset(object().ref());
+    }
+    // The companion's way to the cash desk is its own stage.
+    if (customer_child) start_stage_routine(object(), "enable_child2");
+    exit_customer = true;
+    moving();
+}
+
+void Hospital2_wayHolder::add_wait_on_reception() { add_bar_to_customer(); }
+
+void Hospital2_wayHolder::check_pop_up() {
+    const engine::Object* item = object().find_child(INTERIOR_REQUEST_ITEM);
+    const auto* item_sprite = item ? item->get_component<engine::Sprite>() : nullptr;
+    const std::string spot = item_sprite ? item_sprite->picture() : std::string{};
+    if (spot == ICU_SPOT) return;
+
+    const Hospital2_customer* r = record();
+    const std::string suffix = PatientRoutes::room_suffix(r ? r->alloted_room_name : std::string{});
+    const int level = world().prefs().get_int(MEDICINE_LEVEL_KEY_PREFIX + suffix + MEDICINE_LEVEL_KEY_SUFFIX);
+    engine::Object* interiors = room_interior.get();
+    engine::Object* inside = interiors ? interiors->find_child("room_interior_" + suffix + "/room_inside") : nullptr;
+    if (!inside || !inside->active_self()) return;
+
+    if (std::find(TREATMENT_SPOTS.begin(), TREATMENT_SPOTS.end(), spot) != TREATMENT_SPOTS.end()) {
+        play_default_clip(inside->find_child(spot));
+        return;
+    }
+    // A medicine or a test: nothing while the doctor already carries it.
+    if (engine::Object* doctor = inside->find_child("doctor")) {
+        const std::optional<engine::Json> carried = DeclaredFieldAccess::get(*doctor, DOCTOR_TYPE, "cart_items");
+        if (carried && carried->is_array()) {
+            for (const engine::Json& entry : *carried)
+                if (entry.is_string() && entry.get<std::string>() == ITEM_PREFIX + spot) return;
+        }
+    }
+    engine::Object* medicine = inside->find_child("upgrade_" + std::to_string(level) + "/" + spot + "/item");
+    if (medicine && medicine->active_self()) play_default_clip(medicine);
+}
+
+void Hospital2_wayHolder::reset_customer_queue_onreception() {
+    if (engine::Object* img = img_go.get()) {
+        if (auto* animator = img->get_component<engine::Animator>()) animator->set_enabled(false);
+    }
+    if (Hospital2_waymover* w = walker()) w->suspended = true;
+    engine::Object* item = object().find_child(PatientRecord::REQUEST_ITEM_PATH.data());
+    if (!item) return;
+    if (Hospital2_customer_manager* cm = manager())
+        if (auto* sprite = item->get_component<engine::Sprite>()) sprite->set_picture(cm->invoice_img);
+    item->set_local_scale(INVOICE_SCALE);
+    if (auto* collider = item->get_component<engine::BoxCollider>()) collider->set_enabled(true);
+}
+
+void Hospital2_wayHolder::raise_waiting_voice() const {
+    const Hospital2_customer* r = record();
+    const std::string name = r ? r->cust_name : std::string{};
+    if (std::find(FEMALE_NAMES.begin(), FEMALE_NAMES.end(), name) != FEMALE_NAMES.end())
+        SoundHandler::isfemale_waiting = true;
+    else
+        SoundHandler::ismale_waiting = true;
+}
+
+void Hospital2_wayHolder::add_bar_to_customer() {
+    raise_waiting_voice();
+    engine::Object* bar_template = CustomerBar.get();
+    if (!bar_template) {
+        engine::log("visit holder: " + object().name() + " has no patience bar template");
+        return;
+    }
+    engine::Object* bar = world().instantiate(*bar_template, &object());
+    bar->set_local_scale({1, 1, 1});
+    bar->set_active(true);
+    fillbar = bar->ref();
+    if (Hospital2_customer_manager* cm = manager()) {
+        cm->alert_outter_cust.push_back(object().ref());
+        cm->Alert_Hander(1);
+    }
+
+    engine::Vec3 at = FLOOR_BAR_POSITION;
+    const Hospital2_player* ps = ps_obj.get();
+    if (move_tosofa && ps && ps->sofa1_request_customer == object().name()) at = SOFA1_BAR_POSITION;
+    else if (move_tosofa && ps && ps->sofa2_request_customer == object().name()) at = SOFA2_BAR_POSITION;
+    else if (cash_request) at = CASH_DESK_BAR_POSITION;
+    bar->set_local_position(at);
+    // Started directly: nothing stops a bar by its name, only the stop flags and its removal.
+    start_routine(BarProgress(wait_time));
+}
+
+void Hospital2_wayHolder::show_bar_band(float v) {
+    engine::Object* bar = fillbar.get();
+    if (!bar) return;
+    if (engine::Object* fill = bar->child(0)) fill->set_local_scale({1, v, 1});
+    const bool low = v < BAR_BAND_LOW;
+    const bool medium = !low && v < BAR_BAND_HIGH;
+    if (auto* face = bar->get_component<engine::Sprite>())
+        face->set_picture(low ? happy_smile : medium ? normal_smile : sad_smile);
+    if (engine::Object* front = bar->find_child("FrontBar"))
+        if (auto* colour = front->get_component<engine::Sprite>())
+            colour->set_picture(low ? happy_bar : medium ? normal_bar : sad_bar);
+}
+
+engine::Routine Hospital2_wayHolder::BarProgress(float time) {
+    float v = 0;
+    while (true) {
+        // Either tutorial flag holds every bar where it is. A bar of no time is full at once.
+        const engine::SettingsStore& prefs = world().prefs();
+        if (prefs.get_int(TutorialFlags::IS_HOSPITAL_TUTORIAL) != 1 && prefs.get_int(TutorialFlags::IS_TUTO_LEVEL_1) != 1)
+            v = time > 0 ? v + static_cast<float>(world().time().smooth_delta) / time : 1.0f;
+        bar_value = v;
+        show_bar_band(v);
+        if (stop_bar_bool) {
+            stop_bar_bool = false;
+            break;
+        }
+        if (reception_bar_bool) {
+            reception_bar_bool = false;
+            break;
+        }
+        co_await engine::next_frame();
+        if (v >= 1) {
+            // The run-out is the stage that decides whether the patient leaves.
+            object().send_message("outterblock_method");
+            break;
+        }
+    }
+    if (engine::Object* bar = fillbar.get()) {
+        check_bar();
+        world().destroy(bar);
+        cash_request = false;
+    }
+}
+
+void Hospital2_wayHolder::check_bar() {
+    Hospital2_customer_manager* cm = manager();
+    if (!cm) return;
+    std::vector<engine::ObjectRef>* list = nullptr;
+    if (engine::Object* bar = fillbar.get())
+        list = bar->name() == INTERIOR_BAR_NAME ? &cm->alert_inner_cust : &cm->alert_outter_cust;
+    else if (fillbar_ICU)
+        list = &cm->alert_inner_cust;
+    if (list) {
+        auto mine = std::find(list->begin(), list->end(), object().ref());
+        if (mine != list->end()) list->erase(mine);
+    }
+    cm->Alert_Hander(0);
+}
+
+engine::Routine Hospital2_wayHolder::gen_child_customer() {
+    co_await engine::wait(COMPANION_DELAY);
+    engine::Object* companion_template = customer_child.get();
+    if (!companion_template) co_return;
+    engine::Object* companion = world().instantiate(*companion_template);
+    // The template may sit under a hidden holder; the companion lives in the scene.
+    if (engine::Object* holder = companion->parent(); holder && !holder->active_in_hierarchy()) {
+        const engine::Vec3 at = companion->position();
+        companion->set_parent(nullptr);
+        companion->set_position(at);
+    }
+    customer_child = companion->ref();
+    if (Hospital2_wayHolder* h = of(companion)) h->customer_parent = object().ref();
+    companion->set_name(object().name() + "_child");
+    companion->set_active(true);
+}
+
+void Hospital2_wayHolder::show_child(const std::string& path, bool shown) {
+    if (engine::Object* child = object().find_child(path)) child->set_active(shown);
+}
+
+WS_REGISTER_COMPONENT(Hospital2_wayHolder)
+
+}  // namespace game

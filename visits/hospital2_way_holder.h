@@ -1,0 +1,141 @@
+// Hospital2_wayHolder: the visit holder of a second-hospital patient, one on every patient and
+// every companion object beside its walker (Hospital2_waymover) and its patient record. It owns
+// the patient's current route, the visit flags the walker reads whenever a route ends, the
+// patience bar now shown, the money the patient will pay and the links between a patient and
+// its companion.
+//
+// It builds the routes on the hall floor: from the entrance to the reception desk (when the
+// object starts), from the desk along the room's wing into the room (`move_cust_to_room`, after
+// the room tap) and from the room to the pay point (`exit_counter`). Every builder makes a new
+// route list and ends with `moving()`, which restarts the walker on it. The stages after those
+// routes (requests, paying, sofa trips, the room interior) are reached by name.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/object_ref.h"
+#include "engine/routine.h"
+#include "engine/types.h"
+#include "level/hospital2_counter_details.h"
+#include "visits/patient_routes.h"
+
+namespace game {
+
+class Hospital2_customer;
+class Hospital2_customer_manager;
+class Hospital2_player;
+class Hospital2_waymover;
+
+class Hospital2_wayHolder : public engine::Component {
+    WS_COMPONENT(Hospital2_wayHolder)
+public:
+    // Seconds a patience bar takes to fill unless the template sets another value.
+    static constexpr float DEFAULT_WAIT_TIME = 15.0f;
+    // Seconds after the patient starts before its companion is cloned.
+    static constexpr engine::Seconds COMPANION_DELAY = 0.17;
+    // Patience-bar bands: below LOW the happy face, below HIGH the normal one, else the sad one.
+    static constexpr float BAR_BAND_LOW = 0.35f;
+    static constexpr float BAR_BAND_HIGH = 0.65f;
+    static constexpr const char* INTERIOR_BAR_NAME = "CustomerBar2D";
+
+    int total_money_given = 0;       // coins the patient will pay
+    engine::ObjectRef CustomerBar;   // template of the floor bar
+    engine::ObjectRef CustomerBar2D; // template of the interior bar
+    engine::ObjectRef item_lost;     // template value, no use here
+    engine::ObjectRef room_interior; // "room_interior", found at start
+    engine::ObjectRef fillbar;       // the patience bar now shown
+    engine::ObjectRef fillbar_ICU;   // the intensive-care bar now shown
+    std::string customer_type;
+    std::string customer_category;   // "vip" marks patients who earn the vip bonus
+    std::vector<int> get_counter_details;  // result of the last service-data query
+    SharedRoute waypoints = std::make_shared<Route>();  // the current route
+    float wait_time = DEFAULT_WAIT_TIME;
+    bool end_customer = false;       // the walker removes this object when its route ends
+    // Pictures of the patience bar by band: the face, and the bar's colour.
+    std::string happy_smile, normal_smile, sad_smile;
+    std::string happy_bar, normal_bar, sad_bar;
+    engine::CompRef<Hospital2_customer_manager> cust_manage_obj;
+    engine::CompRef<Hospital2_waymover> waymove_obj;
+    engine::CompRef<Hospital2_player> ps_obj;
+    engine::CompRef<Hospital2_customer> this_customer;
+    bool gen_next_customer_seq = false;
+    engine::ObjectRef img_go;        // the floor picture
+    engine::ObjectRef uiob;          // "UI Root", which carries the in-level screen
+    bool exit_customer = false;      // on the way out (to the cash desk, or out unpaid)
+    bool move_to_reception = false;  // on the way to, or waiting at, the reception desk
+    bool move_to_room = false;       // the current route leads into the room
+    bool iscust_in_room = false;     // the patient reached its room on the floor
+    bool cash_request = false;       // the bar shown is the cash-desk bar
+    Route rooms_desti_parent;        // the wing of the assigned room
+    bool customer_pay_wait = false;
+    bool customer_move_up_down = false;
+    int mini_game_bonus = 0;
+    bool onsofa_request = false;
+    int save_room_index = 0;         // index of the door point in the wing
+    bool move_tosofa = false;
+    std::vector<engine::ObjectRef> all_child_go;
+    // On a couple's patient: first the companion template, then the companion. On a companion:
+    // its patient.
+    engine::ObjectRef customer_child;
+    engine::ObjectRef customer_parent;
+    float bar_value = 0;             // fill of the running bar, 0 to 1
+    bool stop_bar_bool = false;      // asks the running bar to stop
+    bool reception_bar_bool = false; // the same, raised by the tap at the desk
+    Hospital2_counter_details rc_details;
+    bool paid_money = false;
+    bool without_entry_exit = false;
+
+    static void declare(engine::TypeBuilder<Hospital2_wayHolder>& t);
+
+    // Finds its partners, sends the patient (or the companion) along the entrance route to the
+    // reception desk and, for a couple, clones the companion shortly after.
+    void start() override;
+
+    // Restarts the walker on the current route: not held, both indices 0, walking.
+    void moving();
+    // Places `patient` on the first point of this holder's route and targets that point.
+    void patient_pos_reset(engine::ObjectRef patient);
+    // The route from the desk along the wing into the room named in the record's
+    // `alloted_room_name`; a companion walks the very same list.
+    void move_cust_to_room();
+    // Frees the room, asks for the next patient and sends the patient to the pay point.
+    void exit_counter();
+    // Called at the reception desk: the floor patience bar.
+    void add_wait_on_reception();
+    // Points the player at what to tap in the open room interior.
+    void check_pop_up();
+    // The bill in the request bubble, with its tap collider; only route points call it.
+    void reset_customer_queue_onreception();
+
+    // Shows the floor bar (the cash-desk bar when `cash_request` is set) and starts it.
+    void add_bar_to_customer();
+    // Takes the patient off its alert list and refreshes the alert marks.
+    void check_bar();
+    // Runs the floor or cash-desk bar: fills from 0 to 1 in `time` seconds unless a stop flag
+    // ends it; a full bar hands over to `outterblock_method`. The bar object goes at the end.
+    engine::Routine BarProgress(float time);
+
+    // Clones the companion from its template, links the two and names it after its patient.
+    engine::Routine gen_child_customer();
+
+    // The walker of this object.
+    Hospital2_waymover* walker() const;
+    // The holder on another patient or companion object; null when it has none.
+    static Hospital2_wayHolder* of(const engine::Object* character);
+
+private:
+    Hospital2_customer* record() const;
+    Hospital2_customer_manager* manager() const;
+    void new_route();
+    // The wing of room `suffix` into `rooms_desti_parent`.
+    void find_wing(const std::string& suffix);
+    void free_room(engine::Object& room);
+    void show_child(const std::string& path, bool shown);
+    void raise_waiting_voice() const;
+    // The bar's pictures for the fill `v`.
+    void show_bar_band(float v);
+};
+
+}  // namespace game

@@ -1,0 +1,123 @@
+// Hospital2_waymover: the second hospital's patient walker, one on every patient and companion
+// object, switched on by the patient record when it starts. It walks the route of the visit
+// holder on its object with the shared walking core (speed 8, reset at every point, 8 inside
+// a room interior), picks the walking pose by the heading of each step and stages the visit
+// where the holder's routes lead:
+//   - on the road in it joins the reception queue, may be sent to a free reception chair while
+//     another patient stands at the desk, and is released from its chair to the desk again;
+//   - at the desk it shows its request bubble and patience bar and becomes tappable; a tap
+//     starts the room selection when its room is free, or seats it on a reception chair;
+//   - at the end of every route the holder's flags decide the next stage (see route_end.h);
+//   - the hall's route points call its layer and pose call-backs by name.
+#pragma once
+
+#include <string>
+
+#include "engine/component.h"
+#include "engine/object_ref.h"
+#include "engine/routine.h"
+#include "engine/types.h"
+#include "visits/waypoint_walker.h"
+
+namespace game {
+
+class Hospital2_customer;
+class Hospital2_customer_manager;
+class Hospital2_player;
+class Hospital2_wayHolder;
+
+class Hospital2_waymover : public WaypointWalker<Hospital2_waymover> {
+    WS_COMPONENT(Hospital2_waymover)
+public:
+    static constexpr SpeedRule SPEED_RULE = SpeedRule::ResetAtEveryPoint;
+    static constexpr float WALK_SPEED = 8.0f;
+    // The receptionist's busy look ends this long after a tap that starts a room selection.
+    static constexpr engine::Seconds RECEPTIONIST_BUSY_TIME = 6.0;
+    static constexpr const char* DESK_POINT = "way 0";
+    static constexpr const char* CHAIR_POINT_PREFIX = "way R_";
+    static constexpr const char* SITTING_SPOT_PREFIX = "decorations/carpet/Sitting_pos_";
+    // Chairs from this number on face away from the player.
+    static constexpr int FIRST_BACK_CHAIR = 4;
+
+    engine::CompRef<Hospital2_wayHolder> wayHolder;  // the route's owner (default: this object's)
+    bool customer_StartMoving = false;               // walking is switched on
+    bool check_wait_on_enter = false;                // still to join the reception queue
+    bool reset_check_wait_on_enter = false;          // raised by others: leave the chair for the desk
+    engine::CompRef<Hospital2_player> ps_obj;
+    engine::CompRef<Hospital2_customer_manager> cust_manage_obj;
+    engine::CompRef<Hospital2_customer> this_customer;
+    engine::ObjectRef receptionist;
+    engine::ObjectRef receptionistExit;
+    engine::ObjectRef room_interior;
+    float char_speed = WALK_SPEED;  // the start speed
+    int chair_no = 0;               // reception chair 1 to 5 taken
+    bool waitingtest = false;       // sent to a chair on the way to the desk
+    bool stop_next_bool = false;    // read by nothing; the intensive-care stay writes it
+
+    Hospital2_waymover() { movementSpeed = WALK_SPEED; }
+    static void declare(engine::TypeBuilder<Hospital2_waymover>& t);
+
+    // The walking core's hooks.
+    Route* walk_route();
+    void on_route_end();
+    void on_heading(float heading);
+
+    // Finds its partners, switches the tap collider off, marks a patient (not a companion) as
+    // still to join the reception queue and targets the route's first point.
+    void start() override;
+    // While walking: the reception-queue bookkeeping, then one step of the route.
+    void update() override;
+    // The player's tap on the patient at the desk.
+    void on_tap() override;
+
+    // Route-point call-backs of the desk road and the chairs.
+    void add_wait_for_chiar();
+    void Reception_Chair();
+    void waiting();
+    // Started by the tap that starts a room selection: the receptionist's busy look ends.
+    engine::Routine rec_workingTime();
+    // Poses by name.
+    void type1();
+    void type2();
+    void type3();
+    void type4();
+    // Sorting layers and the room door as the patient walks through the hall.
+    void layer_change();
+    void layer_change_sitting();
+    void sofa_sittind_layer();
+    void cust_wall_layer();
+
+    // The end of the desk road: bubble, patience bar and tap collider (nothing while the
+    // patient was sent to a chair on its way).
+    void arrive_at_desk();
+
+private:
+    Hospital2_wayHolder* holder() const;
+    Hospital2_customer* record() const;
+    Hospital2_customer_manager* manager() const;
+    Hospital2_player* player() const;
+    engine::Object* companion() const;
+    bool is_companion() const;
+    const std::string& name() const;
+
+    // Joining the reception queue, and the release from a chair.
+    void reception_bookkeeping();
+    void release_from_chair();
+    // Why a tap at the desk counts for nothing now.
+    bool tap_ignored() const;
+    // The room is free: the room selection for it.
+    void select_room(engine::Object& room, int room_no);
+    // The room is busy: the first free chair, and one for the companion if another is free.
+    void wait_on_chair(int room_no);
+    // The route point "way R_k" into a route at `index` (held to the route's length).
+    void insert_chair_point(Route& route, int index, int chair);
+    void sit_on_sofa();
+    void set_collider(bool on);
+    void play_receptionist(const char* state);
+    void show_child(const char* path, bool shown);
+    // The room on the floor that the record names, and its look for its upgrade level.
+    engine::Object* allotted_room() const;
+    engine::Object* room_door(engine::Object& room) const;
+};
+
+}  // namespace game
