@@ -50,26 +50,32 @@ def shelves(room_no, doctor, holder):
     return levels
 
 
+# The doctor's poses set his scale to (+-1, 1, 1), so his figures are drawn at the characters'
+# scale by their own sizes rather than by his.
+DOCTOR_LOOK = 0.7
+
+
 def doctor(base):
     """The room's doctor: walking figure, standing and seated figures and his hands-full texts."""
+    size = lambda w, h: (round(w * DOCTOR_LOOK, 3), round(h * DOCTOR_LOOK, 3))
     figure = lambda name, colour, active=True: obj(name, active=active, comps=[
-        sprite(f"doctor {name}", (1.0, 1.9), colour, INTERIOR_LAYER, 5)])
+        sprite(f"doctor {name}", size(1.0, 1.9), colour, INTERIOR_LAYER, 5)])
     walk = obj("walk", active=False, comps=[
-        sprite("doctor walk", (1.0, 1.9), "#fdfefe", INTERIOR_LAYER, 5),
+        sprite("doctor walk", size(1.0, 1.9), "#fdfefe", INTERIOR_LAYER, 5),
         animator(["Doctor_Front", "Doctor_Back", "Doctor_Side", "Doctor_Front_Idle", "Doctor_Back_Activity"],
                  default="Doctor_Front_Idle")])
     side_idle = obj("Side_idle", active=False, children=[
-        obj("eye", comps=[sprite("eye", (0.2, 0.1), "#1b2631", INTERIOR_LAYER, 6)]),
-        obj("glass", comps=[sprite("glass", (0.3, 0.12), "#85929e", INTERIOR_LAYER, 7)]),
-    ], comps=[sprite("doctor Side_idle", (1.0, 1.9), "#fdfefe", INTERIOR_LAYER, 5)])
-    hand_full = obj("hand_full_anim", pos=(0, 2.2), children=[
+        obj("eye", comps=[sprite("eye", size(0.2, 0.1), "#1b2631", INTERIOR_LAYER, 6)]),
+        obj("glass", comps=[sprite("glass", size(0.3, 0.12), "#85929e", INTERIOR_LAYER, 7)]),
+    ], comps=[sprite("doctor Side_idle", size(1.0, 1.9), "#fdfefe", INTERIOR_LAYER, 5)])
+    hand_full = obj("hand_full_anim", pos=(0, 1.55), children=[
         obj("anim_1", active=False, comps=[label("Hands full!", 0.3, "#c0392b", INTERIOR_LAYER, 20, text_mesh=True),
                                            animator([{"name": "move_up", "length": 1.0, "effect": "move", "from": [0, 0], "to": [0, 0.6]}])]),
         obj("anim_2", active=False, pos=(0, -0.35),
             comps=[label("Tap a patient first", 0.24, "#c0392b", INTERIOR_LAYER, 20, text_mesh=True),
                    animator([{"name": "move_up2", "length": 1.0, "effect": "move", "from": [0, 0], "to": [0, 0.6]}])]),
     ])
-    return obj("doctor", pos=L.INTERIOR_DOCTOR_POINTS[1], scale=(0.7, 0.7, 0.7), children=[
+    return obj("doctor", pos=L.INTERIOR_DOCTOR_POINTS[1], children=[
         walk, side_idle, figure("Back_idle", "#fdfefe", False), figure("Dr_sitting", "#fdfefe"), hand_full,
     ], comps=[comp("Hospital2_doctor", walk=f"{base}/room_inside/doctor/walk",
                    side_idle=f"{base}/room_inside/doctor/Side_idle", back_idle=f"{base}/room_inside/doctor/Back_idle",
