@@ -24,7 +24,11 @@
 #include "engine/sprite.h"
 #include "engine/world.h"
 #include "level/hospital2_customer.h"
+#include "level/declared_field_access.h"
 #include "level/hospital2_customer_manager.h"
+#include "level/hospital2_medicine.h"
+#include "level/hospital2_treatment.h"
+#include "level/level_over.h"
 #include "shell/sound_handler.h"
 #include "staff/doctor_routes.h"
 #include "staff/hospital2_doctor.h"
@@ -135,9 +139,12 @@ protected:
     // Whether the interior is closed when the level starts (its parts then start at its first
     // opening).
     bool start_closed = false;
+    // Whether the spots and shelves are the game's own stations rather than stand-ins.
+    bool real_stations = false;
 
     void SetUp() override {
         reset_sounds();
+        LevelOver::flag = nullptr;
         world.prefs().set_int("Hospital2room11_medicine_upgrade", 1);
         world.prefs().set_string("language_select", "english");
         build_manager();
@@ -189,6 +196,10 @@ protected:
     }
     DoctorNeighbour* shelf(const std::string& number) const {
         return static_cast<DoctorNeighbour*>(station("upgrade_1/" + number)->get_component("Hospital2_medicine"));
+    }
+    int shelf_health(const std::string& number) const {
+        const auto v = DeclaredFieldAccess::get(*station("upgrade_1/" + number), "Hospital2_medicine", "health");
+        return v && v->is_number_integer() ? v->get<int>() : -1;
     }
     std::string stock_digit(const std::string& number) const {
         return station("upgrade_1/" + number + "/available_item/amount")->get_component<engine::Sprite>()->picture();
@@ -335,6 +346,15 @@ private:
             engine::Object* spot = child(inside, id);
             add_highlight(spot);
             add_badge(spot);
+            if (real_stations) {
+                // The table is no station of the game's.
+                if (std::string(id) == "1") continue;
+                auto* t = spot->add_component<Hospital2_treatment>();
+                t->Treatment_counter_ID = std::stoi(id);
+                t->player_obj = body->ref();
+                t->wphold = holder_obj->ref();
+                continue;
+            }
             auto* tap_side = DoctorNeighbour::add_to(*spot, "Hospital2_treatment");
             tap_side->station_number = id;
             tap_side->place = std::stoi(id);
@@ -347,6 +367,13 @@ private:
                 add_highlight(child(s, "item"));
                 sprite(child(child(s, "available_item"), "amount"), std::to_string(STOCK));
                 add_badge(s);
+                if (real_stations) {
+                    auto* m = s->add_component<Hospital2_medicine>();
+                    m->food_name = "Food" + std::to_string(number);
+                    m->player_obj = body->ref();
+                    m->wphold = holder_obj->ref();
+                    continue;
+                }
                 auto* shelf_side = DoctorNeighbour::add_to(*s, "Hospital2_medicine");
                 shelf_side->health = STOCK;
                 shelf_side->food_name = "Food" + std::to_string(number);
