@@ -45,11 +45,6 @@ engine::Object* DoctorPlaces::station(engine::Object& room_inside, engine::World
     return group ? group->find_child(name) : nullptr;
 }
 
-void DoctorPlaces::show_digit(engine::Object* digit, const std::vector<std::string>& counting, int n) {
-    if (!digit || n < 0 || static_cast<size_t>(n) >= counting.size()) return;
-    if (auto* sprite = digit->get_component<engine::Sprite>()) sprite->set_picture(counting[static_cast<size_t>(n)]);
-}
-
 void DoctorPlaces::stop_highlight(engine::Object* station) {
     if (!station) return;
     if (auto* clip = station->get_component<engine::Animation>()) clip->stop();

@@ -2,12 +2,11 @@
 // ("room_interior_" + room number): the room number in the interior's name, the group of
 // medicine shelves the room shows for its medicine level, a station by its name (the treatment
 // spots and the table lie directly under "room_inside", a shelf in the shelf group), the digit
-// pictures of badges and stock counts, and the highlight a station plays while it waits.
+// the highlight a station plays while it waits.
 #pragma once
 
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "engine/object_ref.h"
 
@@ -47,9 +46,6 @@ public:
     static engine::Object* station(engine::Object& room_inside, engine::World& world, int room_no,
                                    const std::string& name);
 
-    // Shows the digit picture `n` of `counting` on the sprite of `digit`; nothing for a number
-    // the pictures do not cover.
-    static void show_digit(engine::Object* digit, const std::vector<std::string>& counting, int n);
     // Stops a waiting station's highlight clip and sets its scale back to 1.
     static void stop_highlight(engine::Object* station);
 

@@ -7,6 +7,7 @@
 #include "engine/sprite.h"
 #include "engine/world.h"
 #include "level/declared_field_access.h"
+#include "level/interior_badge.h"
 #include "shell/sound_handler.h"
 #include "staff/doctor_places.h"
 #include "staff/hospital2_doctor.h"
@@ -116,8 +117,7 @@ void Hospital2_Doctor_cart::put_back(std::size_t slot) {
 
     const int back = stock->get<int>() + 1;
     DeclaredFieldAccess::set(*shelf, SHELF_TYPE, "health", back);
-    if (const Hospital2_customer_manager* cm = manager())
-        DoctorPlaces::show_digit(shelf->find_child(DoctorPlaces::SHELF_STOCK_DIGIT), cm->counting, back);
+    InteriorBadge::set_digit(shelf->find_child(DoctorPlaces::SHELF_STOCK_DIGIT), manager(), back);
     --d->Doctor_cart_health;
     d->cart_items.erase(d->cart_items.begin() + static_cast<std::ptrdiff_t>(slot));
     if (slot < d->item_index_no.size()) d->item_index_no.erase(d->item_index_no.begin() + static_cast<std::ptrdiff_t>(slot));

@@ -2,6 +2,7 @@
 
 #include "engine/object.h"
 #include "engine/world.h"
+#include "level/interior_badge.h"
 #include "staff/doctor_places.h"
 #include "staff/hospital2_doctor.h"
 #include "staff/hospital2_doctorway_point_mover.h"
@@ -110,7 +111,7 @@ void Hospital2_DoctorwayPointHolder::update_other_food_counter_index() {
         // Stations of a closed interior are not found: their badges keep their numbers.
         if (!world().find(name)) continue;
         engine::Object* station = station_of(name);
-        DoctorPlaces::show_digit(station ? station->find_child(DoctorPlaces::ORDER_DIGIT) : nullptr, cm->counting,
+        InteriorBadge::set_digit(station ? station->find_child(DoctorPlaces::ORDER_DIGIT) : nullptr, cm,
                                  static_cast<int>(i) + 1);
     }
 }

@@ -8,6 +8,7 @@
 #include "engine/world.h"
 #include "level/declared_field_access.h"
 #include "level/hospital2_customer.h"
+#include "level/interior_badge.h"
 #include "shell/sound_handler.h"
 #include "staff/doctor_places.h"
 #include "staff/doctor_routes.h"
@@ -185,8 +186,7 @@ void Hospital2_DoctorwayPointMover::add_item_in_cart() {
     ++d->Doctor_cart_health;
     SoundHandler::is_item_pick = true;
     DeclaredFieldAccess::set(*shelf, SHELF_TYPE, "health", *stock - 1);
-    if (Hospital2_customer_manager* cm = manager())
-        DoctorPlaces::show_digit(shelf->find_child(DoctorPlaces::SHELF_STOCK_DIGIT), cm->counting, *stock - 1);
+    InteriorBadge::set_digit(shelf->find_child(DoctorPlaces::SHELF_STOCK_DIGIT), manager(), *stock - 1);
     d->item_index_no.push_back(item_index(whole_number(d->Food_counter_filling_list.front()).value_or(-1)));
     d->cart_items.push_back(food_name->get<std::string>());
     redraw_cart();
