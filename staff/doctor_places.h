@@ -1,8 +1,8 @@
 // DoctorPlaces: where the in-room doctor's parts find things inside a room interior
 // ("room_interior_" + room number): the room number in the interior's name, the group of
 // medicine shelves the room shows for its medicine level, a station by its name (the treatment
-// spots and the table lie directly under "room_inside", a shelf in the shelf group), the digit
-// the highlight a station plays while it waits.
+// spots and the table lie directly under "room_inside", a shelf in the shelf group) and the
+// highlight a station plays while it waits.
 #pragma once
 
 #include <optional>
