@@ -8,8 +8,8 @@
 //
 // The screen fills the item prompt and the second hospital's room prompt from what a tapped
 // item hands it. Buying (the prompts' buy buttons), the finish-now dialog of a running
-// countdown, the upgrade notices and the shop window are other components' work; the scene
-// binds their buttons by name.
+// countdown, the upgrade notices and the shop window are not part of it yet: the scene binds
+// their buttons by name already, and a name that nothing answers is ignored.
 //
 // Written once for both hospitals: Hospital2_upgrade_ui and Hospital_upgrade_ui give it their
 // hospital's rules, level manager and timer keeper, and declare the fields their scene sets.

@@ -192,17 +192,21 @@ def stars(name, count, pos, active=True):
 
 def top_bar():
     def backing(name, x, value_name, value, buy_name, buy_method, extra=()):
+        # The coin and gem "+" open the shop window's pages; energy never runs out, so its "+"
+        # (hidden by the screen) opens nothing.
+        buy = (button(buy_name, "+", (1.15, 0), buy_method, target="UI Root/INAppHandler", size=(0.5, 0.5),
+                      colour="#27ae60", layer=UI, order=4, three_d=True) if buy_method else
+               obj(buy_name, pos=(1.15, 0), comps=[sprite(BACKDROP, (0.5, 0.5), "#27ae60", UI, 4)]))
         return obj(name, pos=(x, 4.45), children=[obj("bg", children=[
-            obj(value_name, pos=(0.1, 0), comps=[label(value, 0.32, "#ffffff", UI, 4)]),
-            button(buy_name, "+", (1.15, 0), buy_method, target="UI Root/INAppHandler", size=(0.5, 0.5), colour="#27ae60",
-                   layer=UI, order=4, three_d=True)] + list(extra), comps=[sprite(BACKDROP, (2.9, 0.6), "#154360", UI, 2)])])
+            obj(value_name, pos=(0.1, 0), comps=[label(value, 0.32, "#ffffff", UI, 4)]), buy] + list(extra),
+            comps=[sprite(BACKDROP, (2.9, 0.6), "#154360", UI, 2)])])
     return obj("base_ui", children=[
         button("home_btn", "Home", (-8.0, 4.45), "home_back", size=(1.4, 0.6), colour="#922b21", layer=UI, order=3, three_d=True),
         backing("money_bg", -4.6, "money_label", "0", "buy_coin", "moneyBuy_fn_call",
                 [obj("coin", pos=(-1.1, 0), comps=[sprite("coin", (0.4, 0.4), "#f1c40f", UI, 4)])]),
         backing("diamond_bg", -1.1, "gem_label", "0", "buy_gems", "gemsBuy_fun_call",
                 [obj("gem", pos=(-1.1, 0), comps=[sprite("gem", (0.4, 0.4), "#5dade2", UI, 4)])]),
-        backing("energy_bg", 2.4, "energy_label", "15/15", "buy_energy", "energyBuy_fn_call",
+        backing("energy_bg", 2.4, "energy_label", "15/15", "buy_energy", None,
                 [obj("energy", pos=(-1.1, 0), comps=[sprite("energy", (0.4, 0.4), "#e67e22", UI, 4)])]),
         button("start_btn", "Play", (7.3, -4.2), "start_game", size=(2.4, 0.9), colour="#1e8449", layer=UI, order=6,
                pass_pressed=True, three_d=True, children=[

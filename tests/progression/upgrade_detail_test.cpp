@@ -268,7 +268,7 @@ TEST_F(UpgradeItemTest, ACountingItemOpensAsCountingFromTheKeeper) {
 
     tap(counter(5));
     EXPECT_FALSE(shown("UI Root/upgrade_prompt")) << "a counting item is not offered again";
-    EXPECT_TRUE(item(10)->timer_on == false) << "other items are not counting";
+    EXPECT_FALSE(item(10)->timer_on) << "other items are not counting";
 }
 
 TEST_F(UpgradeItemTest, ACountingRoomIgnoresTaps) {

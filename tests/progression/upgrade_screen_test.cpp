@@ -3,6 +3,8 @@
 // purchase, the first visit's tutorial, Play with its four captions, and the home button.
 #include "upgrade_scene_fixture.h"
 
+#include <algorithm>
+#include <map>
 #include <vector>
 
 #include "engine/button.h"
