@@ -1,0 +1,557 @@
+#include "staff/hospital2_way_point_mover.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "engine/collider.h"
+#include "engine/object.h"
+#include "engine/sprite.h"
+#include "engine/world.h"
+#include "level/hospital2_coffee_machine_working.h"
+#include "level/hospital2_customer.h"
+#include "level/hospital2_food_counter.h"
+#include "level/hospital2_microwave_working.h"
+#include "level/hospital2_rooms.h"
+#include "level/tutorial_flags.h"
+#include "shell/sound_handler.h"
+#include "staff/hospital2_way_point_holder.h"
+#include "visits/hospital2_way_holder.h"
+#include "visits/walk_poses.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* NURSE_PICTURE = "p_img";
+constexpr const char* NURSE_CART = "p_img/cart";
+constexpr const char* NEXT_REQUEST_OPERATION = "remove_food_item_gen_next";
+constexpr const char* CHILD_BACK_OPERATION = "send_childback_room";
+constexpr const char* DOOR_OPERATION = "open_door";
+constexpr const char* GARBAGE = "garbage";
+constexpr const char* LUGGAGE_PREFIX = "lugg";
+// Element of a service-data answer that holds the price.
+constexpr size_t PRICE_ELEMENT = 3;
+// Text after "waypoint" in a stop's name.
+constexpr size_t STOP_NUMBER_AT = 8;
+
+std::optional<int> whole_number(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    int n = 0;
+    const char* last = text.data() + text.size();
+    const auto [end, ec] = std::from_chars(text.data(), last, n);
+    if (text.empty() || ec != std::errc{} || end != last) return std::nullopt;
+    return n;
+}
+
+engine::Sprite* sprite_of(engine::Object* o) { return o ? o->get_component<engine::Sprite>() : nullptr; }
+
+void set_collider(engine::Object* o, bool on) {
+    if (!o) return;
+    if (auto* c = o->get_component<engine::BoxCollider2D>()) c->set_enabled(on);
+}
+
+// The item name's number from its fifth character ("Food12" gives 12).
+int item_number(const std::string& item) { return item.size() > 4 ? whole_number(item.substr(4)).value_or(0) : 0; }
+
+}  // namespace
+
+void Hospital2_wayPointMover::declare(engine::TypeBuilder<Hospital2_wayPointMover>& t) {
+    using M = Hospital2_wayPointMover;
+    declare_walker_settings(t);
+    t.field("waypointsHolder", &M::waypointsHolder)
+        .field("direction", &M::direction)
+        .field("delayTillTime", &M::delayTillTime)
+        .field("loopNumber", &M::loopNumber)
+        .field("inMove", &M::inMove)
+        .field("suspended", &M::suspended)
+        .field("initialMovementSpeed", &M::initialMovementSpeed)
+        .field("callExitFunction", &M::callExitFunction)
+        .field("ps_obj", &M::ps_obj)
+        .field("customer_manager", &M::customer_manager)
+        .field("Player", &M::Player)
+        .field("rotat", &M::rotat)
+        .field("p_img_plus_child", &M::p_img_plus_child)
+        .field("get_counter_details", &M::get_counter_details);
+    t.method("remove_item", &M::remove_item)
+        .method("ChangeWaypointMoverSpeed", &M::ChangeWaypointMoverSpeed)
+        .method("add_item_in_cart", &M::add_item_in_cart)
+        .method("Coffee_machine_start", &M::Coffee_machine_start)
+        .method("Microwave_Start", &M::Microwave_Start)
+        .method("room_req_check", &M::room_req_check)
+        .method("reached_dustbin", &M::reached_dustbin)
+        .method("sofa1_request_fn", &M::sofa1_request_fn)
+        .method("sofa2_request_fn", &M::sofa2_request_fn)
+        .method("get_wheelchair", &M::get_wheelchair)
+        .method("waypoint_2_1_fn", &M::waypoint_2_1_fn)
+        .method("waypoint_1_1_fn", &M::waypoint_1_1_fn)
+        .method("waypoint_0_fn", &M::waypoint_0_fn)
+        .method("waypoint_1_bbb_fn", &M::waypoint_1_bbb_fn)
+        .method("waypoint_1_aaa_fn", &M::waypoint_1_aaa_fn)
+        .method("waypoint_1_ddd_fn", &M::waypoint_1_ddd_fn)
+        .method("waypoint_1_ccc_fn", &M::waypoint_1_ccc_fn)
+        .method("waypoint_2_2_fn", &M::waypoint_2_2_fn)
+        .method("waypoint_1_2_fn", &M::waypoint_1_2_fn)
+        .method("set_layer", &M::set_layer)
+        .method("set_player_t_f", &M::set_player_t_f)
+        .method("set_player_t_f_2", &M::set_player_t_f_2)
+        .method("Player_Layer_Change", &M::Player_Layer_Change);
+    t.routine("wait_for_picking_lagguage", &M::wait_for_picking_lagguage)
+        .routine("delay_for_true", &M::delay_for_true);
+}
+
+// --- walking ---
+
+Route* Hospital2_wayPointMover::walk_route() {
+    Hospital2_wayPointHolder* h = holder();
+    return h ? &h->waypoints : nullptr;
+}
+
+void Hospital2_wayPointMover::on_route_end() {
+    if (Hospital2_player* ps = player()) {
+        const std::string& f = ps->facing_set;
+        if (f == "left") ps->idle_stand_left_anim();
+        else if (f == "front") ps->idle_stand_front_anim();
+        else if (f == "right") ps->idle_stand_right_anim();
+        else if (f == "back") ps->idle_stand_back_anim();
+    }
+    remove_item();
+}
+
+void Hospital2_wayPointMover::on_heading(float heading) {
+    Hospital2_player* ps = player();
+    const std::optional<int> q = heading_quadrant(heading);
+    if (!ps || !q) return;
+    switch (*q) {
+    case 0: ps->change_img_to_1(); break;
+    case 1: ps->change_img_to_1_rotate(); break;
+    case 2: ps->change_img_to_2(); break;
+    default: ps->change_img_to_2_rotate(); break;
+    }
+}
+
+void Hospital2_wayPointMover::start() {
+    Player = object_ref();
+    player();
+    if (engine::Object* cm = world().find("customer_manager"))
+        customer_manager = engine::CompRef<Hospital2_customer_manager>(cm->get_component<Hospital2_customer_manager>());
+    holder();
+    // Class-wide state from an earlier scene must not carry over.
+    isStartMoving = false;
+    currentWaypoint = 0;
+    previousWaypoint = 0;
+    init_walk();
+}
+
+void Hospital2_wayPointMover::update() {
+    if (!isStartMoving) return;
+    walk_step();
+}
+
+void Hospital2_wayPointMover::remove_item() {
+    Hospital2_wayPointHolder* h = holder();
+    if (!h) return;
+    h->remove_food_item();
+    h->click_on_item();
+}
+
+void Hospital2_wayPointMover::ChangeWaypointMoverSpeed(float newSpeed) {
+    movementSpeed = newSpeed;
+    initialMovementSpeed = newSpeed;
+}
+
+Hospital2_player* Hospital2_wayPointMover::player() {
+    if (!ps_obj) ps_obj = engine::CompRef<Hospital2_player>(object().get_component<Hospital2_player>());
+    return ps_obj.get();
+}
+
+Hospital2_wayPointHolder* Hospital2_wayPointMover::holder() {
+    if (!waypointsHolder)
+        if (engine::Object* o = world().find("WaypointsHolder"))
+            waypointsHolder = engine::CompRef<Hospital2_wayPointHolder>(o->get_component<Hospital2_wayPointHolder>());
+    return waypointsHolder.get();
+}
+
+// --- stops ---
+
+int Hospital2_wayPointMover::arrived_stop_number() {
+    const wayPoint* p = route_point(currentWaypoint);
+    if (!p) return -1;
+    const std::string& name = p->object().name();
+    if (name.size() <= STOP_NUMBER_AT) return -1;
+    return whole_number(std::string_view(name).substr(STOP_NUMBER_AT)).value_or(-1);
+}
+
+bool Hospital2_wayPointMover::front_is(int stop_number) {
+    Hospital2_player* ps = player();
+    return ps && stop_number >= 0 && !ps->Food_counter_filling_list.empty() &&
+           ps->Food_counter_filling_list.front() == std::to_string(stop_number);
+}
+
+void Hospital2_wayPointMover::face_last_pose() {
+    Hospital2_player* ps = player();
+    if (!ps) return;
+    static constexpr const char* FACINGS[] = {"left", "front", "right", "back"};
+    if (ps->facing_val_save >= 1 && ps->facing_val_save <= 4) ps->facing_set = FACINGS[ps->facing_val_save - 1];
+}
+
+void Hospital2_wayPointMover::redraw_cart() {
+    if (engine::Object* panel = world().find(CART_PANEL_OBJECT)) panel->send_message("reset_items_slider");
+}
+
+int Hospital2_wayPointMover::item_price(const std::string& item, int own_value) {
+    get_counter_details.clear();
+    if (!rc_details.call_fn(item + "_fn", world().prefs(), get_counter_details) ||
+        get_counter_details.size() <= PRICE_ELEMENT)
+        return -1;
+    // A patient's own price of coffee and newspaper, when it has one; the service data's
+    // otherwise (nothing in this hospital gives every patient such a price).
+    if ((item == "Food4" || item == "Food5") && own_value > 0) return own_value;
+    return get_counter_details[PRICE_ELEMENT];
+}
+
+bool Hospital2_wayPointMover::take_from_cart(const std::string& item) {
+    Hospital2_player* ps = player();
+    if (!ps) return false;
+    auto it = std::find(ps->cart_items.begin(), ps->cart_items.end(), item);
+    if (it == ps->cart_items.end()) return false;
+    ps->cart_items.erase(it);
+    const int index = item_number(item) - 1;
+    if (auto k = std::find(ps->item_index_no.begin(), ps->item_index_no.end(), index); k != ps->item_index_no.end())
+        ps->item_index_no.erase(k);
+    --ps->Player_cart_health;
+    return true;
+}
+
+void Hospital2_wayPointMover::add_item_in_cart() {
+    face_last_pose();
+    const int n = arrived_stop_number();
+    if (!front_is(n)) return;
+    Hospital2_player* ps = player();
+    const std::string station_name = "Food" + std::to_string(n);
+    engine::Object* station = world().find(station_name);
+    auto* counter = station ? station->get_component<Hospital2_food_counter>() : nullptr;
+    if (!counter) return;
+
+    if (ps->Player_cart_health < ps->Player_cart_max_health) {
+        if (counter->health > 0) {
+            engine::Object* item = station->find_child("upgrade" + std::to_string(counter->upgrade_value) + "/item");
+            if (!item) return;
+            ++ps->Player_cart_health;
+            SoundHandler::is_item_pick = true;
+            --counter->health;
+            item->set_active(false);
+            item->set_name(Hospital2_food_counter::TAKEN_SERVING);
+            ps->item_index_no.push_back(n - 1);
+            ps->cart_items.push_back(counter->food_name);
+            redraw_cart();
+            first_level_pick_tutorial(station_name);
+        } else if (station_name == "Food4") {
+            Coffee_machine_start(station->ref());
+        } else if (station_name == "Food3") {
+            Microwave_Start(station->ref());
+        }
+        return;
+    }
+    if (station_name == "Food4") Coffee_machine_start(station->ref());
+    else if (station_name == "Food3") Microwave_Start(station->ref());
+    else ps->hand_full_anim_play();
+}
+
+void Hospital2_wayPointMover::first_level_pick_tutorial(const std::string& station_name) {
+    Hospital2_customer_manager* cm = customer_manager.get();
+    if (station_name != "Food5" || !cm || cm->tuto_count != 2 || !TutorialFlags::first_level_tutorial(world().prefs()))
+        return;
+    if (engine::Object* tutorial = world().find("tutorial"))
+        if (engine::Object* step = tutorial->find_child("tut_23")) step->set_active(true);
+    if (engine::Object* sofas = world().find("sofa")) {
+        set_collider(sofas->find_child("sofa30"), true);
+        set_collider(sofas->find_child("sofa31"), true);
+    }
+    if (engine::Object* counters = world().find("floor_Counters")) set_collider(counters->find_child("Food5"), false);
+    world().time().time_scale = 0.0f;
+}
+
+void Hospital2_wayPointMover::Coffee_machine_start(engine::ObjectRef food_go) {
+    if (engine::Object* station = food_go.get()) machine_step(*station, "light", "Hospital2_coffee_machine_working");
+}
+
+void Hospital2_wayPointMover::Microwave_Start(engine::ObjectRef food_go) {
+    if (engine::Object* station = food_go.get()) machine_step(*station, "Shell4", "Hospital2_microwave_working");
+}
+
+void Hospital2_wayPointMover::machine_step(engine::Object& station, const char* machine_child, const char* machine_type) {
+    auto* counter = station.get_component<Hospital2_food_counter>();
+    if (!counter) return;
+    if (counter->health > 0) {
+        if (Hospital2_player* ps = player()) ps->hand_full_anim_play();
+        return;
+    }
+    engine::Object* machine_object = station.find_child(machine_child);
+    engine::Component* machine = machine_object ? machine_object->get_component(machine_type) : nullptr;
+    if (!machine) return;
+    bool* working = nullptr;
+    if (auto* c = dynamic_cast<Hospital2_coffee_machine_working*>(machine)) working = &c->isworking;
+    else if (auto* m = dynamic_cast<Hospital2_microwave_working*>(machine)) working = &m->isworking;
+    if (!working || *working) return;
+    *working = true;
+    machine->start_routine("WorkingStart");
+}
+
+void Hospital2_wayPointMover::room_req_check() {
+    const int n = arrived_stop_number();
+    if (!front_is(n)) return;
+    face_last_pose();
+    Hospital2_player* ps = player();
+    engine::Object* room_object = world().find("room" + std::to_string(n));
+    auto* room = room_object ? room_object->get_component<Hospital2_rooms>() : nullptr;
+    if (!room) return;
+    if (room->isroom_empty) {
+        SoundHandler::is_error = true;
+        return;
+    }
+    engine::Object* patient = room->room_customer.get();
+    auto* record = patient ? patient->get_component<Hospital2_customer>() : nullptr;
+    auto* visit = patient ? patient->get_component<Hospital2_wayHolder>() : nullptr;
+    if (!record || !visit || !record->requesting_item || record->food_req_list.empty()) return;
+    const std::string request = record->food_req_list.front();
+
+    if (request.rfind(LUGGAGE_PREFIX, 0) == 0) {
+        const std::string piece = LUGGAGE_PREFIX + (record->alloted_room_name.size() > 4 ? record->alloted_room_name.substr(4) : "");
+        auto it = std::find(ps->cart_items.begin(), ps->cart_items.end(), piece);
+        if (it == ps->cart_items.end()) return;
+        const auto k = it - ps->cart_items.begin();
+        ps->cart_items.erase(it);
+        if (k < static_cast<long>(ps->item_index_no.size())) ps->item_index_no.erase(ps->item_index_no.begin() + k);
+        --ps->Player_cart_health;
+        SoundHandler::is_item_serve = true;
+        redraw_cart();
+        visit->total_money_given += LUGGAGE_PRICE;
+        patient->send_message(NEXT_REQUEST_OPERATION);
+        return;
+    }
+    if (std::find(ps->cart_items.begin(), ps->cart_items.end(), request) == ps->cart_items.end()) return;
+    const int price = item_price(request, record->Food_Value);
+    if (price < 0) return;
+    take_from_cart(request);
+    SoundHandler::is_item_serve = true;
+    redraw_cart();
+    visit->total_money_given += price;
+    patient->send_message(NEXT_REQUEST_OPERATION);
+}
+
+void Hospital2_wayPointMover::reached_dustbin() {
+    face_last_pose();
+    if (!front_is(arrived_stop_number())) return;
+    Hospital2_player* ps = player();
+    for (int i = 0; i < ps->Player_cart_health && i < static_cast<int>(ps->cart_items.size());) {
+        if (ps->cart_items[i] != GARBAGE) {
+            ++i;
+            continue;
+        }
+        ps->cart_items.erase(ps->cart_items.begin() + i);
+        if (i < static_cast<int>(ps->item_index_no.size())) ps->item_index_no.erase(ps->item_index_no.begin() + i);
+        --ps->Player_cart_health;
+        redraw_cart();
+        i = 0;
+    }
+}
+
+void Hospital2_wayPointMover::sofa1_request_fn() { sofa_request("sofa30", &Hospital2_player::sofa1_request_customer, "right"); }
+void Hospital2_wayPointMover::sofa2_request_fn() { sofa_request("sofa31", &Hospital2_player::sofa2_request_customer, "front"); }
+
+void Hospital2_wayPointMover::sofa_request(const char* station, std::string Hospital2_player::*occupant, const char* facing) {
+    Hospital2_player* ps = player();
+    if (!ps) return;
+    ps->facing_set = facing;
+    for (engine::Object* o : {ps->p_img.get(), ps->cart.get()})
+        if (engine::Sprite* s = sprite_of(o)) s->set_sorting_layer(DEFAULT_LAYER);
+    if (ps->Food_counter_name_list.empty() || ps->Food_counter_name_list.front() != station || (ps->*occupant).empty())
+        return;
+    engine::Object* patient = world().find(ps->*occupant);
+    auto* record = patient ? patient->get_component<Hospital2_customer>() : nullptr;
+    auto* visit = patient ? patient->get_component<Hospital2_wayHolder>() : nullptr;
+    if (!record || !visit || !record->requesting_item || record->food_req_list.empty()) return;
+    const std::string request = record->food_req_list.front();
+    const int price = item_price(request, record->Food_Value);
+    if (price < 0 || !take_from_cart(request)) return;
+    redraw_cart();
+    if (engine::Object* parent = visit->customer_parent.get()) {
+        if (auto* parent_visit = parent->get_component<Hospital2_wayHolder>()) parent_visit->total_money_given += price;
+        engine::SettingsStore& prefs = world().prefs();
+        prefs.set_int(SERVE_ATTENDANT_KEY, prefs.get_int(SERVE_ATTENDANT_KEY) + 1);
+        patient->send_message(CHILD_BACK_OPERATION);
+    } else {
+        visit->total_money_given += price;
+        patient->send_message(NEXT_REQUEST_OPERATION);
+    }
+}
+
+engine::Routine Hospital2_wayPointMover::wait_for_picking_lagguage() {
+    co_await engine::wait(LUGGAGE_PICK_WAIT);
+    suspended = false;
+}
+
+// --- lift ride ---
+
+std::string Hospital2_wayPointMover::next_point_name() {
+    const wayPoint* p = route_point(currentWaypoint + 1);
+    return p ? p->object().name() : std::string();
+}
+
+bool Hospital2_wayPointMover::route_holds(const char* point_name) {
+    const Route* r = walk_route();
+    if (!r) return false;
+    return std::any_of(r->begin(), r->end(), [point_name](const engine::CompRef<wayPoint>& p) {
+        return p.object() && p.object()->name() == point_name;
+    });
+}
+
+void Hospital2_wayPointMover::insert_after_current(std::initializer_list<const char*> names) {
+    Route* r = walk_route();
+    if (!r) return;
+    auto at = static_cast<std::ptrdiff_t>(std::min<size_t>(static_cast<size_t>(currentWaypoint + 1), r->size()));
+    for (const char* name : names) r->insert(r->begin() + at++, wayPoint::named(world(), name));
+}
+
+void Hospital2_wayPointMover::open_doors(const char* door_object, const char* first_part, const char* second_part) {
+    engine::Object* door = world().find(door_object);
+    if (!door) return;
+    for (const char* part : {first_part, second_part})
+        if (engine::Object* o = door->find_child(part)) o->send_message(DOOR_OPERATION);
+}
+
+void Hospital2_wayPointMover::hide_nurse() {
+    if (engine::Object* picture = object().find_child(NURSE_PICTURE)) picture->set_active(false);
+}
+
+void Hospital2_wayPointMover::hold() {
+    hide_nurse();
+    suspended = true;
+    start_routine("delay_for_true");
+}
+
+engine::Routine Hospital2_wayPointMover::delay_for_true() {
+    co_await engine::wait(LIFT_HOLD);
+    suspended = false;
+    if (engine::Object* picture = object().find_child(NURSE_PICTURE)) picture->set_active(true);
+}
+
+void Hospital2_wayPointMover::waypoint_2_1_fn() {
+    Hospital2_wayPointHolder* h = holder();
+    if (!h || !h->player_move_up_down || route_holds("waypoint 1_bbb") || next_point_name() != "waypoint 1_1") return;
+    insert_after_current({"waypoint 1_bbb", "waypoint 1_aaa"});
+    open_doors("left_up1", "lp_l_side", "lp_r_side");
+}
+
+void Hospital2_wayPointMover::waypoint_1_bbb_fn() {
+    Hospital2_wayPointHolder* h = holder();
+    if (h && h->player_move_up_down && next_point_name() != "waypoint 1_aaa") {
+        open_doors("left_up1", "lp_l_side", "lp_r_side");
+        hold();
+        return;
+    }
+    set_player_t_f();
+}
+
+void Hospital2_wayPointMover::set_player_t_f() {
+    if (next_point_name() == "waypoint 1_aaa") hide_nurse();
+}
+
+void Hospital2_wayPointMover::waypoint_1_aaa_fn() {
+    const std::string next = next_point_name();
+    if (next == "waypoint 1_bbb") {
+        hide_nurse();
+    } else if (next == "waypoint 1_1") {
+        open_doors("left_down1", "l_r_side", "l_l_side");
+        hold();
+    }
+}
+
+void Hospital2_wayPointMover::waypoint_1_1_fn() {
+    Hospital2_wayPointHolder* h = holder();
+    if (h && h->player_move_up_down && next_point_name() == "waypoint 3_1") insert_after_current({"waypoint 0"});
+    set_layer();
+}
+
+void Hospital2_wayPointMover::waypoint_1_2_fn() {
+    Hospital2_wayPointHolder* h = holder();
+    Hospital2_player* ps = player();
+    if (!h || !ps || !h->player_move_up_down || ps->Food_counter_filling_list.empty() ||
+        ps->Food_counter_filling_list.front() == "7" || route_holds("waypoint 1_ccc") ||
+        next_point_name() != "waypoint 2_2")
+        return;
+    insert_after_current({"waypoint 1_ccc", "waypoint 1_ddd"});
+    open_doors("right_down", "r_r_side", "r_l_side");
+    if (engine::Sprite* s = sprite_of(object().find_child(NURSE_CART))) s->set_sorting_order(RIGHT_LIFT_CART_ORDER);
+    set_part_orders(RIGHT_LIFT_PART_ORDER);
+}
+
+void Hospital2_wayPointMover::waypoint_1_ccc_fn() {
+    const std::string next = next_point_name();
+    if (next == "waypoint 1_ddd") {
+        hide_nurse();
+    } else if (next == "waypoint 1_2") {
+        open_doors("right_down", "r_r_side", "r_l_side");
+        hold();
+    }
+}
+
+void Hospital2_wayPointMover::waypoint_1_ddd_fn() {
+    Hospital2_wayPointHolder* h = holder();
+    if (h && h->player_move_up_down && next_point_name() != "waypoint 1_ccc") {
+        open_doors("right_up2", "rp_l_side", "rp_r_side");
+        hold();
+        return;
+    }
+    set_player_t_f_2();
+}
+
+void Hospital2_wayPointMover::set_player_t_f_2() {
+    if (next_point_name() == "waypoint 1_ccc") hide_nurse();
+}
+
+void Hospital2_wayPointMover::waypoint_2_2_fn() {
+    Hospital2_wayPointHolder* h = holder();
+    if (!h || !h->player_move_up_down || route_holds("waypoint 1_ddd") || next_point_name() != "waypoint 1_2") return;
+    insert_after_current({"waypoint 1_ddd", "waypoint 1_ccc"});
+    open_doors("right_up2", "rp_l_side", "rp_r_side");
+}
+
+// --- drawing layers ---
+
+void Hospital2_wayPointMover::set_layer() {
+    Hospital2_wayPointHolder* h = holder();
+    if (!h) return;
+    if (h->desti_point_val == 4 || h->desti_point_val == 5)
+        put_on_layer(RECEP_WALL_LAYER, RECEP_IMG_ORDER, RECEP_CART_ORDER, RECEP_PART_ORDER);
+    else
+        put_on_layer(DEFAULT_LAYER, DEFAULT_IMG_ORDER, DEFAULT_CART_ORDER, DEFAULT_PART_ORDER);
+}
+
+void Hospital2_wayPointMover::put_on_layer(const char* layer, int img_order, int cart_order, int part_order) {
+    Hospital2_player* ps = player();
+    if (!ps) return;
+    if (engine::Sprite* s = sprite_of(ps->p_img.get())) {
+        s->set_sorting_layer(layer);
+        s->set_sorting_order(img_order);
+    }
+    if (engine::Sprite* s = sprite_of(ps->cart.get())) {
+        s->set_sorting_layer(layer);
+        s->set_sorting_order(cart_order);
+    }
+    for (const engine::ObjectRef& part : p_img_plus_child)
+        if (engine::Sprite* s = sprite_of(part.get())) {
+            s->set_sorting_layer(layer);
+            s->set_sorting_order(part_order);
+        }
+    ps->p_img_layer_name = layer;
+}
+
+void Hospital2_wayPointMover::set_part_orders(int order) {
+    for (const engine::ObjectRef& part : p_img_plus_child)
+        if (engine::Sprite* s = sprite_of(part.get())) s->set_sorting_order(order);
+}
+
+WS_REGISTER_COMPONENT(Hospital2_wayPointMover)
+
+}  // namespace game
