@@ -10,6 +10,7 @@
 #include "engine/animator.h"
 #include "engine/sprite.h"
 #include "rooms_scene.h"
+#include "visits/hospital2_interior_visit.h"
 
 namespace game::testing {
 namespace {
@@ -121,6 +122,9 @@ TEST_F(Hospital2RoomsTest, AssignmentTakesTheSelectedPatientAndItsCompanion) {
     EXPECT_EQ(record("cust1_child")->alloted_room_name, "room11");
     EXPECT_EQ(holder("cust1")->count("move_cust_to_room"), 1);
     EXPECT_TRUE(SoundHandler::is_room_assign);
+    // Both will walk into the room's interior.
+    EXPECT_NE(Hospital2_interior_visit::of(*world->find("cust1")), nullptr);
+    EXPECT_NE(Hospital2_interior_visit::of(*world->find("cust1_child")), nullptr);
 }
 
 TEST_F(Hospital2RoomsTest, TapsThatFitNeitherAnAssignmentNorAnOpeningChangeNothing) {
