@@ -67,6 +67,18 @@ protected:
         {"waypoint 1_ccc", {8, -1.1f, 0}},    {"waypoint 1_ddd", {8, 0.9f, 0}},     {"waypoint 2_2", {7.25f, 0.35f, 0}},
     };
 
+    // The call-back each point names, as the level scene gives them.
+    inline static const std::map<std::string, std::string> CALLBACKS = {
+        {"waypoint 1", "add_item_in_cart"},     {"waypoint 2", "add_item_in_cart"},
+        {"waypoint 3", "add_item_in_cart"},     {"waypoint 4", "add_item_in_cart"},
+        {"waypoint 5", "add_item_in_cart"},     {"waypoint 30", "sofa1_request_fn"},
+        {"waypoint 31", "sofa2_request_fn"},    {"waypoint 1_1", "waypoint_1_1_fn"},
+        {"waypoint 1_aaa", "waypoint_1_aaa_fn"}, {"waypoint 1_bbb", "waypoint_1_bbb_fn"},
+        {"waypoint 2_1", "waypoint_2_1_fn"},     {"waypoint 1_2", "waypoint_1_2_fn"},
+        {"waypoint 1_ccc", "waypoint_1_ccc_fn"}, {"waypoint 1_ddd", "waypoint_1_ddd_fn"},
+        {"waypoint 2_2", "waypoint_2_2_fn"},
+    };
+
     engine::World world;
     Hospital2_wayPointHolder* holder = nullptr;
     Hospital2_wayPointMover* walker = nullptr;
@@ -129,7 +141,8 @@ protected:
     engine::Object* point(const std::string& name, engine::Vec3 pos, engine::Object* parent) {
         engine::Object* o = world.create_object(name, parent);
         o->set_position(pos);
-        o->add_component<wayPoint>();
+        auto* p = o->add_component<wayPoint>();
+        if (auto it = CALLBACKS.find(name); it != CALLBACKS.end()) p->callFunction = it->second;
         return o;
     }
     // A station with its badge ("order_img" and the text "orderNumber"), both hidden.
