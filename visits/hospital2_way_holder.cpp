@@ -17,6 +17,7 @@
 #include "level/hospital2_player.h"
 #include "level/tutorial_flags.h"
 #include "shell/sound_handler.h"
+#include "visits/companion_trips.h"
 #include "visits/hospital2_waymover.h"
 #include "visits/visit_lookups.h"
 
@@ -118,7 +119,13 @@ void Hospital2_wayHolder::declare(engine::TypeBuilder<Hospital2_wayHolder>& t) {
         .method("reset_customer_queue_onreception", &H::reset_customer_queue_onreception)
         .method("add_bar_to_customer", &H::add_bar_to_customer)
         .method("check_bar", &H::check_bar);
-    t.routine("gen_child_customer", &H::gen_child_customer);
+    t.method("sofa_free", &H::sofa_free)
+        .method("move_to_sofa", &H::move_to_sofa)
+        .method("send_childback_room", &H::send_childback_room)
+        .method("check_Sofa_Status", &H::check_Sofa_Status);
+    t.routine("gen_child_customer", &H::gen_child_customer)
+        .routine("enable_child2", &H::enable_child2)
+        .routine("enable_child_Exit", &H::enable_child_Exit);
 }
 
 Hospital2_wayHolder* Hospital2_wayHolder::of(const engine::Object* character) {
@@ -400,6 +407,16 @@ engine::Routine Hospital2_wayHolder::gen_child_customer() {
 void Hospital2_wayHolder::show_child(const std::string& path, bool shown) {
     if (engine::Object* child = object().find_child(path)) child->set_active(shown);
 }
+
+bool Hospital2_wayHolder::sofa_free() {
+    const Hospital2_player* ps = ps_obj.get();
+    return ps && CompanionTrips::sofa_free(*ps);
+}
+void Hospital2_wayHolder::move_to_sofa() { CompanionTrips::move_to_sofa(*this); }
+void Hospital2_wayHolder::send_childback_room() { CompanionTrips::send_childback_room(*this); }
+void Hospital2_wayHolder::check_Sofa_Status() { CompanionTrips::check_Sofa_Status(*this); }
+engine::Routine Hospital2_wayHolder::enable_child2() { return CompanionTrips::enable_child2(*this); }
+engine::Routine Hospital2_wayHolder::enable_child_Exit() { return CompanionTrips::enable_child_Exit(*this); }
 
 WS_REGISTER_COMPONENT(Hospital2_wayHolder)
 

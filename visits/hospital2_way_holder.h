@@ -120,6 +120,19 @@ public:
     // Clones the companion from its template, links the two and names it after its patient.
     engine::Routine gen_child_customer();
 
+    // The companion's sofa trip and its following its patient out (see CompanionTrips).
+    // Either sofa is free.
+    bool sofa_free();
+    // A companion at its room's entrance with its patient's request walks to a free sofa.
+    void move_to_sofa();
+    // A companion served on its sofa, or whose bar ran out there, walks back into the room.
+    void send_childback_room();
+    // The first companion waiting for a sofa goes, when one is free.
+    void check_Sofa_Status();
+    // On a patient's holder: its companion follows it to the cash desk, or out of the building.
+    engine::Routine enable_child2();
+    engine::Routine enable_child_Exit();
+
     // The walker of this object.
     Hospital2_waymover* walker() const;
     // The holder on another patient or companion object; null when it has none.

@@ -199,7 +199,7 @@ TEST_F(Hospital2WayHolder, ACompanionWalksBehindItsPatientAndSharesItsRoomRouteU
     EXPECT_EQ(route_names(c).back(), "way 13");
 
     holder(p)->exit_counter();
-    EXPECT_EQ(probe(p)->calls, Names{"enable_child2"}) << "the companion's way to the cash desk begins";
+    EXPECT_TRUE(holder(p)->is_routine_running("enable_child2")) << "the companion's way to the cash desk begins";
     EXPECT_NE(holder(c)->waypoints.get(), holder(p)->waypoints.get()) << "a new route is a new list";
     EXPECT_EQ(route_names(c).front(), "way 0");
 }
