@@ -15,6 +15,7 @@
 #include "level/tutorial_flags.h"
 #include "shell/sound_handler.h"
 #include "staff/hospital2_way_point_holder.h"
+#include "staff/nurse_pick_rules.h"
 #include "visits/hospital2_way_holder.h"
 #include "visits/walk_poses.h"
 
@@ -232,29 +233,35 @@ void Hospital2_wayPointMover::add_item_in_cart() {
     auto* counter = station ? station->get_component<Hospital2_food_counter>() : nullptr;
     if (!counter) return;
 
-    if (ps->Player_cart_health < ps->Player_cart_max_health) {
-        if (counter->health > 0) {
-            engine::Object* item = station->find_child("upgrade" + std::to_string(counter->upgrade_value) + "/item");
-            if (!item) return;
-            ++ps->Player_cart_health;
-            SoundHandler::is_item_pick = true;
-            --counter->health;
-            item->set_active(false);
-            item->set_name(Hospital2_food_counter::TAKEN_SERVING);
-            ps->item_index_no.push_back(n - 1);
-            ps->cart_items.push_back(counter->food_name);
-            redraw_cart();
-            first_level_pick_tutorial(station_name);
-        } else if (station_name == "Food4") {
-            Coffee_machine_start(station->ref());
-        } else if (station_name == "Food3") {
-            Microwave_Start(station->ref());
-        }
+    PickSituation situation;
+    situation.station = station_name;
+    situation.cart_full = ps->Player_cart_health >= ps->Player_cart_max_health;
+    situation.servings = counter->health;
+    switch (NursePickRules::hospital2(situation)) {
+    case PickOutcome::Take: {
+        engine::Object* item = station->find_child("upgrade" + std::to_string(counter->upgrade_value) + "/item");
+        if (!item) return;
+        ++ps->Player_cart_health;
+        SoundHandler::is_item_pick = true;
+        --counter->health;
+        item->set_active(false);
+        item->set_name(Hospital2_food_counter::TAKEN_SERVING);
+        ps->item_index_no.push_back(n - 1);
+        ps->cart_items.push_back(counter->food_name);
+        redraw_cart();
+        first_level_pick_tutorial(station_name);
         return;
     }
-    if (station_name == "Food4") Coffee_machine_start(station->ref());
-    else if (station_name == "Food3") Microwave_Start(station->ref());
-    else ps->hand_full_anim_play();
+    case PickOutcome::StartMachine:
+    case PickOutcome::HandsFull:
+        // A machine's own step decides between the two by the counter and the machine.
+        if (station_name == "Food4") Coffee_machine_start(station->ref());
+        else if (station_name == "Food3") Microwave_Start(station->ref());
+        else ps->hand_full_anim_play();
+        return;
+    default:
+        return;
+    }
 }
 
 void Hospital2_wayPointMover::first_level_pick_tutorial(const std::string& station_name) {
