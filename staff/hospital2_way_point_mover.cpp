@@ -12,6 +12,7 @@
 #include "level/hospital2_food_counter.h"
 #include "level/hospital2_microwave_working.h"
 #include "level/hospital2_rooms.h"
+#include "level/item_number.h"
 #include "level/tutorial_flags.h"
 #include "shell/sound_handler.h"
 #include "staff/hospital2_way_point_holder.h"
@@ -51,8 +52,6 @@ void set_collider(engine::Object* o, bool on) {
     if (auto* c = o->get_component<engine::BoxCollider2D>()) c->set_enabled(on);
 }
 
-// The item name's number from its fifth character ("Food12" gives 12).
-int item_number(const std::string& item) { return item.size() > 4 ? whole_number(item.substr(4)).value_or(0) : 0; }
 
 }  // namespace
 
@@ -216,7 +215,7 @@ bool Hospital2_wayPointMover::take_from_cart(const std::string& item) {
     auto it = std::find(ps->cart_items.begin(), ps->cart_items.end(), item);
     if (it == ps->cart_items.end()) return false;
     ps->cart_items.erase(it);
-    const int index = item_number(item) - 1;
+    const int index = item_counter_number(item) - 1;
     if (auto k = std::find(ps->item_index_no.begin(), ps->item_index_no.end(), index); k != ps->item_index_no.end())
         ps->item_index_no.erase(k);
     --ps->Player_cart_health;
