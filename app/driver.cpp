@@ -342,6 +342,18 @@ std::string Driver::expect(const std::string& rest) {
         if (std::to_string(n) == want) return {};
         return "expected " + want + " active objects tagged \"" + tag + "\", found " + std::to_string(n);
     }
+    if (what == "enabled" || what == "disabled") {
+        size_t sp = args.find_last_of(' ');
+        if (sp == std::string::npos) return "expect " + what + " PATH TYPE";
+        std::string path = trim(args.substr(0, sp)), type = args.substr(sp + 1);
+        engine::Object* o = w.find_any(path);
+        if (!o) o = w.find(path);
+        if (!o) return "no object at \"" + path + "\"";
+        engine::Component* c = o->get_component(type);
+        if (!c) return "\"" + path + "\" has no " + type;
+        if (c->enabled() == (what == "enabled")) return {};
+        return "expected " + type + " on \"" + path + "\" " + what + ", found it " + (c->enabled() ? "enabled" : "disabled");
+    }
     if (what == "played" || what == "playing" || what == "silent") {
         auto* looks = engine::Presentation::of(w);
         auto* audio = looks ? dynamic_cast<engine::HeadlessAudio*>(&looks->audio()) : nullptr;

@@ -25,6 +25,7 @@
 //   expect tapped PATH                   (the last tap landed on PATH)
 //   expect log TEXT                      (a debug-log line since the start contains TEXT)
 //   expect count TAG = N                 (active objects with that tag)
+//   expect enabled PATH TYPE | expect disabled PATH TYPE   (a component's enabled flag)
 //   expect played CLIP | expect playing CLIP | expect silent CLIP   (headless sounds)
 // Blank lines and lines starting with '#' are skipped. A failing expect or a malformed line
 // stops the script with a message naming the line.

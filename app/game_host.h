@@ -9,6 +9,7 @@
 
 #include "app/app_options.h"
 #include "app/desktop_services.h"
+#include "engine/presentation.h"
 #include "engine/world.h"
 
 namespace app {
@@ -36,6 +37,8 @@ private:
     AppOptions m_options;
     engine::World m_world;
     std::unique_ptr<DesktopServices> m_services;
+    // Headless looks and sounds until the window swaps in its own backends.
+    std::unique_ptr<engine::Presentation> m_looks;
     std::vector<std::function<void()>> m_hooks;
 };
 

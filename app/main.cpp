@@ -7,7 +7,6 @@
 #include "app/game_host.h"
 #include "app/window_app.h"
 #include "engine/log.h"
-#include "engine/presentation.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -18,8 +17,6 @@ int main(int argc, char** argv) {
     }
     app::GameHost host(*options);
     if (options->headless) {
-        // Headless looks and sounds: tweens, animators and clips run; sounds are recorded.
-        engine::Presentation looks(host.world());
         app::Driver driver(host, std::cout);
         if (options->script == "-") return driver.run(std::cin, "stdin");
         std::ifstream in(options->script);

@@ -10,6 +10,7 @@
 #include "engine/headless_audio.h"
 #include "engine/log.h"
 #include "engine/presentation.h"
+#include "shell/application_control.h"
 #include "engine/sdl/sdl_audio.h"
 #include "engine/sdl/sdl_window.h"
 
@@ -89,6 +90,10 @@ int run_window(engine::World& world, const AppOptions& options, std::function<vo
             }
         }
         looks->present();
+        // The exit prompt's quit ends the program; the game may also keep the screen awake.
+        if (game::ApplicationControl::is_quit_requested()) break;
+        if (game::ApplicationControl::is_never_sleep()) SDL_DisableScreenSaver();
+        else SDL_EnableScreenSaver();
         // Where the screen does not wait for its refresh (no vsync), keep to about 60 frames a second.
         Uint64 spent = SDL_GetTicks64() - now;
         if (!test_run && spent < TARGET_FRAME_MS) SDL_Delay(static_cast<Uint32>(TARGET_FRAME_MS - spent));
