@@ -1,0 +1,125 @@
+// The nurse's hand-over at a room and her garbage drop, over the hall built in code: luggage
+// pays 2, an item pays its price, an empty room sounds the error, a stop passed on the way does
+// nothing, and the dustbin takes every carried garbage and nothing else.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "level/hospital2_customer.h"
+#include "level/hospital2_rooms.h"
+#include "nurse_hall_fixture.h"
+#include "visits/hospital2_way_holder.h"
+
+namespace game::testing {
+namespace {
+
+// Counts the visit's next-request calls the hand-over makes by name.
+class NextRequestCalls : public engine::Component {
+    WS_COMPONENT(NextRequestCalls)
+public:
+    int calls = 0;
+    static void declare(engine::TypeBuilder<NextRequestCalls>& t) {
+        t.method("remove_food_item_gen_next", &NextRequestCalls::remove_food_item_gen_next);
+    }
+    void remove_food_item_gen_next() { ++calls; }
+};
+WS_REGISTER_COMPONENT(NextRequestCalls)
+
+class NurseHandOver : public NurseHall {
+protected:
+    Hospital2_rooms* room = nullptr;
+    Hospital2_customer* record = nullptr;
+    Hospital2_wayHolder* visit = nullptr;
+    NextRequestCalls* next = nullptr;
+
+    void SetUp() override {
+        NurseHall::SetUp();
+        point("waypoint 12", {2, 0, 0}, world.find("WaypointsHolder"))->get_component<wayPoint>()->callFunction = "room_req_check";
+        point("waypoint 9", {3, 0, 0}, world.find("WaypointsHolder"))->get_component<wayPoint>()->callFunction = "reached_dustbin";
+        room = world.create_object("room12")->add_component<Hospital2_rooms>();
+        room->set_enabled(false);
+        engine::Object* patient = world.create_object("patient12");
+        record = patient->add_component<Hospital2_customer>();
+        visit = patient->add_component<Hospital2_wayHolder>();
+        visit->set_enabled(false);
+        next = patient->add_component<NextRequestCalls>();
+        record->alloted_room_name = "room12";
+        room->isroom_empty = false;
+        room->room_customer = patient->ref();
+    }
+    // She stands at `stop` with the front task `front` and arrives there.
+    void arrive_at(const std::string& stop, const std::string& front) {
+        ps->Food_counter_filling_list = {front};
+        ps->Food_counter_name_list = {"station" + front};
+        holder->waypoints = {wayPoint::named(world, stop)};
+        player_object->set_position(world.find(stop)->position());
+        Hospital2_wayPointMover::targetPosition = player_object->position();
+        holder->moving();
+        walk_until_idle();
+    }
+    void carry(std::vector<std::string> items, std::vector<int> indices) {
+        ps->cart_items = std::move(items);
+        ps->item_index_no = std::move(indices);
+        ps->Player_cart_health = static_cast<int>(ps->cart_items.size());
+    }
+    void asks(const std::string& item) {
+        record->requesting_item = true;
+        record->food_req_list = {item};
+    }
+};
+
+TEST_F(NurseHandOver, LuggagePaysTwoAndAnItemItsPrice) {
+    carry({"Food1", "lugg12"}, {0, 11});
+    asks("lugg12");
+    arrive_at("waypoint 12", "12");
+    EXPECT_EQ(visit->total_money_given, 2);
+    EXPECT_EQ(ps->cart_items, std::vector<std::string>{"Food1"});
+    EXPECT_EQ(ps->item_index_no, std::vector<int>{0});
+    EXPECT_TRUE(SoundHandler::is_item_serve);
+    EXPECT_EQ(next->calls, 1);
+
+    asks("Food1");
+    arrive_at("waypoint 12", "12");
+    EXPECT_EQ(visit->total_money_given, 2 + walker->item_price("Food1", 0));
+    EXPECT_TRUE(ps->cart_items.empty());
+    EXPECT_EQ(ps->Player_cart_health, 0);
+    EXPECT_EQ(next->calls, 2);
+}
+
+TEST_F(NurseHandOver, EmptyRoomSoundsTheErrorAndAPassedStopDoesNothing) {
+    carry({"Food1"}, {0});
+    asks("Food1");
+    arrive_at("waypoint 12", "5");  // on her way to stop 5
+    EXPECT_EQ(visit->total_money_given, 0);
+    EXPECT_EQ(ps->cart_items.size(), 1u);
+    EXPECT_FALSE(SoundHandler::is_error);
+
+    room->isroom_empty = true;
+    arrive_at("waypoint 12", "12");
+    EXPECT_TRUE(SoundHandler::is_error);
+    EXPECT_EQ(visit->total_money_given, 0);
+    EXPECT_EQ(next->calls, 0);
+}
+
+TEST_F(NurseHandOver, ItemNotCarriedOrPatientNotAskingGivesNothing) {
+    carry({"Food2"}, {1});
+    asks("Food1");
+    arrive_at("waypoint 12", "12");
+    record->requesting_item = false;
+    record->food_req_list = {"Food2"};
+    arrive_at("waypoint 12", "12");
+    EXPECT_EQ(visit->total_money_given, 0);
+    EXPECT_EQ(ps->cart_items, std::vector<std::string>{"Food2"});
+}
+
+TEST_F(NurseHandOver, DustbinTakesEveryGarbageAndLeavesTheRest) {
+    carry({"garbage", "Food11", "garbage"}, {8, 10, 8});
+    arrive_at("waypoint 9", "9");
+    EXPECT_EQ(ps->cart_items, std::vector<std::string>{"Food11"});
+    EXPECT_EQ(ps->item_index_no, std::vector<int>{10});
+    EXPECT_EQ(ps->Player_cart_health, 1);
+}
+
+}  // namespace
+}  // namespace game::testing
