@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+#include "engine/animation.h"
 #include "engine/animator.h"
 #include "engine/collider.h"
 #include "engine/log.h"
@@ -18,6 +19,7 @@
 #include "level/tutorial_flags.h"
 #include "shell/sound_handler.h"
 #include "visits/hospital2_way_holder.h"
+#include "visits/patient_lift_ride.h"
 #include "visits/patient_routes.h"
 #include "visits/reception_chairs.h"
 #include "visits/route_end.h"
@@ -36,6 +38,11 @@ constexpr const char* ROOM_SELECTION_OBJECT = "room_black_screen";
 constexpr const char* PAUSE_PANEL = "UI Root/pause_panel";
 constexpr const char* TUTORIAL_OBJECT = "tutorial";
 constexpr const char* ROOMS_PREFIX = "rooms/";
+constexpr const char* CASH_DESK = "floor_Counters/Exit_reception";
+constexpr const char* CASH_DESK_TUTORIAL_STEP = "tut_collectMoney";
+constexpr const char* XRAY_DOOR_PREFIX = "rooms/room19/upgrade";
+constexpr const char* XRAY_LEVEL_KEY = "Hospitalroom6_upgrade";
+constexpr const char* XRAY_POINT = "way 19";
 
 // Receptionist looks.
 constexpr const char* RECEPTIONIST_BUSY = "receptionist_anim";
@@ -131,8 +138,25 @@ void Hospital2_waymover::declare(engine::TypeBuilder<Hospital2_waymover>& t) {
         .method("layer_change", &W::layer_change)
         .method("layer_change_sitting", &W::layer_change_sitting)
         .method("sofa_sittind_layer", &W::sofa_sittind_layer)
-        .method("cust_wall_layer", &W::cust_wall_layer);
-    t.routine("rec_workingTime", &W::rec_workingTime);
+        .method("cust_wall_layer", &W::cust_wall_layer)
+        .method("way_Exit_fn", &W::way_Exit_fn)
+        .method("cabin_to_outside", &W::cabin_to_outside)
+        .method("way_19_fn", &W::way_19_fn)
+        .method("Destroy_customer", &W::Destroy_customer)
+        .method("destroy_outside", &W::destroy_outside)
+        .method("way_1_1_fn", &W::way_1_1_fn)
+        .method("way_2_1_fn", &W::way_2_1_fn)
+        .method("way_1_2_fn", &W::way_1_2_fn)
+        .method("way_2_2_fn", &W::way_2_2_fn)
+        .method("way_1_aaa_fn", &W::way_1_aaa_fn)
+        .method("way_1_bbb_fn", &W::way_1_bbb_fn)
+        .method("way_1_ccc_fn", &W::way_1_ccc_fn)
+        .method("way_1_ddd_fn", &W::way_1_ddd_fn)
+        .method("set_player_t_f", &W::set_player_t_f)
+        .method("set_player_t_f_2", &W::set_player_t_f_2);
+    t.routine("rec_workingTime", &W::rec_workingTime)
+        .routine("maintain_queue", &W::maintain_queue)
+        .routine("delay_for_true", &W::delay_for_true);
 }
 
 // ---- partners ----
@@ -580,6 +604,166 @@ void Hospital2_waymover::cust_wall_layer() {
         if (engine::Object* child = companion()) chairs.free_chair_of(child->name());
         chairs.free_chair_of(name());
     }
+}
+
+// ---- the pay queue and the way out ----
+
+void Hospital2_waymover::way_Exit_fn() {
+    Hospital2_customer_manager* cm = manager();
+    if (!cm) return;
+    auto& paying = cm->customer_onExitreception;
+    // A companion pays nothing, but it still stands in the queue with its patient.
+    if (!is_companion() && std::find(paying.begin(), paying.end(), object().ref()) == paying.end())
+        paying.push_back(object().ref());
+    if (!paying.empty()) start_routine("maintain_queue");
+}
+
+// Locals held across the wait are kept at the routine's top scope (see the compiler note in
+// the walking core).
+engine::Routine Hospital2_waymover::maintain_queue() {
+    Hospital2_customer_manager* cm = manager();
+    if (!cm) co_return;
+    auto& queue = cm->customer_onExitreception_Queue;
+    if (std::find(queue.begin(), queue.end(), object().ref()) != queue.end()) co_return;
+    queue.push_back(object().ref());
+    if (is_companion()) suspended = true;
+    // The slot is kept for the whole slide: whoever stands at that index is moved on to it.
+    const std::size_t i = queue.size() - 1;
+    const engine::Vec3 target = Hospital2_customer_manager::pay_slot(static_cast<int>(i));
+    float d = engine::distance(queue[i]->position(), target);
+    if (engine::Object* entry = queue[i].get())
+        if (auto* entry_record = entry->get_component<Hospital2_customer>()) entry_record->change_img_to_1();
+    // A step each frame, the first one now; it ends in the frame it comes near enough.
+    while (d > Hospital2_customer_manager::SLOT_REACHED) {
+        d = slide_toward(i, target);
+        if (d <= Hospital2_customer_manager::SLOT_REACHED) break;
+        co_await engine::next_frame();
+    }
+    stop_routine("maintain_queue");
+    after_slide();
+}
+
+float Hospital2_waymover::slide_toward(std::size_t i, engine::Vec3 target) {
+    Hospital2_customer_manager* cm = manager();
+    if (!cm || i >= cm->customer_onExitreception_Queue.size()) return 0;
+    engine::Object* entry = cm->customer_onExitreception_Queue[i].get();
+    if (!entry) return 0;
+    const float step = PAY_QUEUE_SPEED * static_cast<float>(world().time().delta);
+    entry->set_position(engine::move_towards(entry->position(), target, step));
+    return engine::distance(entry->position(), target);
+}
+
+void Hospital2_waymover::after_slide() {
+    if (Hospital2_customer* r = record()) r->Exitcounter_wait_anim();
+    if (engine::Object* cashier = receptionistExit.get())
+        if (auto* animator = cashier->get_component<engine::Animator>()) animator->play(RECEPTIONIST_BUSY);
+    Hospital2_customer_manager* cm = manager();
+    // The request is hidden while nobody queues, so it is found from its desk.
+    engine::Object* desk = world().find(CASH_DESK);
+    engine::Object* request = desk ? desk->find_child("request_bg") : nullptr;
+    if (!cm || cm->customer_onExitreception_Queue.empty()) {
+        if (request) request->set_active(false);
+        return;
+    }
+    if (request) request->set_active(true);
+    SoundHandler::is_reception = true;
+    const Hospital2_customer* r = record();
+    if (TutorialFlags::first_level_tutorial(world().prefs()) && r && r->is_tuto_cust) {
+        world().time().time_scale = 0.0f;
+        engine::Object* tutorial = world().find(TUTORIAL_OBJECT);
+        if (engine::Object* step = tutorial ? tutorial->find_child(CASH_DESK_TUTORIAL_STEP) : nullptr)
+            step->set_active(true);
+    }
+    // The head of the queue waits with the cash-desk patience bar.
+    if (engine::Object* head = cm->customer_onExitreception_Queue.front().get())
+        head->send_message("Cash_counter_waiting", head->ref());
+}
+
+void Hospital2_waymover::cabin_to_outside() {
+    const Route* route = walk_route();
+    if (!route || currentWaypoint + 1 >= static_cast<int>(route->size())) return;
+    const Hospital2_customer* r = record();
+    const std::string suffix = PatientRoutes::room_suffix(r ? r->alloted_room_name : std::string{});
+    if (PatientRoutes::name_at(*route, currentWaypoint) != PatientRoutes::room_point(suffix) ||
+        PatientRoutes::name_at(*route, currentWaypoint + 1) != PatientRoutes::door_point(suffix))
+        return;
+    engine::Object* picture = object().find_child(PICTURE);
+    if (picture) picture->set_active(true);
+    if (engine::Sprite* s = sprite_of(picture)) s->set_enabled(true);
+    set_layer(picture, DEFAULT_LAYER);
+    set_layer(object().find_child(PICTURE_SHADOW), DEFAULT_LAYER);
+    show_child(SITTING, false);
+    engine::Object* room = allotted_room();
+    if (engine::Object* door = room ? room_door(*room) : nullptr) door->set_active(false);
+}
+
+void Hospital2_waymover::way_19_fn() {
+    const Route* route = walk_route();
+    const int level = world().prefs().get_int(XRAY_LEVEL_KEY);
+    engine::Object* door = world().find(XRAY_DOOR_PREFIX + std::to_string(level) + "/door");
+    auto* clips = door ? door->get_component<engine::Animation>() : nullptr;
+    if (!route || !clips) return;
+    const bool going_in = PatientRoutes::name_at(*route, static_cast<int>(route->size()) - 1) == XRAY_POINT;
+    clips->play(std::string(going_in ? "Xray_Door_Open" : "Xray_Door_Close"));
+}
+
+engine::Object* Hospital2_waymover::cloned_companion() const {
+    engine::Object* child = companion();
+    // Until the companion is cloned the link names its template, which must stay.
+    const Hospital2_wayHolder* child_holder = Hospital2_wayHolder::of(child);
+    return child_holder && child_holder->customer_parent == &object() ? child : nullptr;
+}
+
+void Hospital2_waymover::Destroy_customer() {
+    Hospital2_customer_manager* cm = manager();
+    if (engine::Object* child = cloned_companion()) {
+        if (cm) ReceptionChairs::of(*cm).free_chair_of(child->name());
+        world().destroy(child);
+    }
+    if (cm) ReceptionChairs::of(*cm).free_chair_of(name());
+    world().destroy(&object());
+}
+
+void Hospital2_waymover::destroy_outside() {
+    if (wayPoint* here = route_point(currentWaypoint)) here->callFunction_2.clear();
+}
+
+// ---- lifts ----
+
+LiftRider Hospital2_waymover::lift_rider() {
+    const Hospital2_wayHolder* h = holder();
+    return LiftRider{world(), object(), walk_route(), currentWaypoint, h && h->customer_move_up_down, is_companion()};
+}
+
+void Hospital2_waymover::ride(bool (*call_back)(PatientLiftRide::Lift, LiftRider&), PatientLiftRide::Lift lift) {
+    LiftRider rider = lift_rider();
+    if (!call_back(lift, rider)) return;
+    suspended = true;
+    start_routine("delay_for_true");
+}
+
+using Lift = PatientLiftRide::Lift;
+void Hospital2_waymover::way_1_1_fn() { ride(&PatientLiftRide::at_lower_floor, Lift::Left); }
+void Hospital2_waymover::way_2_1_fn() { ride(&PatientLiftRide::at_upper_floor, Lift::Left); }
+void Hospital2_waymover::way_1_2_fn() { ride(&PatientLiftRide::at_lower_floor, Lift::Right); }
+void Hospital2_waymover::way_2_2_fn() { ride(&PatientLiftRide::at_upper_floor, Lift::Right); }
+void Hospital2_waymover::way_1_aaa_fn() { ride(&PatientLiftRide::at_lower_cabin, Lift::Left); }
+void Hospital2_waymover::way_1_bbb_fn() { ride(&PatientLiftRide::at_upper_cabin, Lift::Left); }
+void Hospital2_waymover::way_1_ccc_fn() { ride(&PatientLiftRide::at_lower_cabin, Lift::Right); }
+void Hospital2_waymover::way_1_ddd_fn() { ride(&PatientLiftRide::at_upper_cabin, Lift::Right); }
+void Hospital2_waymover::set_player_t_f() {
+    LiftRider rider = lift_rider();
+    PatientLiftRide::hide_before_lower_cabin(Lift::Left, rider);
+}
+void Hospital2_waymover::set_player_t_f_2() {
+    LiftRider rider = lift_rider();
+    PatientLiftRide::hide_before_lower_cabin(Lift::Right, rider);
+}
+
+engine::Routine Hospital2_waymover::delay_for_true() {
+    co_await engine::wait(LIFT_EXIT_PAUSE);
+    suspended = false;
+    show_child(PICTURE, true);
 }
 
 // ---- small helpers ----

@@ -7,16 +7,21 @@
 //     another patient stands at the desk, and is released from its chair to the desk again;
 //   - at the desk it shows its request bubble and patience bar and becomes tappable; a tap
 //     starts the room selection when its room is free, or seats it on a reception chair;
+//   - at the pay point it joins the pay queue and slides to its slot; at the last exit point
+//     it removes itself and its companion;
+//   - at the lift points it rides the lift to the other floor (see patient_lift_ride.h);
 //   - at the end of every route the holder's flags decide the next stage (see route_end.h);
 //   - the hall's route points call its layer and pose call-backs by name.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "engine/component.h"
 #include "engine/object_ref.h"
 #include "engine/routine.h"
 #include "engine/types.h"
+#include "visits/patient_lift_ride.h"
 #include "visits/waypoint_walker.h"
 
 namespace game {
@@ -38,6 +43,10 @@ public:
     static constexpr const char* SITTING_SPOT_PREFIX = "decorations/carpet/Sitting_pos_";
     // Chairs from this number on face away from the player.
     static constexpr int FIRST_BACK_CHAIR = 4;
+    // Out of sight this long on the floor a lift brought the patient to.
+    static constexpr engine::Seconds LIFT_EXIT_PAUSE = 0.2;
+    // Pay-queue slide, units per second of game time.
+    static constexpr float PAY_QUEUE_SPEED = 2.0f;
 
     engine::CompRef<Hospital2_wayHolder> wayHolder;  // the route's owner (default: this object's)
     bool customer_StartMoving = false;               // walking is switched on
@@ -87,6 +96,34 @@ public:
     void sofa_sittind_layer();
     void cust_wall_layer();
 
+    // The pay point: a patient joins the paying order; patient and companion take a pay slot.
+    void way_Exit_fn();
+    // Joins the pay queue once and slides to its slot; then the wait pose, the cash desk's
+    // request and the head's cash-desk patience bar.
+    engine::Routine maintain_queue();
+    // On a room point, walking out of the room: seen again and the room door open.
+    void cabin_to_outside();
+    // The X-ray room's door on its approach (this hospital has no X-ray room).
+    void way_19_fn();
+    // The last exit point: frees the reception chairs of patient and companion and removes both.
+    void Destroy_customer();
+    // From now on the point stood on sends only its first arrival call-back, to every walker.
+    void destroy_outside();
+
+    // Lift points and cabin points (see patient_lift_ride.h).
+    void way_1_1_fn();
+    void way_2_1_fn();
+    void way_1_2_fn();
+    void way_2_2_fn();
+    void way_1_aaa_fn();
+    void way_1_bbb_fn();
+    void way_1_ccc_fn();
+    void way_1_ddd_fn();
+    void set_player_t_f();
+    void set_player_t_f_2();
+    // The exit pause after a lift ride: held, then shown again.
+    engine::Routine delay_for_true();
+
     // The end of the desk road: bubble, patience bar and tap collider (nothing while the
     // patient was sent to a chair on its way).
     void arrive_at_desk();
@@ -112,6 +149,14 @@ private:
     // The route point "way R_k" into a route at `index` (held to the route's length).
     void insert_chair_point(Route& route, int index, int chair);
     void sit_on_sofa();
+    // The walker as a lift rider at the point just reached, and the exit pause when asked for.
+    LiftRider lift_rider();
+    void ride(bool (*call_back)(PatientLiftRide::Lift, LiftRider&), PatientLiftRide::Lift lift);
+    // The companion this patient brought, once cloned (not its template).
+    engine::Object* cloned_companion() const;
+    // The pay-queue entry at `i` moved one frame's way toward `target`; its distance after.
+    float slide_toward(std::size_t i, engine::Vec3 target);
+    void after_slide();
     void set_collider(bool on);
     void play_receptionist(const char* state);
     void show_child(const char* path, bool shown);

@@ -1,0 +1,71 @@
+// The headless driver: a failing expect or a malformed line stops the script with a message that
+// names the line and says what was expected and what was found.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "app/driver.h"
+#include "app/game_host.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct DriverRun {
+    int status = 0;
+    std::string output;
+};
+
+DriverRun run_script(const std::string& script) {
+    auto options = app::parse_options({"--headless", "--script", "-", "--data-dir",
+                                       (fs::temp_directory_path() / "wardshift-driver-test").string(), "--fresh-data"});
+    EXPECT_TRUE(options.ok());
+    app::GameHost host(*options);
+    std::ostringstream out;
+    app::Driver driver(host, out);
+    std::istringstream in(script);
+    DriverRun r;
+    r.status = driver.run(in, "script");
+    r.output = out.str();
+    return r;
+}
+
+TEST(Driver, PassingScriptEndsWithItsCount) {
+    auto r = run_script("load test_driver\nexpect scene test_driver\ntap button\nexpect tapped button\n");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("2 passed, 0 failed"), std::string::npos) << r.output;
+}
+
+TEST(Driver, FailuresNameTheLineAndWhatWasFound) {
+    struct Case {
+        std::string script;
+        std::string line_tag;
+        std::string says;
+    } cases[] = {
+        {"load test_driver\n# comment\nexpect scene home\n", "script:3:", "found \"test_driver\""},
+        {"load test_driver\npref set coins int 7\nexpect pref coins = 8\n", "script:3:", "found 7"},
+        {"load test_driver\nfly away\n", "script:2:", "unknown command \"fly\""},
+        {"load test_driver\nframes lots\n", "script:2:", "needs a number"},
+        {"load test_driver\ntap nowhere\n", "script:2:", "no active object at \"nowhere\""},
+        {"load no_such_scene\n", "script:1:", "no scene file"},
+        {"load test_driver\nexpect field button BoxCollider2D.size = [1, 1, 1]\n", "script:2:", "found [2.0,1.0,1.0]"},
+        {"load test_driver\nexpect active button/hidden_child\n", "script:2:", "found it inactive"},
+    };
+    for (const auto& c : cases) {
+        auto r = run_script(c.script);
+        EXPECT_EQ(r.status, 1) << c.script;
+        EXPECT_NE(r.output.find(c.line_tag), std::string::npos) << c.script << "\n" << r.output;
+        EXPECT_NE(r.output.find(c.says), std::string::npos) << c.script << "\n" << r.output;
+    }
+}
+
+TEST(Driver, BadOptionsAreRefusedWithAReason) {
+    EXPECT_FALSE(app::parse_options({"--headless"}).ok());
+    EXPECT_FALSE(app::parse_options({"--seed", "x"}).ok());
+    auto r = app::parse_options({"--frobnicate"});
+    ASSERT_FALSE(r.ok());
+    EXPECT_NE(r.error().find("--frobnicate"), std::string::npos);
+}
+
+}  // namespace
