@@ -85,10 +85,6 @@ void Hospital2_rooms::start() {
         manager ? manager->get_component<Hospital2_customer_manager>() : nullptr);
     engine::Object* player = w.find(PLAYER);
     ps_obj = engine::CompRef<Hospital2_player>(player ? player->get_component<Hospital2_player>() : nullptr);
-    // Scenes name the interior and the alert mark; one that does not gets those of the names
-    // every interior and room carries.
-    if (!Room_Interior) Room_Interior = engine::ObjectRef(w.find("room_interior/room_interior_" + std::to_string(counter_number)));
-    if (!room_alert) room_alert = engine::ObjectRef(object().find_child("Alert"));
 
     hide_order_badge();
     if (room_alert) room_alert->set_active(false);
