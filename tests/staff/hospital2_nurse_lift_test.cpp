@@ -162,3 +162,26 @@ TEST_F(NurseLift, DrawingLayerByDestination) {
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(NurseLift, StepsPickTheWalkingPoseAndAxisAlignedStepsKeepIt) {
+    ps->facing_val_save = 3;
+    walk({"waypoint 3_2", "waypoint 6"}, false);  // straight along the back counter
+    walk_until_idle();
+    EXPECT_EQ(ps->facing_val_save, 3);
+    walk({"waypoint 6", "waypoint 30"}, false);  // down and to the left: heading in (0, 90)
+    walk_until_idle();
+    EXPECT_EQ(ps->facing_val_save, 1);
+    walk({"waypoint 30", "waypoint 5"}, false);  // up and a little left: heading in (270, 360)
+    walk_until_idle();
+    EXPECT_EQ(ps->facing_val_save, 4);
+    walk({"waypoint 5", "waypoint 31"}, false);  // down and to the right: heading in (90, 180)
+    walk_until_idle();
+    EXPECT_EQ(ps->facing_val_save, 2);
+    EXPECT_LT(engine::distance(player_object->position(), world.find("waypoint 31")->position()), 0.01f);
+}
+
+}  // namespace
+}  // namespace game::testing
