@@ -54,7 +54,9 @@ def result_images():
     for name, closer, text in (("comp_prompt1", "comp1_img_false", "Excellent!"), ("comp_prompt2", "comp2_img_false", "Great!"),
                                ("comp_prompt3", "comp3_img_false", "Good!"), ("fail_prompt", "fail_img_false", "Level failed")):
         images.append(obj(name, active=False, children=[
-            obj("no_touch", comps=[collider3d(FULL, enabled=False), comp("Button", target="UI Root", method=closer)])],
+            # Its look only orders it: in front of the blocker, so its tap closes the image.
+            obj("no_touch", comps=[sprite("", FULL, None, PROMPT, 13), collider3d(FULL, enabled=False),
+                                   comp("Button", target="UI Root", method=closer)])],
             comps=[sprite(name, (6.0, 3.0), "#f5b041", PROMPT, 10), label(text, 0.6, "#ffffff", PROMPT, 11)]))
     images.append(obj("excellent_particle", children=[
         obj("particle_show", active=False, comps=[comp("Particles", count=30, color=[1, 0.85, 0.2, 1], sorting_layer=PROMPT, sorting_order=12)])]))
@@ -153,7 +155,12 @@ def station_paths():
 
 def ui_root():
     hud = [
-        obj("money_bg", pos=(-6.9, 4.55), children=[obj("money_label", pos=(0.3, 0), comps=[label("0", 0.4, "#f7dc6f", UI, 2)])],
+        obj("money_bg", pos=(-6.9, 4.55), children=[
+            obj("money_label", pos=(0.3, 0), comps=[label("0", 0.4, "#f7dc6f", UI, 2)]),
+            # Shines while the counter counts up.
+            obj("gold", pos=(-0.9, 0), comps=[sprite("gold", (0.45, 0.45), "#f4d03f", UI, 3),
+                                              animation([{"name": "shine", "length": 0.4, "loop": True, "effect": "pulse",
+                                                          "to": [1.25, 1.25]}], default="shine")])],
             comps=[sprite(BACKDROP, (2.6, 0.7), "#1b2631", UI, 0)]),
         obj("time_bg", pos=(0, 4.55), children=[obj("time_label", comps=[label("0:00", 0.4, "#ffffff", UI, 2)])],
             comps=[sprite(BACKDROP, (2.0, 0.7), "#1b2631", UI, 0)]),
@@ -181,7 +188,8 @@ def ui_root():
         prompt("Hospital_Close_prompt", "The hospital is closed"),
     ]
     blockers = [
-        obj("sprite_no_touch", active=False, comps=[collider3d(FULL)]),
+        # Its look only orders it: above the hall and the interface, below the prompts' buttons.
+        obj("sprite_no_touch", active=False, comps=[sprite("", FULL, None, PROMPT, -1), collider3d(FULL)]),
         obj("sprite_no_touch_top", active=False, comps=[sprite("no touch", FULL, [0, 0, 0, 0.35], TOP, 0), collider3d(FULL)]),
     ]
     effects = [

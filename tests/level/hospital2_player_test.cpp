@@ -99,11 +99,16 @@ TEST_F(Hospital2PlayerScene, TheOpeningRunIsFourPatientsUpToLevel25AndThreeFrom2
 TEST_F(Hospital2PlayerScene, TheFirstLevelTutorialHoldsThePatientsBack) {
     world->prefs().set_int("isHospitalTutorial", 1);
     world->prefs().set_int("is_tuto_Level_1", 1);
+    // As the upgrade screen leaves level 1: of the food counters only Food5 is bought.
+    world->prefs().set_int("Hospital2food5_buy", 1);
     load();
     EXPECT_TRUE(find_anywhere("tutorial/tut_1")->active_self());
     for (const char* station : {"sofa/sofa30", "sofa/sofa31", "floor_Counters/Food5"})
         EXPECT_FALSE(world->find(station)->get_component<engine::BoxCollider2D>()->enabled()) << station;
-    EXPECT_TRUE(world->find("floor_Counters/Food4")->get_component<engine::BoxCollider2D>()->enabled());
+    // The in-level screen shows only the bought counters and holds every station shut too.
+    engine::Object* coffee = world->find_any("floor_Counters/Food4");
+    EXPECT_FALSE(coffee->active_self());
+    EXPECT_FALSE(coffee->get_component<engine::BoxCollider2D>()->enabled());
     run(10.0);
     EXPECT_EQ(patients_in_scene(), 0);
     // The tutorial step lets the patients come.
