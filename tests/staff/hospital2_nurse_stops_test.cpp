@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/collider.h"
 #include "level/hospital2_coffee_machine_working.h"
 #include "level/hospital2_counter_details.h"
 #include "level/hospital2_customer.h"
@@ -157,6 +158,24 @@ TEST_F(NurseStops, FullCartEmptyCounterAndEmptyMachine) {
         EXPECT_EQ(SoundHandler::ishand_full, c.bubble) << c.what;
         EXPECT_EQ(machine->isworking, c.brews) << c.what;
     }
+}
+
+TEST_F(NurseStops, FirstLevelTutorialPausesAfterTheNewspaperIsPicked) {
+    world->prefs().set_int(TutorialFlags::IS_HOSPITAL_TUTORIAL, 1);
+    world->prefs().set_int(TutorialFlags::IS_TUTO_LEVEL_1, 1);
+    world->find("customer_manager")->get_component<Hospital2_customer_manager>()->tuto_count = 2;
+    auto collider = [this](const char* path) { return world->find_any(path)->get_component<engine::BoxCollider2D>(); };
+    collider("sofa/sofa30")->set_enabled(false);
+    collider("sofa/sofa31")->set_enabled(false);
+    tap("floor_Counters/Food5");
+    for (double t = 0; t < 30 && world->time().time_scale > 0 && Hospital2_wayPointMover::isStartMoving; t += FRAME)
+        world->step(FRAME);
+    EXPECT_EQ(world->time().time_scale, 0.0f);
+    EXPECT_EQ(player().cart_items, std::vector<std::string>{counter(5).food_name});
+    EXPECT_TRUE(find_anywhere("tutorial/tut_23")->active_self());
+    EXPECT_TRUE(collider("sofa/sofa30")->enabled());
+    EXPECT_TRUE(collider("sofa/sofa31")->enabled());
+    EXPECT_FALSE(collider("floor_Counters/Food5")->enabled());
 }
 
 TEST_F(NurseStops, PriceRules) {
