@@ -11,9 +11,11 @@
 #include "level/hospital2_customer.h"
 #include "level/hospital2_food_counter.h"
 #include "level/hospital2_microwave_working.h"
+#include "level/declared_field_access.h"
 #include "level/hospital2_rooms.h"
 #include "level/item_number.h"
 #include "level/tutorial_flags.h"
+#include "shell/home_script.h"
 #include "shell/sound_handler.h"
 #include "staff/hospital2_way_point_holder.h"
 #include "staff/nurse_pick_rules.h"
@@ -33,6 +35,11 @@ constexpr const char* GARBAGE = "garbage";
 constexpr const char* LUGGAGE_PREFIX = "lugg";
 // Element of a service-data answer that holds the price.
 constexpr size_t PRICE_ELEMENT = 3;
+// The in-level screen, reached through its declared fields; the first level's tutorial opens
+// the stations of its list from this index on once the first room hand-over is made.
+constexpr const char* UI_ROOT_OBJECT = "UI Root";
+constexpr const char* UI_MANAGER_TYPE = "Hospital2_UIManager";
+constexpr size_t TUTORIAL_STATIONS_FROM = 20;
 // Text after "waypoint" in a stop's name.
 constexpr size_t STOP_NUMBER_AT = 8;
 
@@ -343,6 +350,17 @@ void Hospital2_wayPointMover::room_req_check() {
     redraw_cart();
     visit->total_money_given += price;
     patient->send_message(NEXT_REQUEST_OPERATION);
+    first_level_serve_tutorial();
+}
+
+void Hospital2_wayPointMover::first_level_serve_tutorial() {
+    if (home_script::mode1_level_no != 1 || !TutorialFlags::first_level_tutorial(world().prefs())) return;
+    engine::Object* ui = world().find(UI_ROOT_OBJECT);
+    const std::optional<engine::Json> stations = ui ? DeclaredFieldAccess::get(*ui, UI_MANAGER_TYPE, "all_collider_go")
+                                                    : std::nullopt;
+    if (!stations || !stations->is_array()) return;
+    for (size_t i = TUTORIAL_STATIONS_FROM; i < stations->size(); ++i)
+        if ((*stations)[i].is_number_integer()) set_collider(world().object_by_id((*stations)[i].get<uint64_t>()), true);
 }
 
 void Hospital2_wayPointMover::reached_dustbin() {

@@ -119,6 +119,7 @@ private:
     void machine_step(engine::Object& station, const char* machine_child, const char* machine_type);
     void sofa_request(const char* station, std::string Hospital2_player::*occupant, const char* facing);
     void first_level_pick_tutorial(const std::string& station_name);
+    void first_level_serve_tutorial();
 
     // Lift parts.
     std::string next_point_name();

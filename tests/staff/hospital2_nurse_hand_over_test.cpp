@@ -3,10 +3,13 @@
 // nothing, and the dustbin takes every carried garbage and nothing else.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/collider.h"
 #include "level/hospital2_customer.h"
+#include "level/tutorial_flags.h"
 #include "level/hospital2_rooms.h"
 #include "nurse_hall_fixture.h"
 #include "visits/hospital2_way_holder.h"
@@ -119,6 +122,46 @@ TEST_F(NurseHandOver, DustbinTakesEveryGarbageAndLeavesTheRest) {
     EXPECT_EQ(ps->cart_items, std::vector<std::string>{"Food11"});
     EXPECT_EQ(ps->item_index_no, std::vector<int>{10});
     EXPECT_EQ(ps->Player_cart_health, 1);
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+// Stands for the in-level screen under its type name, with its list of station colliders.
+class FakeUiManager : public engine::Component {
+public:
+    std::vector<engine::ObjectRef> all_collider_go;
+    const engine::ComponentType& type() const override {
+        static const engine::ComponentType t = [] {
+            engine::ComponentType built = engine::build_component_type<FakeUiManager>("Hospital2_UIManager");
+            built.create = [] { return std::unique_ptr<engine::Component>(new FakeUiManager()); };
+            return built;
+        }();
+        return t;
+    }
+    static void declare(engine::TypeBuilder<FakeUiManager>& t) { t.field("all_collider_go", &FakeUiManager::all_collider_go); }
+};
+
+TEST_F(NurseHandOver, FirstLevelTutorialOpensTheStationsFromTheTwentiethOnAfterAHandOver) {
+    auto* ui = static_cast<FakeUiManager*>(world.create_object("UI Root")->add_component(std::make_unique<FakeUiManager>()));
+    std::vector<engine::BoxCollider2D*> colliders;
+    for (int i = 0; i < 23; ++i) {
+        engine::Object* s = world.create_object("tutorial_station" + std::to_string(i));
+        colliders.push_back(s->add_component<engine::BoxCollider2D>());
+        colliders.back()->set_enabled(false);
+        ui->all_collider_go.push_back(s->ref());
+    }
+    world.prefs().set_int(TutorialFlags::IS_HOSPITAL_TUTORIAL, 1);
+    world.prefs().set_int(TutorialFlags::IS_TUTO_LEVEL_1, 1);
+    home_script::mode1_level_no = 1;
+    carry({"Food1"}, {0});
+    asks("Food1");
+    arrive_at("waypoint 12", "12");
+    ASSERT_EQ(next->calls, 1);
+    for (int i = 0; i < 23; ++i) EXPECT_EQ(colliders[i]->enabled(), i >= 20) << i;
 }
 
 }  // namespace
