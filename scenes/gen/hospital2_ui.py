@@ -34,6 +34,13 @@ def rate_button():
     return b
 
 
+def rate_star(n):
+    """Star n is named by its number, which the tap reads; its child "fill" lights it."""
+    b = button(str(n), str(n), (-2.4 + 1.2 * (n - 1), 0), "rateUsStarsTap", size=(0.9, 0.9), pass_pressed=True)
+    b["children"] = [obj("fill", active=False, comps=[sprite("star fill", (0.7, 0.7), "#f4d03f", PROMPT, 7)])]
+    return b
+
+
 def result_panel(name, title, with_next):
     rows = [("earning_value", 1.2), ("bonus_value", 0.6), ("lost_value", 0.0), ("served_value", -0.6)]
     children = [obj(n, pos=(1.5, y), comps=[label("0", 0.35, "#ffffff", PROMPT, 4)]) for n, y in rows]
@@ -177,8 +184,7 @@ def ui_root():
             button("close", "Close", (0, -2.2), "close_brief")]),
         result_panel("level_complete_panel", "Level complete", True),
         result_panel("level_fail_panel", "Level failed", False),
-        prompt("rate_us_prompt_new", "Rate us", [button(f"star{i}", str(i), (-2.4 + 1.2 * (i - 1), 0), "rateUsStarsTap",
-                                                        size=(0.9, 0.9), pass_pressed=True) for i in range(1, 6)] +
+        prompt("rate_us_prompt_new", "Rate us", [rate_star(i) for i in range(1, 6)] +
                [rate_button(), button("later", "Later", (1.4, -2.2), "rate_later_fn")]),
         prompt("rate_us_submit_prompt", "Thank you", [obj("rate_submit", children=[
             obj("feedBackText", comps=[label("", 0.3, "#ffffff", PROMPT, 4)])])]),
@@ -212,7 +218,7 @@ def ui_root():
                    rate_us_submit_prompt="UI Root/rate_us_submit_prompt",
                    rate_us_Feedback_prompt="UI Root/rate_us_Feedback_prompt", Player="Player")
     return obj("UI Root", children=hud + prompts + result_images() + blockers + effects + [cart_panels(), mini_games()],
-               comps=[manager])
+               comps=[manager, comp("Hospital2LevelPrompts")])
 
 
 TUTORIAL_STEPS = ["tut_1", "tut_2", "tut_3", "tut_4", "tut_5", "tut_6", "tut_7", "tut_8", "tut_9", "tut_9_1", "tut_9_2",
