@@ -23,8 +23,6 @@ constexpr const char* EYE = "img/eye";
 constexpr const char* SITTING = "sitting_anim";
 constexpr const char* INTERIOR_WALK = "2D/walk2D";
 constexpr std::array<const char*, 4> INTERIOR_STILLS = {"2D/resuest2D_bar", "2D/Sitting2D", "2D/Bedchar2D", "2D/Side_idle"};
-// The item's price in its service-data entry: [stage, servings, wait s, price].
-constexpr std::size_t PRICE_ELEMENT = 3;
 
 void show(engine::Object& character, const char* path, bool shown) {
     if (engine::Object* child = character.find_child(path)) child->set_active(shown);
@@ -99,20 +97,8 @@ void CompanionTrips::move_to_sofa(Hospital2_wayHolder& companion) {
         PatientRoutes::append(w, route, SOFA2_POINT);
     }
     companion.move_tosofa = true;
-    price_front_request(companion);
     companion.patient_pos_reset(companion.object_ref());
     companion.moving();
-}
-
-void CompanionTrips::price_front_request(Hospital2_wayHolder& companion) {
-    // The nurse pays the coffee and the newspaper served on a sofa at the value in the sofa
-    // occupant's record, which nothing else sets here; without it those two would earn nothing.
-    Hospital2_customer* r = record(companion);
-    if (!r || r->food_req_list.empty()) return;
-    companion.get_counter_details.clear();
-    companion.rc_details.call_fn(r->food_req_list.front() + std::string(CounterDetailsTables::FN_SUFFIX),
-                                 companion.world().prefs(), companion.get_counter_details);
-    if (companion.get_counter_details.size() > PRICE_ELEMENT) r->Food_Value = companion.get_counter_details[PRICE_ELEMENT];
 }
 
 void CompanionTrips::send_childback_room(Hospital2_wayHolder& companion) {

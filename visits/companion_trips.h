@@ -63,8 +63,6 @@ private:
     static void release_waiting(Hospital2_wayHolder& waiting);
     // The companion walks the patient's route again, visible, with its walker on.
     static void follow_patient(Hospital2_wayHolder& patient, Hospital2_wayHolder& companion);
-    // The price the nurse's hand-over reads from the companion's record for its front request.
-    static void price_front_request(Hospital2_wayHolder& companion);
 };
 
 }  // namespace game

@@ -1,7 +1,7 @@
 // Couples in the second hospital on a small hall: the companion cloned behind its patient, its
 // sofa trips (claiming a sofa, the walk there and back, the queue of companions waiting for a
-// sofa, including one that finds both taken when it arrives), the price its coffee or newspaper
-// is served at, and following its patient to the cash desk and out.
+// sofa, including one that finds both taken when it arrives) and following its patient to the
+// cash desk and out.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -211,19 +211,6 @@ TEST_F(CompanionTripsScene, ACompanionSentBackWithoutBeingServedEarnsNothingAndI
         EXPECT_FLOAT_EQ(c->find_child("resuest_bar/request_bg")->local_scale().x, -1.0f);
         ASSERT_TRUE(run_until([&] { return walker(c)->currentWaypoint == -1; }));
         EXPECT_LT(engine::distance(c->position(), point_position(k.back.back())), 0.01f);
-        TearDown();
-    }
-}
-
-TEST_F(CompanionTripsScene, CoffeeAndNewspaperServedOnASofaAreWorthTheirPrice) {
-    struct Case {
-        const char* item;
-        int price;
-    };
-    for (const Case& k : {Case{"Food4", 60}, Case{"Food5", 6}, Case{"Food1", 15}}) {
-        SetUp();
-        engine::Object* c = at_entrance(couple("cust1", "room11", k.item));
-        EXPECT_EQ(record(c)->Food_Value, k.price) << k.item;
         TearDown();
     }
 }
