@@ -19,6 +19,8 @@
 #include "shell/sound_handler.h"
 #include "visits/companion_trips.h"
 #include "visits/hospital2_waymover.h"
+#include "visits/patient_payment.h"
+#include "visits/request_cycle.h"
 #include "visits/visit_lookups.h"
 
 namespace game {
@@ -126,6 +128,25 @@ void Hospital2_wayHolder::declare(engine::TypeBuilder<Hospital2_wayHolder>& t) {
     t.routine("gen_child_customer", &H::gen_child_customer)
         .routine("enable_child2", &H::enable_child2)
         .routine("enable_child_Exit", &H::enable_child_Exit);
+    t.method("cust_next_request1", &H::cust_next_request1)
+        .method("cust_next_request", &H::cust_next_request)
+        .method("move_next_counter", &H::move_next_counter)
+        .method("reset_requestPos", &H::reset_requestPos)
+        .method("reset_requestPos2D", &H::reset_requestPos2D)
+        .method("remove_food_item_gen_next", &H::remove_food_item_gen_next)
+        .method("MiniGame_Finish", &H::MiniGame_Finish)
+        .method("add_2Dbar_to_customer", &H::add_2Dbar_to_customer)
+        .routine("wait_for_doctor_activity", &H::wait_for_doctor_activity)
+        .routine("wait_to_gen_next_request", &H::wait_to_gen_next_request);
+    t.method("PayBill", &H::PayBill)
+        .method("player_collect_money", &H::player_collect_money)
+        .method("chk_for_extra_bonus", &H::chk_for_extra_bonus)
+        .method("chkBonus", &H::chkBonus)
+        .method("outterblock_method", &H::outterblock_method)
+        .method("exit_customer_here", &H::exit_customer_here)
+        .method("Exit_Customer", &H::Exit_Customer)
+        .method("Cash_counter_waiting", &H::Cash_counter_waiting)
+        .routine("pay_add_bar_wait", &H::pay_add_bar_wait);
 }
 
 Hospital2_wayHolder* Hospital2_wayHolder::of(const engine::Object* character) {
@@ -417,6 +438,26 @@ void Hospital2_wayHolder::send_childback_room() { CompanionTrips::send_childback
 void Hospital2_wayHolder::check_Sofa_Status() { CompanionTrips::check_Sofa_Status(*this); }
 engine::Routine Hospital2_wayHolder::enable_child2() { return CompanionTrips::enable_child2(*this); }
 engine::Routine Hospital2_wayHolder::enable_child_Exit() { return CompanionTrips::enable_child_Exit(*this); }
+
+void Hospital2_wayHolder::cust_next_request1() { RequestCycle::cust_next_request1(*this); }
+void Hospital2_wayHolder::move_next_counter() { RequestCycle::move_next_counter(*this); }
+std::string Hospital2_wayHolder::set_counter_image(int room_no) const { return RequestCycle::set_counter_image(*this, room_no); }
+void Hospital2_wayHolder::reset_requestPos() { RequestCycle::reset_requestPos(*this); }
+void Hospital2_wayHolder::reset_requestPos2D() { RequestCycle::reset_requestPos2D(*this); }
+void Hospital2_wayHolder::remove_food_item_gen_next() { RequestCycle::remove_food_item_gen_next(*this); }
+void Hospital2_wayHolder::MiniGame_Finish() { RequestCycle::MiniGame_Finish(*this); }
+void Hospital2_wayHolder::add_2Dbar_to_customer() { RequestCycle::add_2Dbar_to_customer(*this); }
+engine::Routine Hospital2_wayHolder::wait_for_doctor_activity() { return RequestCycle::wait_for_doctor_activity(*this); }
+engine::Routine Hospital2_wayHolder::wait_to_gen_next_request() { return RequestCycle::wait_to_gen_next_request(*this); }
+void Hospital2_wayHolder::PayBill() { PatientPayment::PayBill(*this); }
+engine::Routine Hospital2_wayHolder::pay_add_bar_wait() { return PatientPayment::pay_add_bar_wait(*this); }
+void Hospital2_wayHolder::player_collect_money() { PatientPayment::player_collect_money(*this); }
+void Hospital2_wayHolder::chk_for_extra_bonus() { PatientPayment::chk_for_extra_bonus(*this); }
+void Hospital2_wayHolder::chkBonus(std::string required_key) { PatientPayment::chkBonus(*this, required_key); }
+void Hospital2_wayHolder::outterblock_method() { PatientPayment::outterblock_method(*this); }
+void Hospital2_wayHolder::exit_customer_here() { PatientPayment::exit_customer_here(*this); }
+void Hospital2_wayHolder::Exit_Customer() { PatientPayment::Exit_Customer(*this); }
+void Hospital2_wayHolder::Cash_counter_waiting(engine::ObjectRef holder) { PatientPayment::Cash_counter_waiting(*this, holder); }
 
 WS_REGISTER_COMPONENT(Hospital2_wayHolder)
 

@@ -117,6 +117,32 @@ public:
     // ends it; a full bar hands over to `outterblock_method`. The bar object goes at the end.
     engine::Routine BarProgress(float time);
 
+    // The request cycle inside the room interior (see RequestCycle).
+    void cust_next_request1();
+    void cust_next_request() {}  // nothing asks again on this hospital's floor
+    void move_next_counter();
+    std::string set_counter_image(int room_no) const;
+    void reset_requestPos();
+    void reset_requestPos2D();
+    void remove_food_item_gen_next();
+    void MiniGame_Finish();
+    void add_2Dbar_to_customer();
+    engine::Routine wait_for_doctor_activity();
+    engine::Routine wait_to_gen_next_request();
+
+    // Paying, the unpaid ways out and the loss bookkeeping (see PatientPayment).
+    void PayBill();
+    engine::Routine pay_add_bar_wait();
+    void player_collect_money();
+    void chk_for_extra_bonus();
+    void chkBonus(std::string required_key);
+    void outterblock_method();
+    void exit_customer_here();
+    void Exit_Customer();
+    void Cash_counter_waiting(engine::ObjectRef holder);
+    // Empties the room and switches off its tap.
+    void free_room(engine::Object& room);
+
     // Clones the companion from its template, links the two and names it after its patient.
     engine::Routine gen_child_customer();
 
@@ -144,7 +170,6 @@ private:
     void new_route();
     // The wing of room `suffix` into `rooms_desti_parent`.
     void find_wing(const std::string& suffix);
-    void free_room(engine::Object& room);
     void show_child(const std::string& path, bool shown);
     void raise_waiting_voice() const;
     // The bar's pictures for the fill `v`.

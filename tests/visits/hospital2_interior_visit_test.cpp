@@ -231,7 +231,7 @@ TEST_F(InteriorVisitTest, LeavingWithNothingEarnedGoesOutUnpaidAndWithCoinsToThe
         EXPECT_FALSE(record(c)->is_interior);
         const bool unpaid = std::count(calls(p).begin(), calls(p).end(), "exit_customer_here") == 1;
         EXPECT_EQ(unpaid, coins < 1);
-        EXPECT_EQ(holder(p)->exit_customer, coins >= 1);
+        EXPECT_TRUE(holder(p)->exit_customer) << "on its way out, paid or not";
         if (coins >= 1) {
             EXPECT_EQ(route_names(p).front(), "way 111") << "from the room point to the pay point";
             EXPECT_EQ(route_names(p).back(), "way Exit");

@@ -1,0 +1,266 @@
+// The second hospital's request hand-over, bubbles and pictures, and paying, lost patients and
+// the level count, on the small hall of the visit tests.
+#include <gtest/gtest.h>
+
+#include "hud/hospital2_ui_manager.h"
+#include "tests/visits/hospital2_visit_scene.h"
+#include "visits/patient_payment.h"
+#include "visits/request_cycle.h"
+
+namespace game::testing {
+namespace {
+
+TEST(RequestTip, BarValueDecidesTheCoinsKept) {
+    struct Case {
+        float v;
+        int kept;
+    };
+    for (const Case& c : {Case{0.0f, 50}, Case{0.3499f, 50}, Case{0.35f, 48}, Case{0.65f, 50}, Case{0.66f, 49}})
+        EXPECT_EQ(RequestCycle::tip_after(50, c.v), c.kept) << "bar " << c.v;
+}
+
+TEST(PaymentBonus, RoomAndFloorLevels) {
+    EXPECT_EQ(PatientPayment::room_bonus(0), 0);
+    EXPECT_EQ(PatientPayment::room_bonus(1), 20);
+    EXPECT_EQ(PatientPayment::room_bonus(2), 40);
+    EXPECT_EQ(PatientPayment::room_bonus(3), 60);
+    EXPECT_EQ(PatientPayment::room_bonus(4), 0);
+    EXPECT_EQ(PatientPayment::floor_bonus(3), 10);
+    EXPECT_EQ(PatientPayment::floor_bonus(2), 5);
+    EXPECT_EQ(PatientPayment::floor_bonus(1), 0);
+}
+
+class RequestPayTest : public Hospital2VisitScene {
+protected:
+    void SetUp() override {
+        Hospital2VisitScene::SetUp();
+        Hospital2_UIManager::reset_statics();
+        // The ways out: from the desk after a loss, and past the cash desk.
+        engine::Object* out = world->create_object("exit_road");
+        for (const char* name : {"way 0_3", "way Exit 0", "way Exit 1"})
+            world->create_object(name, out)->add_component<wayPoint>();
+        // The interior bubble and the room-specific spot pictures.
+        cm->total_food_items.clear();
+        cm->total_food_sprite.clear();
+        for (int i = 0; i < 24; ++i) {
+            cm->total_food_items.push_back(100 + i);
+            cm->total_food_sprite.push_back("item" + std::to_string(i));
+        }
+        cm->total_food_items[3] = 11;
+        cm->total_food_sprite[3] = "11";
+        for (int spot : {10, 20, 30, 40}) {
+            cm->total_food_items.push_back(spot);
+            cm->total_food_sprite.push_back(std::to_string(spot));
+            cm->total_food_sprite2.push_back("r12_" + std::to_string(spot));
+            cm->total_food_sprite3.push_back("r17_" + std::to_string(spot));
+            cm->total_food_sprite4.push_back("r16_" + std::to_string(spot));
+        }
+    }
+    void TearDown() override {
+        Hospital2VisitScene::TearDown();
+        Hospital2_UIManager::reset_statics();
+    }
+    // A patient that has started, so it knows the manager and the play-state record.
+    engine::Object* started(const std::string& name) {
+        engine::Object* p = spawn(name);
+        step();
+        return p;
+    }
+    engine::Object* patient_with_interior_bubble(const std::string& name) {
+        engine::Object* p = started(name);
+        engine::Object* two_d = world->create_object("2D", p);
+        engine::Object* bubble = world->create_object("resuest2D_bar", two_d);
+        engine::Object* bg = world->create_object("request_bg", bubble);
+        world->create_object("request_item", bg)->add_component<engine::Sprite>();
+        bubble->set_active(false);
+        return p;
+    }
+    std::string interior_picture(engine::Object* p) {
+        return p->find_child("2D/resuest2D_bar/request_bg/request_item")->get_component<engine::Sprite>()->picture();
+    }
+};
+
+TEST_F(RequestPayTest, HandOverTakesTheTipAndTheFrontRequest) {
+    engine::Object* p = started("pat");
+    holder(p)->total_money_given = 50;
+    holder(p)->bar_value = 0.5f;
+    record(p)->food_req_list = {"Food11", "Food12"};
+    record(p)->food_counter_list = {11, 12};
+    record(p)->requesting_item = true;
+    holder(p)->remove_food_item_gen_next();
+    EXPECT_EQ(holder(p)->total_money_given, 48);
+    EXPECT_EQ(holder(p)->bar_value, 0);
+    EXPECT_EQ(record(p)->food_req_list, std::vector<std::string>{"Food12"});
+    EXPECT_EQ(record(p)->food_counter_list, std::vector<int>{12});
+    EXPECT_FALSE(record(p)->requesting_item);
+    EXPECT_FALSE(shown(p, "resuest_bar"));
+}
+
+TEST_F(RequestPayTest, NoRequestsLeftShowsNothingAndStartsNoBar) {
+    engine::Object* p = patient_with_interior_bubble("pat");
+    record(p)->is_interior = true;
+    record(p)->food_req_list.clear();
+    holder(p)->cust_next_request1();
+    step(2);
+    EXPECT_FALSE(record(p)->requesting_item);
+    EXPECT_FALSE(shown(p, "2D/resuest2D_bar"));
+    EXPECT_FALSE(shown(p, "resuest_bar"));
+    EXPECT_FALSE(holder(p)->fillbar);
+}
+
+TEST_F(RequestPayTest, RequestPictureByItemAndSpotPicturesByRoom) {
+    engine::Object* p = patient_with_interior_bubble("pat");
+    record(p)->is_interior = true;
+    record(p)->food_req_list = {"Food11"};
+    record(p)->food_counter_list = {11};
+    record(p)->treatment_counter_list = {20};
+    holder(p)->cust_next_request1();
+    EXPECT_EQ(interior_picture(p), "11");
+    EXPECT_TRUE(record(p)->requesting_item);
+    EXPECT_TRUE(record(p)->treatment_counter_list.empty());
+
+    record(p)->treatment_counter_list = {30};
+    struct Case {
+        int room;
+        std::string picture;
+    };
+    for (const Case& c : {Case{11, "30"}, Case{12, "r12_30"}, Case{17, "r17_30"}, Case{16, "r16_30"}, Case{13, "30"}})
+        EXPECT_EQ(holder(p)->set_counter_image(c.room), c.picture) << "room " << c.room;
+}
+
+TEST_F(RequestPayTest, InteriorBubbleStandsByDestination) {
+    engine::Object* p = patient_with_interior_bubble("pat");
+    engine::Object* bubble = p->find_child("2D/resuest2D_bar");
+    engine::Object* bg = p->find_child("2D/resuest2D_bar/request_bg");
+    engine::Object* item = p->find_child("2D/resuest2D_bar/request_bg/request_item");
+    struct Case {
+        int destination;
+        engine::Vec3 at;
+        float item_x, bg_x;
+    };
+    for (const Case& c : {Case{3, {-0.86f, 3.62f, 0}, -1, -0.7f}, Case{10, {-0.86f, 3.62f, 0}, -1, -0.7f},
+                          Case{20, {-0.86f, 3.62f, 0}, -1, -0.7f}, Case{30, {2.26f, 3.38f, 0}, 1, 0.7f}}) {
+        bubble->set_local_position({9, 9, 9});
+        record(p)->destination_pos = c.destination;
+        holder(p)->reset_requestPos2D();
+        EXPECT_FLOAT_EQ(bubble->local_position().x, c.at.x) << c.destination;
+        EXPECT_FLOAT_EQ(bubble->local_position().y, c.at.y) << c.destination;
+        EXPECT_FLOAT_EQ(item->local_scale().x, c.item_x) << c.destination;
+        EXPECT_FLOAT_EQ(bg->local_scale().x, c.bg_x) << c.destination;
+        EXPECT_FLOAT_EQ(bg->local_scale().y, 0.7f) << c.destination;
+    }
+    bubble->set_local_position({9, 9, 9});
+    record(p)->destination_pos = 40;
+    holder(p)->reset_requestPos2D();
+    EXPECT_FLOAT_EQ(bubble->local_position().x, 9);
+    EXPECT_FLOAT_EQ(bg->local_scale().x, 0.7f);
+}
+
+TEST_F(RequestPayTest, CollectionAddsTheRoomBonusToTheLevelTotal) {
+    engine::Object* p = started("pat");
+    room(11)->upgrade_value = 2;
+    record(p)->alloted_room_name = "room11";
+    holder(p)->total_money_given = 35;
+    cm->customer_onExitreception.push_back(p->ref());
+    cm->customer_onExitreception_Queue.push_back(p->ref());
+    holder(p)->player_collect_money();
+    EXPECT_EQ(holder(p)->total_money_given, 75);
+    EXPECT_EQ(ps->player_collect_money, 75);
+    EXPECT_TRUE(holder(p)->paid_money);
+    EXPECT_EQ(Hospital2_customer_manager::customer_served, 1);
+    EXPECT_EQ(world->prefs().get_int(PatientPayment::CURED_KEY), 1);
+    EXPECT_TRUE(cm->customer_onExitreception.empty());
+    EXPECT_TRUE(cm->customer_onExitreception_Queue.empty());
+    EXPECT_EQ(p->tag(), "empty");
+}
+
+TEST_F(RequestPayTest, VipInRoom16AtLevel3) {
+    engine::Object* p = started("vip");
+    room(16)->upgrade_value = 3;
+    record(p)->alloted_room_name = "room16";
+    holder(p)->customer_category = "vip";
+    holder(p)->move_to_reception = false;  // long past the desk
+    holder(p)->total_money_given = 100;
+    world->prefs().set_int("Hospital2carpet_upgrade", 3);
+    world->prefs().set_int("Hospital2sofa_upgrade", 2);
+    cm->customer_onExitreception.push_back(p->ref());
+    holder(p)->player_collect_money();
+    EXPECT_EQ(ps->player_collect_money, 169);
+    // 9 for the vip, 10 for the carpet and 5 for the sofa; the floor bonuses are not coins.
+    EXPECT_EQ(Hospital2_customer_manager::bonus_amount, 24);
+}
+
+TEST_F(RequestPayTest, DeskLossCountsTheLevelDownOnceAndAsksForAPatient) {
+    world->find("UI Root")->add_component<Hospital2_UIManager>();
+    Hospital2_customer_manager::level_com_check = 3;
+    engine::Object* p = at_desk("pat");
+    const std::size_t requests = cm->isGenerateCustomer.size();
+    holder(p)->outterblock_method();
+    EXPECT_EQ(Hospital2_customer_manager::level_com_check, 2);
+    EXPECT_EQ(Hospital2_customer_manager::customer_lost, 1);
+    EXPECT_EQ(cm->isGenerateCustomer.size(), requests + 1);
+    EXPECT_EQ(route_names(p), (std::vector<std::string>{"way 0", "way 0_3"}));
+    run(3);
+    EXPECT_EQ(Hospital2_customer_manager::level_com_check, 2);
+    EXPECT_FALSE(contains(cm->on_recption, "pat"));
+}
+
+TEST_F(RequestPayTest, DeskLossCallsASeatedPatientOnlyWhenItsRoomIsFree) {
+    engine::Object* lost = at_desk("lost");
+    engine::Object* seated = started("seated");
+    cm->customer_onreception.push_back("seated");
+    occupy_chair(1, "seated");
+    room(11)->isroom_empty = false;
+    holder(lost)->outterblock_method();
+    EXPECT_FALSE(walker(seated)->reset_check_wait_on_enter);
+    EXPECT_FALSE(cm->on_recption_standing);
+
+    engine::Object* lost2 = at_desk("lost2");
+    room(11)->isroom_empty = true;
+    holder(lost2)->outterblock_method();
+    EXPECT_TRUE(walker(seated)->reset_check_wait_on_enter);
+    EXPECT_TRUE(cm->on_recption_standing);
+    EXPECT_TRUE(contains(cm->on_recption, "seated"));
+}
+
+TEST_F(RequestPayTest, CashDeskLossForfeitsWhatWasEarned) {
+    engine::Object* p = started("pat");
+    record(p)->alloted_room_name = "room11";
+    holder(p)->move_to_reception = false;
+    holder(p)->total_money_given = 60;
+    cm->customer_onExitreception.push_back(p->ref());
+    holder(p)->Cash_counter_waiting(p->ref());
+    ASSERT_TRUE(holder(p)->cash_request);
+    ASSERT_TRUE(bar_of(p));
+    holder(p)->outterblock_method();
+    EXPECT_EQ(ps->player_collect_money, 0);
+    EXPECT_EQ(Hospital2_customer_manager::customer_lost, 1);
+    EXPECT_EQ(world->prefs().get_int(PatientPayment::LOST_KEY), 1);
+    EXPECT_TRUE(cm->customer_onExitreception.empty());
+    EXPECT_EQ(route_names(p), (std::vector<std::string>{"way Exit 0", "way Exit 1"}));
+}
+
+TEST_F(RequestPayTest, RoomRunOutGoesToPayAfterASecondOnlyWithCoins) {
+    for (int coins : {30, 0}) {
+        engine::Object* p = started("pat" + std::to_string(coins));
+        holder(p)->move_to_reception = false;
+        holder(p)->total_money_given = coins;
+        record(p)->food_req_list = {"Food11"};
+        record(p)->food_counter_list = {11};
+        record(p)->destination_pos = 10;
+        holder(p)->add_bar_to_customer();
+        holder(p)->outterblock_method();
+        EXPECT_TRUE(record(p)->food_req_list.empty()) << coins;
+        EXPECT_EQ(holder(p)->bar_value, 0) << coins;
+        // With nothing earned the bar goes at once; with coins it stops on its own.
+        if (coins == 0) EXPECT_FALSE(bar_of(p));
+        run(0.9);
+        EXPECT_EQ(record(p)->destination_pos, 10) << coins;
+        run(0.2);
+        EXPECT_EQ(record(p)->destination_pos, 0) << coins;
+        EXPECT_EQ(holder(p)->paid_money, false);
+    }
+}
+
+}  // namespace
+}  // namespace game::testing
