@@ -19,6 +19,7 @@
 #include "shell/sound_handler.h"
 #include "visits/companion_trips.h"
 #include "visits/hospital2_waymover.h"
+#include "visits/interior_bars.h"
 #include "visits/patient_payment.h"
 #include "visits/request_cycle.h"
 #include "visits/visit_lookups.h"
@@ -136,6 +137,7 @@ void Hospital2_wayHolder::declare(engine::TypeBuilder<Hospital2_wayHolder>& t) {
         .method("remove_food_item_gen_next", &H::remove_food_item_gen_next)
         .method("MiniGame_Finish", &H::MiniGame_Finish)
         .method("add_2Dbar_to_customer", &H::add_2Dbar_to_customer)
+        .method("add_2Dbar_to_ICU", &H::add_2Dbar_to_ICU)
         .routine("wait_for_doctor_activity", &H::wait_for_doctor_activity)
         .routine("wait_to_gen_next_request", &H::wait_to_gen_next_request);
     t.method("PayBill", &H::PayBill)
@@ -446,7 +448,8 @@ void Hospital2_wayHolder::reset_requestPos() { RequestCycle::reset_requestPos(*t
 void Hospital2_wayHolder::reset_requestPos2D() { RequestCycle::reset_requestPos2D(*this); }
 void Hospital2_wayHolder::remove_food_item_gen_next() { RequestCycle::remove_food_item_gen_next(*this); }
 void Hospital2_wayHolder::MiniGame_Finish() { RequestCycle::MiniGame_Finish(*this); }
-void Hospital2_wayHolder::add_2Dbar_to_customer() { RequestCycle::add_2Dbar_to_customer(*this); }
+void Hospital2_wayHolder::add_2Dbar_to_customer() { InteriorBars::add_2Dbar_to_customer(*this); }
+void Hospital2_wayHolder::add_2Dbar_to_ICU() { InteriorBars::add_2Dbar_to_ICU(*this); }
 engine::Routine Hospital2_wayHolder::wait_for_doctor_activity() { return RequestCycle::wait_for_doctor_activity(*this); }
 engine::Routine Hospital2_wayHolder::wait_to_gen_next_request() { return RequestCycle::wait_to_gen_next_request(*this); }
 void Hospital2_wayHolder::PayBill() { PatientPayment::PayBill(*this); }

@@ -126,7 +126,11 @@ public:
     void reset_requestPos2D();
     void remove_food_item_gen_next();
     void MiniGame_Finish();
+    // The interior bars (see InteriorBars).
     void add_2Dbar_to_customer();
+    void add_2Dbar_to_ICU();
+    // The waiting voice, a woman's or a man's by the patient's name.
+    void raise_waiting_voice() const;
     engine::Routine wait_for_doctor_activity();
     engine::Routine wait_to_gen_next_request();
 
@@ -171,7 +175,6 @@ private:
     // The wing of room `suffix` into `rooms_desti_parent`.
     void find_wing(const std::string& suffix);
     void show_child(const std::string& path, bool shown);
-    void raise_waiting_voice() const;
     // The bar's pictures for the fill `v`.
     void show_bar_band(float v);
 };

@@ -93,7 +93,7 @@ void RequestCycle::cust_next_request1(Hospital2_wayHolder& h) {
         show(o, INTERIOR_BUBBLE, true);
         reset_requestPos2D(h);
         SoundHandler::is_order = true;
-        add_2Dbar_to_customer(h);
+        h.add_2Dbar_to_customer();
         return;
     }
     set_picture(o, FLOOR_ITEM, picture);
@@ -111,7 +111,7 @@ void RequestCycle::move_next_counter(Hospital2_wayHolder& h) {
     set_picture(o, INTERIOR_ITEM, set_counter_image(h, r->disease_number()));
     show(o, INTERIOR_BUBBLE, true);
     reset_requestPos2D(h);
-    add_2Dbar_to_customer(h);
+    h.add_2Dbar_to_customer();
 }
 
 std::string RequestCycle::set_counter_image(const Hospital2_wayHolder& h, int room_no) {
@@ -155,23 +155,6 @@ void RequestCycle::reset_requestPos2D(Hospital2_wayHolder& h) {
     }
     if (engine::Object* bg = o.find_child(INTERIOR_BG))
         bg->set_local_scale({facing * BUBBLE_BG_SCALE, BUBBLE_BG_SCALE, BUBBLE_BG_SCALE});
-}
-
-void RequestCycle::add_2Dbar_to_customer(Hospital2_wayHolder& h) {
-    engine::Object* bar_template = h.CustomerBar2D.get();
-    if (!bar_template) {
-        engine::log("visit holder: " + h.object().name() + " has no interior bar template");
-        return;
-    }
-    engine::Object* bar = h.world().instantiate(*bar_template, &h.object());
-    bar->set_name(Hospital2_wayHolder::INTERIOR_BAR_NAME);
-    bar->set_active(true);
-    h.fillbar = bar->ref();
-    if (Hospital2_customer_manager* cm = h.cust_manage_obj.get()) {
-        cm->alert_inner_cust.push_back(h.object().ref());
-        cm->Alert_Hander(1);
-    }
-    h.start_routine(h.BarProgress(h.wait_time));
 }
 
 void RequestCycle::remove_food_item_gen_next(Hospital2_wayHolder& h) {

@@ -30,8 +30,6 @@ public:
     static void reset_requestPos2D(Hospital2_wayHolder& h);
     static void remove_food_item_gen_next(Hospital2_wayHolder& h);
     static void MiniGame_Finish(Hospital2_wayHolder& h);
-    // Shows the interior bar: a clone of the holder's `CustomerBar2D` over the patient.
-    static void add_2Dbar_to_customer(Hospital2_wayHolder& h);
 
     static engine::Routine wait_for_doctor_activity(Hospital2_wayHolder& h);
     static engine::Routine wait_to_gen_next_request(Hospital2_wayHolder& h);

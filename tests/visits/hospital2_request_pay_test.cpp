@@ -2,6 +2,9 @@
 // the level count, on the small hall of the visit tests.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "hud/hospital2_ui_manager.h"
 #include "tests/visits/hospital2_visit_scene.h"
 #include "visits/patient_payment.h"
@@ -74,6 +77,9 @@ protected:
         world->create_object("request_item", bg)->add_component<engine::Sprite>();
         bubble->set_active(false);
         return p;
+    }
+    static bool contains_ref(const std::vector<engine::ObjectRef>& list, engine::Object* p) {
+        return std::find(list.begin(), list.end(), p->ref()) != list.end();
     }
     std::string interior_picture(engine::Object* p) {
         return p->find_child("2D/resuest2D_bar/request_bg/request_item")->get_component<engine::Sprite>()->picture();
@@ -260,6 +266,113 @@ TEST_F(RequestPayTest, RoomRunOutGoesToPayAfterASecondOnlyWithCoins) {
         EXPECT_EQ(record(p)->destination_pos, 0) << coins;
         EXPECT_EQ(holder(p)->paid_money, false);
     }
+}
+
+
+// The frame, counted from the bar's start, at which `done` first holds; -1 within `limit` frames.
+int frames_until(Hospital2VisitScene& scene, const std::function<bool()>& done, int limit) {
+    for (int i = 0; i <= limit; ++i) {
+        if (done()) return i;
+        scene.world->step(1.0 / 60);
+    }
+    return -1;
+}
+
+class PatienceBarTest : public RequestPayTest {
+protected:
+    engine::Object* with_floor_bar(const std::string& name) {
+        engine::Object* p = started(name);
+        holder(p)->move_to_reception = false;
+        holder(p)->add_bar_to_customer();
+        return p;
+    }
+    int run_outs(engine::Object* p) {
+        return static_cast<int>(std::count(probe(p)->calls.begin(), probe(p)->calls.end(), "outterblock_method"));
+    }
+    std::string face(engine::Object* p) { return bar_of(p)->get_component<engine::Sprite>()->picture(); }
+    std::string colour(engine::Object* p) {
+        return bar_of(p)->find_child("FrontBar")->get_component<engine::Sprite>()->picture();
+    }
+};
+
+TEST_F(PatienceBarTest, FifteenSecondsFillTheBarAndTheNextFrameRunsItOut) {
+    engine::Object* p = with_floor_bar("pat");
+    const int full = frames_until(*this, [&] { return holder(p)->bar_value >= 1; }, 1000);
+    EXPECT_NEAR(full, 15 * 60, 1);
+    EXPECT_EQ(run_outs(p), 0) << "the run-out waits for the next frame";
+    step();
+    EXPECT_EQ(run_outs(p), 1);
+}
+
+TEST_F(PatienceBarTest, FacesAndColoursChangeAtTheBands) {
+    engine::Object* p = with_floor_bar("pat");
+    EXPECT_EQ(face(p), "happy");
+    ASSERT_GT(frames_until(*this, [&] { return holder(p)->bar_value >= 0.35f; }, 1000), 0);
+    EXPECT_EQ(face(p), "normal");
+    EXPECT_EQ(colour(p), "bar_yellow");
+    ASSERT_GT(frames_until(*this, [&] { return holder(p)->bar_value >= 0.65f; }, 1000), 0);
+    EXPECT_EQ(face(p), "sad");
+    EXPECT_EQ(colour(p), "bar_red");
+}
+
+TEST_F(PatienceBarTest, EitherTutorialFlagFreezesTheBarYetTheStopFlagEndsIt) {
+    for (const char* flag : {"isHospitalTutorial", "is_tuto_Level_1"}) {
+        world->prefs().set_int(flag, 1);
+        engine::Object* p = with_floor_bar(std::string("pat_") + flag);
+        run(3);
+        EXPECT_EQ(holder(p)->bar_value, 0) << flag;
+        holder(p)->stop_bar_bool = true;
+        step(2);
+        EXPECT_FALSE(bar_of(p)) << flag;
+        EXPECT_FALSE(holder(p)->stop_bar_bool) << flag;
+        world->prefs().set_int(flag, 0);
+    }
+}
+
+TEST_F(PatienceBarTest, InteriorBarOfAClosedInteriorIsUnseenButRunsOut) {
+    engine::Object* p = started("pat");
+    holder(p)->move_to_reception = false;
+    holder(p)->CustomerBar2D = world->find_any("templates/CustomerBar")->ref();
+    holder(p)->wait_time = 1;
+    record(p)->alloted_room_name = "room11";
+    holder(p)->add_2Dbar_to_customer();
+    ASSERT_TRUE(bar_of(p));
+    EXPECT_EQ(bar_of(p)->name(), "CustomerBar2D");
+    EXPECT_FALSE(bar_of(p)->get_component<engine::Sprite>()->enabled());
+    EXPECT_TRUE(contains_ref(cm->alert_inner_cust, p));
+    run(1.2);
+    EXPECT_EQ(run_outs(p), 1);
+}
+
+TEST_F(PatienceBarTest, IntensiveCareBarCountsDownAndEndsTheStay) {
+    engine::Object* interiors = world->find("room_interior");
+    engine::Object* room = world->create_object("room_interior_11", interiors);
+    engine::Object* icu = world->create_object("ICU_Enter", room);
+    engine::Object* bar = world->create_object("bar_base", icu);
+    bar->add_component<engine::Sprite>();
+    world->create_object("fill", bar)->add_component<engine::Sprite>();
+    engine::Object* p = started("pat");
+    holder(p)->wait_time = 2;
+    holder(p)->total_money_given = 40;
+    record(p)->alloted_room_name = "room11";
+    record(p)->destination_pos = 40;
+    record(p)->food_req_list = {"Food111"};
+    record(p)->food_counter_list = {111};
+    holder(p)->add_2Dbar_to_ICU();
+    // The patient is held where it stands, so no floor bar shares `bar_value`.
+    walker(p)->customer_StartMoving = false;
+    step();
+    EXPECT_LT(bar->child(0)->local_scale().x, 1);
+    EXPECT_GT(bar->child(0)->local_scale().x, 0.95f);
+    run(1);
+    EXPECT_NEAR(holder(p)->bar_value, 0.5f, 0.02f);
+    EXPECT_NEAR(bar->child(0)->local_scale().x, 0.5f, 0.02f);
+    run(1.1);
+    EXPECT_FALSE(holder(p)->fillbar_ICU);
+    EXPECT_FALSE(icu->active_self());
+    EXPECT_TRUE(record(p)->food_req_list.empty());
+    run(1.1);
+    EXPECT_EQ(record(p)->destination_pos, 0) << "then the way out of the room";
 }
 
 }  // namespace
