@@ -1,70 +1,14 @@
-// Hospital2LevelPrompts: the small prompts of a second-hospital level, beside the in-level screen
-// on "UI Root": pause and resume (by the pause button and when the app goes away or loses
-// focus), the briefing prompt, and the rate-us prompt's stars and answers with the feedback
-// prompt's close. It drives the screen's objects (Hospital2_UIManager's fields) and its tap
-// blocking of the stations.
-//
-// The app notices carry their direction. Going away pauses a running level and coming back
-// undoes only that pause: a game the player paused stays paused with its prompt up, a room
-// interior keeps its own taps, and a tutorial step that holds time still is given back the
-// time scale it had. Once a result panel shows, the notices change nothing.
+// Hospital2LevelPrompts: the second hospital's level prompts on "UI Root" (see LevelPrompts).
 #pragma once
 
-#include "engine/component.h"
-#include "engine/object_ref.h"
+#include "hud/level_prompts.h"
 
 namespace game {
 
-class Hospital2_UIManager;
-
-class Hospital2LevelPrompts : public engine::Component {
+class Hospital2LevelPrompts : public LevelPrompts<Hospital2PromptTraits> {
     WS_COMPONENT(Hospital2LevelPrompts)
 public:
-    // Stars of the rate-us prompt: children "1" to "5" of this path below the prompt, each
-    // lit by its child "fill".
-    static constexpr const char* STARS_PATH = "Panel";
-    static constexpr int STAR_COUNT = 5;
-    static constexpr const char* STAR_FILL = "fill";
-    static constexpr const char* RATE_HINT = "Label2";
-    static constexpr const char* STORE_PAGE_LINK = "store_page";
-    static constexpr const char* FEEDBACK_TEXT = "Panel/rate_submit/feedBackText";
-    static constexpr const char* TARGET_VALUE = "Panel/target_value";
-    static constexpr const char* CUSTOMER_VALUE = "Panel/customer_value";
-    static constexpr const char* ALERT_SOUND = "alert_sound";
-
-    static void declare(engine::TypeBuilder<Hospital2LevelPrompts>& t);
-
-    // The pause button and the pause prompt's resume button.
-    void pause();
-    void resume();
-    void on_application_pause(bool paused) override;
-    void on_application_focus(bool focused) override;
-
-    void brief_btn();
-    void close_brief();
-
-    void rateUsStarsTap(engine::ObjectRef star);
-    void rate_yes_fn(engine::ObjectRef yes_button);
-    void rate_later_fn();
-    void feedBack_close();
-
-    bool paused_by_app() const { return m_paused_by_app; }
-
-private:
-    Hospital2_UIManager* screen() const;
-    bool interior_open() const;
-    bool result_panel_showing() const;
-    bool feedback_showing() const;
-    void set_alert_sound_mute(bool mute);
-    // The pause itself, without the click sound; the app's notices use it too.
-    void hold_play(bool with_prompt);
-    void release_play();
-    void going_away();
-    void coming_back();
-
-    bool m_paused_by_app = false;
-    bool m_app_hold_in_tutorial = false;
-    float m_scale_before_app = 1.0f;
+    static void declare(engine::TypeBuilder<Hospital2LevelPrompts>& t) { t.inherit<LevelPrompts<Hospital2PromptTraits>>(); }
 };
 
 }  // namespace game
