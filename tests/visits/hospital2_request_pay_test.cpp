@@ -269,6 +269,49 @@ TEST_F(RequestPayTest, RoomRunOutGoesToPayAfterASecondOnlyWithCoins) {
 }
 
 
+TEST_F(RequestPayTest, LeavingTheRoomWithNothingEarnedIsALossThatAsksForAPatient) {
+    world->find("UI Root")->add_component<Hospital2_UIManager>();
+    Hospital2_customer_manager::level_com_check = 4;
+    engine::Object* p = started("pat");
+    holder(p)->move_to_reception = false;
+    record(p)->alloted_room_name = "room11";
+    room(11)->isroom_empty = false;
+    const std::size_t requests = cm->isGenerateCustomer.size();
+    holder(p)->exit_customer_here();
+    EXPECT_TRUE(room(11)->isroom_empty);
+    EXPECT_EQ(Hospital2_customer_manager::customer_lost, 1);
+    EXPECT_EQ(Hospital2_customer_manager::level_com_check, 3);
+    EXPECT_EQ(cm->isGenerateCustomer.size(), requests + 1);
+    EXPECT_TRUE(holder(p)->exit_customer);
+    EXPECT_FALSE(holder(p)->paid_money);
+    EXPECT_EQ(p->tag(), "empty");
+}
+
+TEST_F(RequestPayTest, LevelEndsWhenTheLastPatientLeaves) {
+    struct Case {
+        int left_in_level;
+        int inside_at_time_out;
+        bool time_out;
+        bool stopped;  // ended through the time-out path
+    };
+    for (const Case& c : {Case{1, 0, false, false}, Case{3, 1, true, true}, Case{1, 1, true, false}, Case{3, 2, true, false}}) {
+        SCOPED_TRACE(std::to_string(c.left_in_level) + " left, " + std::to_string(c.inside_at_time_out) + " inside");
+        Hospital2_UIManager::reset_statics();
+        Hospital2_customer_manager::level_com_check = c.left_in_level;
+        Hospital2_customer_manager::isTimeOut = c.time_out;
+        Hospital2_UIManager::customer_leftAfterTime = c.inside_at_time_out;
+        if (!world->find("UI Root")->get_component<Hospital2_UIManager>())
+            world->find("UI Root")->add_component<Hospital2_UIManager>();
+        engine::Object* p = started("pat" + std::to_string(c.left_in_level) + std::to_string(c.inside_at_time_out));
+        holder(p)->paid_money = true;
+        holder(p)->Exit_Customer();
+        EXPECT_EQ(Hospital2_customer_manager::level_com_check, c.left_in_level - 1);
+        EXPECT_EQ(Hospital2_UIManager::customer_stopped, c.stopped);
+        EXPECT_EQ(Hospital2_UIManager::customer_stopped_fail_level, c.stopped);
+    }
+    Hospital2_customer_manager::isTimeOut = false;
+}
+
 // The frame, counted from the bar's start, at which `done` first holds; -1 within `limit` frames.
 int frames_until(Hospital2VisitScene& scene, const std::function<bool()>& done, int limit) {
     for (int i = 0; i <= limit; ++i) {
