@@ -312,6 +312,41 @@ TEST_F(RequestPayTest, LevelEndsWhenTheLastPatientLeaves) {
     Hospital2_customer_manager::isTimeOut = false;
 }
 
+TEST_F(RequestPayTest, AfterTheDoctorsPauseTheNextSpotIsAskedFor) {
+    engine::Object* p = patient_with_interior_bubble("pat");
+    walker(p)->customer_StartMoving = false;
+    holder(p)->move_to_reception = false;
+    record(p)->is_interior = true;
+    record(p)->cust_disease = "11";
+    record(p)->food_req_list = {"Food11", "Food12"};
+    record(p)->food_counter_list = {11, 12};
+    record(p)->treatment_counter_list = {30};
+    holder(p)->remove_food_item_gen_next();
+    run(2.0 + 1.4);
+    EXPECT_FALSE(record(p)->requesting_item) << "still in the pauses";
+    EXPECT_FALSE(shown(p, "2D/resuest2D_bar"));
+    run(0.2);
+    EXPECT_TRUE(record(p)->requesting_item);
+    EXPECT_TRUE(shown(p, "2D/resuest2D_bar"));
+    EXPECT_EQ(interior_picture(p), "30");
+}
+
+TEST_F(RequestPayTest, MiniGameBonusIsNotPartOfTheBill) {
+    engine::Object* p = started("pat");
+    holder(p)->move_to_reception = false;
+    record(p)->food_req_list = {"Food11"};
+    record(p)->food_counter_list = {11};
+    holder(p)->mini_game_bonus = 30;
+    cm->is_minigame = true;
+    std::vector<int> price;
+    ASSERT_TRUE(Hospital2_counter_details{}.call_fn("Food11_fn", world->prefs(), price));
+    ASSERT_GT(price.size(), 3u);
+    holder(p)->MiniGame_Finish();
+    EXPECT_FALSE(cm->is_minigame);
+    EXPECT_EQ(holder(p)->total_money_given, price[3]) << "the test's price only, at an empty bar";
+    EXPECT_TRUE(record(p)->food_req_list.empty());
+}
+
 // The frame, counted from the bar's start, at which `done` first holds; -1 within `limit` frames.
 int frames_until(Hospital2VisitScene& scene, const std::function<bool()>& done, int limit) {
     for (int i = 0; i <= limit; ++i) {
