@@ -218,7 +218,7 @@ def ui_root():
                    rate_us_submit_prompt="UI Root/rate_us_submit_prompt",
                    rate_us_Feedback_prompt="UI Root/rate_us_Feedback_prompt", Player="Player")
     return obj("UI Root", children=hud + prompts + result_images() + blockers + effects + [cart_panels(), mini_games()],
-               comps=[manager, comp("Hospital2LevelPrompts")])
+               comps=[manager, comp("Hospital2LevelPrompts"), comp("Hospital2TutorialSteps")])
 
 
 TUTORIAL_STEPS = ["tut_1", "tut_2", "tut_3", "tut_4", "tut_5", "tut_6", "tut_7", "tut_8", "tut_9", "tut_9_1", "tut_9_2",

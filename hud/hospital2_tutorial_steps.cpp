@@ -1,0 +1,124 @@
+#include "hud/hospital2_tutorial_steps.h"
+
+#include "engine/object.h"
+#include "engine/world.h"
+#include "hud/ui_objects.h"
+#include "level/hospital2_customer_manager.h"
+#include "level/hospital2_player.h"
+
+namespace game {
+
+void Hospital2TutorialSteps::declare(engine::TypeBuilder<Hospital2TutorialSteps>& t) {
+    using Self = Hospital2TutorialSteps;
+    t.method("black_screen_fun", &Self::black_screen_fun)
+        .method("tut1_false", &Self::tut1_false)
+        .method("tut2_false", &Self::tut2_false)
+        .method("tut3_false", &Self::tut3_false)
+        .method("tut_4_false", &Self::tut_4_false)
+        .method("tut_6_false", &Self::tut_6_false)
+        .method("tut_8_false", &Self::tut_8_false)
+        .method("tut_9_false", &Self::tut_9_false)
+        .method("tut_10_false", &Self::tut_10_false)
+        .method("tut_12_false", &Self::tut_12_false)
+        .method("tut_13_false", &Self::tut_13_false)
+        .method("tut_14_false", &Self::tut_14_false)
+        .method("tut_16_1_false", &Self::tut_16_1_false)
+        .method("tut_19_false", &Self::tut_19_false)
+        .method("tut20_false", &Self::tut20_false)
+        .method("tut_itemRequest_soup_Close", &Self::tut_itemRequest_soup_Close);
+}
+
+void Hospital2TutorialSteps::advance(const char* from, const char* to) {
+    engine::Object* tutorial = world().find_any(TUTORIAL);
+    if (from) UiObjects::show_child(tutorial, from, false);
+    if (to) UiObjects::show_child(tutorial, to, true);
+}
+
+void Hospital2TutorialSteps::set_time_scale(float scale) { world().time().time_scale = scale; }
+
+void Hospital2TutorialSteps::collider(const std::string& path, bool on) {
+    UiObjects::set_collider_2d(world().find_any(path), on);
+}
+
+void Hospital2TutorialSteps::interior_colliders(std::initializer_list<const char*> spots, bool on) {
+    engine::Object* interior = world().find_any(INTERIOR_11);
+    for (const char* spot : spots) UiObjects::set_collider_2d(UiObjects::child(interior, std::string("room_inside/") + spot), on);
+}
+
+void Hospital2TutorialSteps::black_screen_fun(engine::ObjectRef area) {
+    if (engine::Object* a = area.get(); a && a->parent()) a->parent()->set_active(false);
+}
+
+void Hospital2TutorialSteps::tut1_false() { advance("tut_1", "tut_2"); }
+
+void Hospital2TutorialSteps::tut2_false() {
+    advance("tut_2", nullptr);
+    engine::Object* player = world().find("Player");
+    if (auto* record = player ? player->get_component<Hospital2_player>() : nullptr) record->cust_genrate();
+}
+
+void Hospital2TutorialSteps::tut3_false() {
+    advance("tut_3", "tut_tapKey");
+    set_time_scale(1);
+    collider("cust1", true);
+}
+
+void Hospital2TutorialSteps::tut_4_false() {
+    advance("tut_4", "tut_5");
+    collider("rooms/room11", true);
+}
+
+void Hospital2TutorialSteps::tut_6_false() {
+    advance("tut_6", "tut_7");
+    advance(nullptr, "tut_7/call_out");
+    interior_colliders({"upgrade_1/11", "1", "10", "20"}, false);
+    interior_colliders({"30"}, true);
+}
+
+void Hospital2TutorialSteps::tut_8_false() { advance("tut_8", "tut_9"); }
+
+void Hospital2TutorialSteps::tut_9_false() {
+    advance("tut_9", "tut_9_1");
+    set_time_scale(0);
+    interior_colliders({"upgrade_1/11", "1", "10", "20", "30"}, true);
+}
+
+void Hospital2TutorialSteps::tut_10_false() {
+    advance("tut_10", "tut_11");
+    collider("room_interior/room_interior_11/room_inside/Exit_Btn", true);
+}
+
+void Hospital2TutorialSteps::tut_12_false() { advance("tut_12", "tut_13"); }
+
+void Hospital2TutorialSteps::tut_13_false() {
+    advance("tut_13", nullptr);
+    set_time_scale(1);
+    engine::Object* manager = world().find("customer_manager");
+    if (auto* customers = manager ? manager->get_component<Hospital2_customer_manager>() : nullptr)
+        customers->isGenerateCustomer.push_back(true);
+}
+
+void Hospital2TutorialSteps::tut_14_false() {
+    advance("tut_14", "tut_15");
+    interior_colliders({"40", "10", "20", "30"}, true);
+}
+
+void Hospital2TutorialSteps::tut_16_1_false() {
+    advance("tut_16_1", "tut_17");
+    set_time_scale(1);
+}
+
+void Hospital2TutorialSteps::tut_19_false() {
+    advance("tut_19", nullptr);
+    set_time_scale(1);
+}
+
+void Hospital2TutorialSteps::tut_itemRequest_soup_Close() {
+    advance("tut_itemRequest_soup", "tut_itemRequest_soup2");
+    collider("floor_Counters/Food4", true);
+    set_time_scale(1);
+}
+
+WS_REGISTER_COMPONENT(Hospital2TutorialSteps)
+
+}  // namespace game

@@ -1,0 +1,93 @@
+// The second hospital's first-level tutorial steps: each hides its panel, shows the next,
+// opens the taps it points at and holds or releases time.
+#include <gtest/gtest.h>
+
+#include "engine/collider.h"
+#include "hud/hospital2_tutorial_steps.h"
+#include "hud/ui_objects.h"
+#include "hud_scene.h"
+
+namespace game::testing {
+namespace {
+
+class TutorialStepsTest : public HudScene<Hospital2_UIManager> {
+protected:
+    void load_tutorial() {
+        load({.level = 1, .tutorial = true});
+        engine::Object* tutorial = find("tutorial");
+        for (const char* panel : {"tut_1", "tut_2", "tut_3", "tut_4", "tut_5", "tut_6", "tut_7", "tut_8", "tut_9",
+                                  "tut_9_1", "tut_10", "tut_11", "tut_12", "tut_13", "tut_tapKey"})
+            world->create_object(panel, tutorial)->set_active(false);
+        world->create_object("call_out", find("tutorial/tut_7"))->set_active(false);
+        engine::Object* inside =
+            world->create_object("room_inside", world->create_object("room_interior_11", world->create_object("room_interior")));
+        for (const char* spot : {"1", "10", "20", "30", "40", "Exit_Btn"}) {
+            auto* c = world->create_object(spot, inside)->add_component<engine::BoxCollider2D>();
+            c->set_enabled(false);
+        }
+        steps = find("UI Root")->add_component<Hospital2TutorialSteps>();
+    }
+    bool spot_on(const std::string& spot) { return collider_on("room_interior/room_interior_11/room_inside/" + spot); }
+
+    Hospital2TutorialSteps* steps = nullptr;
+};
+
+TEST_F(TutorialStepsTest, EachStepMovesToItsNextPanel) {
+    load_tutorial();
+    struct Case {
+        void (Hospital2TutorialSteps::*step)();
+        const char* from;
+        const char* to;
+    };
+    for (const Case& c : {Case{&Hospital2TutorialSteps::tut1_false, "tut_1", "tut_2"},
+                          Case{&Hospital2TutorialSteps::tut3_false, "tut_3", "tut_tapKey"},
+                          Case{&Hospital2TutorialSteps::tut_4_false, "tut_4", "tut_5"},
+                          Case{&Hospital2TutorialSteps::tut_6_false, "tut_6", "tut_7"},
+                          Case{&Hospital2TutorialSteps::tut_8_false, "tut_8", "tut_9"},
+                          Case{&Hospital2TutorialSteps::tut_9_false, "tut_9", "tut_9_1"},
+                          Case{&Hospital2TutorialSteps::tut_10_false, "tut_10", "tut_11"},
+                          Case{&Hospital2TutorialSteps::tut_12_false, "tut_12", "tut_13"}}) {
+        find(std::string("tutorial/") + c.from)->set_active(true);
+        (steps->*c.step)();
+        EXPECT_FALSE(shown(std::string("tutorial/") + c.from)) << c.from;
+        EXPECT_TRUE(shown(std::string("tutorial/") + c.to)) << c.from;
+    }
+}
+
+TEST_F(TutorialStepsTest, BedStepOpensOnlyTheBedAndTheTreatStepHoldsTimeWithAllSpotsOpen) {
+    load_tutorial();
+    steps->tut_6_false();
+    EXPECT_TRUE(spot_on("30"));
+    EXPECT_FALSE(spot_on("10"));
+    EXPECT_TRUE(shown("tutorial/tut_7/call_out"));
+    steps->tut_9_false();
+    EXPECT_EQ(world->time().time_scale, 0.0f);
+    for (const char* spot : {"1", "10", "20", "30"}) EXPECT_TRUE(spot_on(spot)) << spot;
+    steps->tut_10_false();
+    EXPECT_TRUE(spot_on("Exit_Btn"));
+}
+
+TEST_F(TutorialStepsTest, NextPatientStepReleasesTimeAndAsksForOneMorePatient) {
+    load_tutorial();
+    auto& customers = *screen().cust_mang_obj.get();
+    const std::size_t before = customers.isGenerateCustomer.size();
+    world->time().time_scale = 0;
+    steps->tut_13_false();
+    EXPECT_EQ(world->time().time_scale, 1.0f);
+    ASSERT_EQ(customers.isGenerateCustomer.size(), before + 1);
+    EXPECT_TRUE(customers.isGenerateCustomer.back());
+}
+
+TEST_F(TutorialStepsTest, ADarkTapAreaClosesItsPanelAndMissingPanelsAreSkipped) {
+    load_tutorial();
+    engine::Object* area = world->create_object("black", find("tutorial/tut_2"));
+    find("tutorial/tut_2")->set_active(true);
+    steps->black_screen_fun(engine::ObjectRef(area));
+    EXPECT_FALSE(shown("tutorial/tut_2"));
+    steps->tut_14_false();  // neither "tut_14" nor "tut_15" is in this scene
+    steps->tut_itemRequest_soup_Close();
+    EXPECT_TRUE(collider_on("floor_Counters/Food4"));
+}
+
+}  // namespace
+}  // namespace game::testing
