@@ -2,7 +2,9 @@
 
 #include "engine/object.h"
 #include "engine/world.h"
+#include "hud/hospital2_ui_manager.h"
 #include "hud/ui_objects.h"
+#include "level/tutorial_flags.h"
 #include "level/hospital2_customer_manager.h"
 #include "level/hospital2_player.h"
 
@@ -25,7 +27,10 @@ void Hospital2TutorialSteps::declare(engine::TypeBuilder<Hospital2TutorialSteps>
         .method("tut_16_1_false", &Self::tut_16_1_false)
         .method("tut_19_false", &Self::tut_19_false)
         .method("tut20_false", &Self::tut20_false)
-        .method("tut_itemRequest_soup_Close", &Self::tut_itemRequest_soup_Close);
+        .method("tut_itemRequest_soup_Close", &Self::tut_itemRequest_soup_Close)
+        .method("Tutorial_thankyou", &Self::Tutorial_thankyou)
+        .method("Tutrial_Complete", &Self::Tutrial_Complete)
+        .routine("ThankYou_Tuto", &Self::ThankYou_Tuto);
 }
 
 void Hospital2TutorialSteps::advance(const char* from, const char* to) {
@@ -118,6 +123,24 @@ void Hospital2TutorialSteps::tut_itemRequest_soup_Close() {
     collider("floor_Counters/Food4", true);
     set_time_scale(1);
 }
+
+engine::Routine Hospital2TutorialSteps::ThankYou_Tuto() {
+    co_await engine::wait(THANK_YOU_DELAY);
+    set_time_scale(0);
+    UiObjects::set_colliders(world().find_any("tutorial/tut_Tankyou_Panel/black_screen"), true);
+}
+
+void Hospital2TutorialSteps::Tutorial_thankyou() {
+    engine::SettingsStore& prefs = world().prefs();
+    if (!TutorialFlags::first_level_tutorial(prefs)) return;
+    set_time_scale(1);
+    advance("tut_Tankyou_Panel", nullptr);
+    prefs.set_int(TutorialFlags::IS_TUTO_LEVEL_1, 0);
+    Tutrial_Complete();
+    if (auto* screen = object().get_component<Hospital2_UIManager>()) screen->comp_level_category();
+}
+
+void Hospital2TutorialSteps::Tutrial_Complete() { world().prefs().set_int(TutorialFlags::IS_HOSPITAL_TUTORIAL, 0); }
 
 WS_REGISTER_COMPONENT(Hospital2TutorialSteps)
 

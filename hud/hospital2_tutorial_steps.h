@@ -8,6 +8,7 @@
 
 #include "engine/component.h"
 #include "engine/object_ref.h"
+#include "engine/routine.h"
 
 namespace game {
 
@@ -36,6 +37,13 @@ public:
     void tut_19_false();
     void tut20_false() {}
     void tut_itemRequest_soup_Close();
+
+    // The end of the tutorial level: the thank-you panel's tap turns on after a moment, with
+    // time held; the tap ends the tutorial and the level.
+    static constexpr engine::Seconds THANK_YOU_DELAY = 0.5;
+    engine::Routine ThankYou_Tuto();
+    void Tutorial_thankyou();
+    void Tutrial_Complete();
 
 private:
     // Hides panel `from` and shows panel `to` (either may be empty) under "tutorial".

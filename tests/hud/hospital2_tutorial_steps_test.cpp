@@ -6,6 +6,7 @@
 #include "hud/hospital2_tutorial_steps.h"
 #include "hud/ui_objects.h"
 #include "hud_scene.h"
+#include "level/tutorial_flags.h"
 
 namespace game::testing {
 namespace {
@@ -87,6 +88,34 @@ TEST_F(TutorialStepsTest, ADarkTapAreaClosesItsPanelAndMissingPanelsAreSkipped) 
     steps->tut_14_false();  // neither "tut_14" nor "tut_15" is in this scene
     steps->tut_itemRequest_soup_Close();
     EXPECT_TRUE(collider_on("floor_Counters/Food4"));
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(TutorialStepsTest, ThankYouHoldsTimeThenItsTapEndsTheTutorialAndTheLevel) {
+    load_tutorial();
+    engine::Object* panel = find("tutorial/tut_Tankyou_Panel");
+    panel->set_active(true);
+    UiObjects::set_colliders(find("tutorial/tut_Tankyou_Panel/black_screen"), false);
+    steps->start_routine("ThankYou_Tuto");
+    run(0.4);
+    EXPECT_FALSE(collider_on("tutorial/tut_Tankyou_Panel/black_screen"));
+    run(0.2);
+    EXPECT_EQ(world->time().time_scale, 0.0f);
+    EXPECT_TRUE(collider_on("tutorial/tut_Tankyou_Panel/black_screen"));
+    steps->Tutorial_thankyou();
+    EXPECT_FALSE(panel->active_self());
+    EXPECT_EQ(prefs().get_int(TutorialFlags::IS_TUTO_LEVEL_1), 0);
+    EXPECT_EQ(prefs().get_int(TutorialFlags::IS_HOSPITAL_TUTORIAL), 0);
+    EXPECT_TRUE(Hospital2_UIManager::is_game_over);
+    // A second tap, with the tutorial over, does nothing more.
+    Hospital2_UIManager::is_game_over = false;
+    steps->Tutorial_thankyou();
+    EXPECT_FALSE(Hospital2_UIManager::is_game_over);
 }
 
 }  // namespace
