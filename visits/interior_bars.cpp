@@ -10,11 +10,14 @@
 #include "level/tutorial_flags.h"
 #include "visits/hospital2_way_holder.h"
 #include "visits/hospital2_waymover.h"
+#include "visits/holder_parts.h"
 #include "visits/patient_routes.h"
 
 namespace game {
 
 namespace {
+
+using namespace holder_parts;
 
 constexpr engine::Vec3 LEFT_CHAIR_BAR{-0.42f, 5.32f, 0};
 constexpr engine::Vec3 BED_BAR{-0.35f, 5.32f, 0};
@@ -22,11 +25,6 @@ constexpr engine::Vec3 RIGHT_CHAIR_BAR{2.46f, 4.97f, 0};
 constexpr engine::Vec3 OTHER_BAR{0.35f, 2.32f, 0};
 constexpr engine::Vec3 SOFA2_BAR{-1.02f, 2.8f, 0};
 constexpr const char* ICU_TUTORIAL_STEP = "tut_16";
-
-Hospital2_customer* record_of(const Hospital2_wayHolder& h) {
-    if (Hospital2_customer* r = h.this_customer.get()) return r;
-    return h.object().get_component<Hospital2_customer>();
-}
 
 std::string room_suffix(const Hospital2_wayHolder& h) {
     const Hospital2_customer* r = record_of(h);
@@ -133,16 +131,9 @@ engine::Routine InteriorBars::BarProgress_ICU(Hospital2_wayHolder& h, float time
             end_icu_bar(h);
             if (h.total_money_given > 0 && !h.customer_pay_wait) {
                 h.bar_value = 0;
-                if (Hospital2_customer* r = record_of(h)) {
-                    if (!r->food_req_list.empty()) r->food_req_list.erase(r->food_req_list.begin());
-                    if (!r->food_counter_list.empty()) r->food_counter_list.erase(r->food_counter_list.begin());
-                    r->requesting_item = false;
-                }
-                if (engine::Object* bubble = h.object().find_child("resuest_bar")) bubble->set_active(false);
-                if (Hospital2_waymover* w = h.walker()) {
-                    w->stop_next_bool = false;
-                    w->customer_StartMoving = false;
-                }
+                if (Hospital2_customer* r = record_of(h)) drop_front_request(*r);
+                show(h.object(), "resuest_bar", false);
+                stop_walking(h);
             }
             h.start_routine("pay_add_bar_wait");
         }

@@ -15,6 +15,7 @@
 #include "level/tutorial_flags.h"
 #include "visits/hospital2_way_holder.h"
 #include "visits/hospital2_waymover.h"
+#include "visits/holder_parts.h"
 #include "visits/patient_routes.h"
 #include "visits/request_cycle.h"
 #include "visits/visit_lookups.h"
@@ -24,6 +25,7 @@ namespace game {
 namespace {
 
 using namespace visit_lookups;
+using namespace holder_parts;
 
 constexpr const char* FLOOR_BUBBLE = "resuest_bar";
 constexpr const char* EYE = "img/eye";
@@ -36,23 +38,9 @@ constexpr std::array<std::string_view, 3> FLOOR_BONUS_KEYS = {"Hospital2carpet_u
 constexpr const char* ENGINE_OBJECT = "Engine";
 constexpr const char* ACHIEVEMENTS_TYPE = "Hospital_Achive_handler";
 
-Hospital2_customer* record_of(const Hospital2_wayHolder& h) {
-    if (Hospital2_customer* r = h.this_customer.get()) return r;
-    return h.object().get_component<Hospital2_customer>();
-}
-
-void show(engine::Object& o, const std::string& path, bool on) {
-    if (engine::Object* c = o.find_child(path)) c->set_active(on);
-}
-
 engine::Component* screen_of(const Hospital2_wayHolder& h) {
     engine::Object* ui = h.uiob.get();
     return ui ? ui->get_component(UI_MANAGER_TYPE) : nullptr;
-}
-
-template <class T>
-void pop_front(std::vector<T>& list) {
-    if (!list.empty()) list.erase(list.begin());
 }
 
 void drop(std::vector<std::string>& list, const std::string& v) {
@@ -72,17 +60,8 @@ void remove_bar(Hospital2_wayHolder& h) {
 void drop_requests(Hospital2_wayHolder& h) {
     h.bar_value = 0;
     if (Hospital2_customer* r = record_of(h)) {
-        pop_front(r->food_req_list);
-        pop_front(r->food_counter_list);
+        drop_front_request(*r);
         pop_front(r->treatment_counter_list);
-        r->requesting_item = false;
-    }
-}
-
-void stop_walking(Hospital2_wayHolder& h) {
-    if (Hospital2_waymover* w = h.walker()) {
-        w->stop_next_bool = false;
-        w->customer_StartMoving = false;
     }
 }
 

@@ -13,10 +13,13 @@
 #include "shell/sound_handler.h"
 #include "visits/hospital2_way_holder.h"
 #include "visits/hospital2_waymover.h"
+#include "visits/holder_parts.h"
 
 namespace game {
 
 namespace {
+
+using namespace holder_parts;
 
 constexpr const char* FLOOR_BUBBLE = "resuest_bar";
 constexpr const char* FLOOR_ITEM = "resuest_bar/request_item";
@@ -36,15 +39,6 @@ constexpr int TIP_HIGH = 1;
 constexpr const char* PRICE_QUERY_SUFFIX = "_fn";
 constexpr std::size_t PRICE_INDEX = 3;
 
-Hospital2_customer* record_of(const Hospital2_wayHolder& h) {
-    if (Hospital2_customer* r = h.this_customer.get()) return r;
-    return h.object().get_component<Hospital2_customer>();
-}
-
-void show(engine::Object& o, const std::string& path, bool on) {
-    if (engine::Object* c = o.find_child(path)) c->set_active(on);
-}
-
 void set_picture(engine::Object& o, const std::string& path, const std::string& picture) {
     engine::Object* c = o.find_child(path);
     if (auto* s = c ? c->get_component<engine::Sprite>() : nullptr) s->set_picture(picture);
@@ -57,18 +51,6 @@ int index_of(const std::vector<int>& items, int v) {
 
 std::string entry(const std::vector<std::string>& list, int i) {
     return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(i)] : std::string{};
-}
-
-template <class T>
-void pop_front(std::vector<T>& list) {
-    if (!list.empty()) list.erase(list.begin());
-}
-
-void stop_walking(Hospital2_wayHolder& h) {
-    if (Hospital2_waymover* w = h.walker()) {
-        w->stop_next_bool = false;
-        w->customer_StartMoving = false;
-    }
 }
 
 }  // namespace
@@ -167,9 +149,7 @@ void RequestCycle::remove_food_item_gen_next(Hospital2_wayHolder& h) {
     h.total_money_given = tip_after(h.total_money_given, h.bar_value);
     h.bar_value = 0;
     if (Hospital2_customer* r = record_of(h)) {
-        pop_front(r->food_req_list);
-        pop_front(r->food_counter_list);
-        r->requesting_item = false;
+        drop_front_request(*r);
     }
     h.start_routine("wait_for_doctor_activity");
 }
