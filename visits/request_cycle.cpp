@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/collider.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/sprite.h"
@@ -10,6 +11,7 @@
 #include "level/hospital2_customer.h"
 #include "level/hospital2_customer_manager.h"
 #include "level/patient_record.h"
+#include "level/tutorial_flags.h"
 #include "shell/sound_handler.h"
 #include "visits/hospital2_way_holder.h"
 #include "visits/hospital2_waymover.h"
@@ -53,6 +55,64 @@ std::string entry(const std::vector<std::string>& list, int i) {
     return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(i)] : std::string{};
 }
 
+
+// The first level's tutorial points at what to tap next; the steps live under "tutorial", the
+// taps of the first room's interior under "room_interior/room_interior_11".
+constexpr const char* TUTORIAL_ROOM = "room_interior/room_interior_11/room_inside/";
+
+void switch_collider(engine::World& w, const std::string& path, bool on) {
+    engine::Object* o = w.find_any(path);
+    if (auto* c = o ? o->get_component<engine::Collider>() : nullptr) c->set_enabled(on);
+}
+
+void show_step(engine::World& w, const std::string& step) {
+    if (engine::Object* tutorial = w.find("tutorial"))
+        if (engine::Object* o = tutorial->find_child(step)) o->set_active(true);
+}
+
+void tutorial_on_request(Hospital2_wayHolder& h, bool interior) {
+    engine::World& w = h.world();
+    if (!TutorialFlags::first_level_tutorial(w.prefs())) return;
+    const Hospital2_customer* r = record_of(h);
+    const Hospital2_customer_manager* cm = h.cust_manage_obj.get();
+    if (!interior) {
+        if (cm && cm->tuto_count == 2) {
+            show_step(w, "tut_22");
+            if (engine::Object* counters = w.find("floor_Counters"))
+                if (engine::Object* food = counters->find_child("Food5"))
+                    if (auto* c = food->get_component<engine::Collider>()) c->set_enabled(true);
+            w.time().time_scale = 0;
+        }
+        return;
+    }
+    if (r && r->is_tuto_cust) {
+        show_step(w, "tut_8");
+        w.time().time_scale = 0;
+        switch_collider(w, std::string(TUTORIAL_ROOM) + "1", false);
+    } else {
+        show_step(w, "tut_9_1");
+        switch_collider(w, std::string(TUTORIAL_ROOM) + "upgrade_1/11", true);
+    }
+    for (const char* spot : {"10", "20", "30"}) switch_collider(w, TUTORIAL_ROOM + std::string(spot), false);
+}
+
+void tutorial_on_next_spot(Hospital2_wayHolder& h) {
+    engine::World& w = h.world();
+    if (!TutorialFlags::first_level_tutorial(w.prefs())) return;
+    const Hospital2_customer* r = record_of(h);
+    const Hospital2_customer_manager* cm = h.cust_manage_obj.get();
+    if (!cm) return;
+    if (cm->tuto_count == 3 && r && !r->food_counter_list.empty() && r->food_counter_list.front() == 111) {
+        show_step(w, "tut_14");
+        for (const char* spot : {"40", "10", "20", "30"}) switch_collider(w, TUTORIAL_ROOM + std::string(spot), false);
+        w.time().time_scale = 0;
+    } else if (cm->tuto_count == 2) {
+        if (engine::Object* rooms = w.find("rooms"))
+            if (engine::Object* room = rooms->find_child("room11"))
+                if (auto* c = room->get_component<engine::Collider>()) c->set_enabled(true);
+    }
+}
+
 }  // namespace
 
 int RequestCycle::tip_after(int money, float v) {
@@ -76,12 +136,14 @@ void RequestCycle::cust_next_request1(Hospital2_wayHolder& h) {
         reset_requestPos2D(h);
         SoundHandler::is_order = true;
         h.add_2Dbar_to_customer();
+        tutorial_on_request(h, true);
         return;
     }
     set_picture(o, FLOOR_ITEM, picture);
     show(o, FLOOR_BUBBLE, true);
     SoundHandler::is_order = true;
     h.add_bar_to_customer();
+    tutorial_on_request(h, false);
 }
 
 void RequestCycle::move_next_counter(Hospital2_wayHolder& h) {
@@ -94,6 +156,7 @@ void RequestCycle::move_next_counter(Hospital2_wayHolder& h) {
     show(o, INTERIOR_BUBBLE, true);
     reset_requestPos2D(h);
     h.add_2Dbar_to_customer();
+    tutorial_on_next_spot(h);
 }
 
 std::string RequestCycle::set_counter_image(const Hospital2_wayHolder& h, int room_no) {

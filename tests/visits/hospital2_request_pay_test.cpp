@@ -347,6 +347,22 @@ TEST_F(RequestPayTest, MiniGameBonusIsNotPartOfTheBill) {
     EXPECT_TRUE(record(p)->food_req_list.empty());
 }
 
+TEST_F(RequestPayTest, FirstLevelTutorialPausesOnTheTutorialPatientsRequest) {
+    engine::Object* step8 = world->create_object("tut_8", world->find("tutorial"));
+    step8->set_active(false);
+    engine::Object* p = patient_with_interior_bubble("pat");
+    record(p)->is_interior = true;
+    record(p)->is_tuto_cust = true;
+    record(p)->food_req_list = {"Food11"};
+    record(p)->food_counter_list = {11};
+    world->prefs().set_int("isHospitalTutorial", 1);
+    world->prefs().set_int("is_tuto_Level_1", 1);
+    holder(p)->cust_next_request1();
+    EXPECT_TRUE(step8->active_self());
+    EXPECT_EQ(world->time().time_scale, 0);
+    world->time().time_scale = 1;
+}
+
 // The frame, counted from the bar's start, at which `done` first holds; -1 within `limit` frames.
 int frames_until(Hospital2VisitScene& scene, const std::function<bool()>& done, int limit) {
     for (int i = 0; i <= limit; ++i) {
