@@ -469,5 +469,17 @@ TEST_F(PatienceBarTest, IntensiveCareBarCountsDownAndEndsTheStay) {
     EXPECT_EQ(record(p)->destination_pos, 0) << "then the way out of the room";
 }
 
+TEST_F(PatienceBarTest, WaitingVoiceByName) {
+    for (const char* name : {"kari", "nikki", "peppy", "shiwi", "milie", "kappy", "lily", "bruno", "Kari"}) {
+        SoundHandler::reset_flags();
+        engine::Object* p = started(std::string("pat_") + name);
+        record(p)->cust_name = name;
+        holder(p)->add_bar_to_customer();
+        const bool woman = std::string(name) != "bruno" && std::string(name) != "Kari";
+        EXPECT_EQ(SoundHandler::isfemale_waiting, woman) << name;
+        EXPECT_EQ(SoundHandler::ismale_waiting, !woman) << name;
+    }
+}
+
 }  // namespace
 }  // namespace game::testing
