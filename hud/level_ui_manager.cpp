@@ -227,8 +227,13 @@ void LevelUiManager<Traits>::show_thank_you() {
     engine::Object* panel = UiObjects::child(this->world().find(TUTORIAL_OBJECT), THANK_YOU_PANEL);
     UiObjects::show(panel, true);
     UiObjects::set_colliders(UiObjects::child(panel, THANK_YOU_TAP_AREA), false);
-    // The tutorial steps' routine turns the thank-you tap on and ends the level from there.
-    this->start_routine(THANK_YOU_ROUTINE);
+    // The tutorial steps' routine turns the thank-you tap on and ends the level from there; it
+    // belongs to whichever component of this object has it.
+    for (auto& c : this->object().components())
+        if (c->type().routine(THANK_YOU_ROUTINE)) {
+            c->start_routine(THANK_YOU_ROUTINE);
+            break;
+        }
 }
 
 template <class Traits>
