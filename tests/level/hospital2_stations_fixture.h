@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -62,9 +63,11 @@ protected:
 
     Hospital2_player& player() { return *world->find("Player")->get_component<Hospital2_player>(); }
     TaskQueue queue() { return TaskQueue(player().Food_counter_filling_list, player().Food_counter_name_list); }
+    // A missing station fails the test at once (a scene that did not load, say) rather than
+    // taking the rest of the test binary down with it.
     engine::Object& station(const std::string& path) {
         engine::Object* o = world->find(path);
-        EXPECT_NE(o, nullptr) << path;
+        if (!o) throw std::runtime_error("no active object " + path);
         return *o;
     }
     Hospital2_food_counter& counter(int n) {
