@@ -36,20 +36,21 @@ protected:
 TEST_F(TutorialStepsTest, EachStepMovesToItsNextPanel) {
     load_tutorial();
     struct Case {
-        void (Hospital2TutorialSteps::*step)();
+        const char* step;  // the operation, called by name as the panels' buttons do
         const char* from;
         const char* to;
     };
-    for (const Case& c : {Case{&Hospital2TutorialSteps::tut1_false, "tut_1", "tut_2"},
-                          Case{&Hospital2TutorialSteps::tut3_false, "tut_3", "tut_tapKey"},
-                          Case{&Hospital2TutorialSteps::tut_4_false, "tut_4", "tut_5"},
-                          Case{&Hospital2TutorialSteps::tut_6_false, "tut_6", "tut_7"},
-                          Case{&Hospital2TutorialSteps::tut_8_false, "tut_8", "tut_9"},
-                          Case{&Hospital2TutorialSteps::tut_9_false, "tut_9", "tut_9_1"},
-                          Case{&Hospital2TutorialSteps::tut_10_false, "tut_10", "tut_11"},
-                          Case{&Hospital2TutorialSteps::tut_12_false, "tut_12", "tut_13"}}) {
+    const Case cases[] = {{"tut1_false", "tut_1", "tut_2"},
+                          {"tut3_false", "tut_3", "tut_tapKey"},
+                          {"tut_4_false", "tut_4", "tut_5"},
+                          {"tut_6_false", "tut_6", "tut_7"},
+                          {"tut_8_false", "tut_8", "tut_9"},
+                          {"tut_9_false", "tut_9", "tut_9_1"},
+                          {"tut_10_false", "tut_10", "tut_11"},
+                          {"tut_12_false", "tut_12", "tut_13"}};
+    for (const Case& c : cases) {
         find(std::string("tutorial/") + c.from)->set_active(true);
-        (steps->*c.step)();
+        ASSERT_TRUE(steps->call(c.step)) << c.step;
         EXPECT_FALSE(shown(std::string("tutorial/") + c.from)) << c.from;
         EXPECT_TRUE(shown(std::string("tutorial/") + c.to)) << c.from;
     }
