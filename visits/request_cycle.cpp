@@ -239,15 +239,28 @@ engine::Routine RequestCycle::wait_to_gen_next_request(Hospital2_wayHolder& h) {
         co_return;  // the floor's next request is nothing in this hospital
     }
     co_await engine::wait(NEXT_REQUEST_PAUSE);
-    r = record_of(h);
-    if (!r || r->food_counter_list.empty()) co_return;
-    if (r->food_counter_list.front() >= FIRST_TREATMENT_COUNTER) {
+    Hospital2_customer* patient = record_of(h);
+    if (!patient) co_return;
+    engine::Object* companion = h.customer_child.get();
+    Hospital2_customer* companion_record = companion ? companion->get_component<Hospital2_customer>() : nullptr;
+    // Food and drink are a companion's, served on a sofa. A patient without one could never be
+    // served them and would wait in its room for good, so it passes them by unpaid.
+    if (!companion_record) {
+        while (!patient->food_counter_list.empty() && patient->food_counter_list.front() < FIRST_TREATMENT_COUNTER) {
+            engine::log("visit holder: " + h.object().name() + " has no companion to take item " +
+                        std::to_string(patient->food_counter_list.front()));
+            drop_front_request(*patient);
+        }
+        if (patient->food_req_list.empty()) {
+            if (!h.move_tosofa) h.start_routine("pay_add_bar_wait");
+            co_return;
+        }
+    }
+    if (patient->food_counter_list.empty()) co_return;
+    if (patient->food_counter_list.front() >= FIRST_TREATMENT_COUNTER) {
         move_next_counter(h);
         co_return;
     }
-    engine::Object* companion = h.customer_child.get();
-    Hospital2_customer* companion_record = companion ? companion->get_component<Hospital2_customer>() : nullptr;
-    if (!companion_record) co_return;
     if (h.sofa_free()) {
         companion_record->destination_pos = 0;
         companion_record->is_child_food = true;
