@@ -16,7 +16,7 @@ std::filesystem::path default_data_dir() {
 }
 
 std::string usage() {
-    return "usage: wardshift [--headless --script FILE|-] [--data-dir DIR] [--fresh-data] [--seed N]\n"
+    return "usage: wardshift [--headless] [--script FILE|-] [--data-dir DIR] [--fresh-data] [--seed N]\n"
            "                 [--scene NAME] [--config FILE] [--screenshot FILE.png] [--frames N]\n";
 }
 
@@ -52,6 +52,8 @@ engine::Result<AppOptions> parse_options(const std::vector<std::string>& args) {
         }
     }
     if (o.headless && o.script.empty()) return engine::make_error("--headless needs --script FILE (or -)");
+    if (!o.script.empty() && (!o.screenshot.empty() || o.frames >= 0))
+        return engine::make_error("a script takes its own screenshots and frames (its screenshot and frames commands), not --screenshot or --frames");
     if (o.data_dir.empty()) o.data_dir = default_data_dir();
     if (o.config_file.empty()) o.config_file = o.root / "config/settings.json";
     return o;

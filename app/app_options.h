@@ -13,7 +13,7 @@ namespace app {
 
 struct AppOptions {
     bool headless = false;
-    std::string script;                  // --script FILE ("-" is standard input)
+    std::string script;                  // --script FILE ("-" is standard input); window too
     std::filesystem::path data_dir;      // --data-dir (default $XDG_DATA_HOME/wardshift)
     bool fresh_data = false;             // --fresh-data: empty the data folder first (tests)
     std::optional<uint64_t> seed;        // --seed

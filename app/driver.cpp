@@ -85,6 +85,7 @@ int Driver::run(std::istream& script, const std::string& source_name) {
         std::string t = trim(line);
         if (t.empty() || t[0] == '#') continue;
         std::string error = execute(t);
+        if (error.empty() && m_window_closed) error = "the window was closed";
         if (!error.empty()) {
             m_out << source_name << ":" << number << ": " << t << "\n  " << error << "\n";
             return 1;
@@ -95,7 +96,10 @@ int Driver::run(std::istream& script, const std::string& source_name) {
 }
 
 void Driver::frames(int n, double dt) {
-    for (int i = 0; i < n; ++i) m_host.frame(dt);
+    for (int i = 0; i < n && !m_window_closed; ++i) {
+        m_host.frame(dt);
+        if (m_window.frame_done && !m_window.frame_done()) m_window_closed = true;
+    }
 }
 
 engine::Object* Driver::find_path(const std::string& path, std::string& error) {
@@ -250,6 +254,14 @@ std::string Driver::execute(const std::string& line) {
     if (cmd == "echo") {
         m_out << rest << "\n";
         return {};
+    }
+    if (cmd == "screenshot") {
+        if (rest.empty()) return "screenshot needs a file name";
+        if (!m_window.screenshot) {
+            m_out << "screenshot " << rest << " skipped: no window\n";
+            return {};
+        }
+        return m_window.screenshot(rest);
     }
     if (cmd == "expect") {
         std::string error = expect(rest);

@@ -17,6 +17,8 @@
 //   tree [PATH]                  the object tree with active flags
 //   scene                        the current scene's name
 //   echo TEXT                    print TEXT
+//   screenshot FILE              save the frame as a PNG (window runs; headless it is skipped
+//                                with a line saying so, so one script serves both)
 //   expect scene NAME
 //   expect active PATH | expect inactive PATH | expect missing PATH
 //   expect pref KEY = VALUE
@@ -28,9 +30,11 @@
 //   expect enabled PATH TYPE | expect disabled PATH TYPE   (a component's enabled flag)
 //   expect played CLIP | expect playing CLIP | expect silent CLIP   (headless sounds)
 // Blank lines and lines starting with '#' are skipped. A failing expect or a malformed line
-// stops the script with a message naming the line.
+// stops the script with a message naming the line. Under the window every frame is drawn and
+// presented; closing the window stops the script as a failure.
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 
@@ -46,6 +50,14 @@ public:
     // One line (tests); returns an error text or an empty string.
     std::string execute(const std::string& line);
 
+    // The window's part, unset when headless: `frame_done` draws and presents the frame just
+    // stepped (false once the window is closed); `screenshot` saves it (an error text or "").
+    struct Window {
+        std::function<bool()> frame_done;
+        std::function<std::string(const std::string& png_file)> screenshot;
+    };
+    void attach_window(Window window) { m_window = std::move(window); }
+
 private:
     std::string expect(const std::string& rest);
     void frames(int n, double dt);
@@ -55,6 +67,8 @@ private:
     std::ostream& m_out;
     double m_step = 1.0 / 60.0;
     int m_expects = 0;
+    Window m_window;
+    bool m_window_closed = false;
 };
 
 }  // namespace app

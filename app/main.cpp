@@ -1,4 +1,5 @@
-// wardshift: the window program, or with --headless the script driver.
+// wardshift: the window program, or with --headless the script driver; a --script without
+// --headless runs in the window.
 #include <fstream>
 #include <iostream>
 
@@ -16,15 +17,18 @@ int main(int argc, char** argv) {
         return 2;
     }
     app::GameHost host(*options);
-    if (options->headless) {
-        app::Driver driver(host, std::cout);
-        if (options->script == "-") return driver.run(std::cin, "stdin");
-        std::ifstream in(options->script);
-        if (!in) {
+    if (options->script.empty()) return app::run_window(host);
+    std::ifstream file;
+    if (options->script != "-") {
+        file.open(options->script);
+        if (!file) {
             std::cerr << "wardshift: cannot read script " << options->script << "\n";
             return 2;
         }
-        return driver.run(in, options->script);
     }
-    return app::run_window(host);
+    std::istream& in = options->script == "-" ? std::cin : file;
+    std::string name = options->script == "-" ? "stdin" : options->script;
+    if (!options->headless) return app::run_window_script(host, in, name, std::cout);
+    app::Driver driver(host, std::cout);
+    return driver.run(in, name);
 }

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/driver.h"
 #include "engine/headless_audio.h"
 #include "engine/log.h"
 #include "engine/presentation.h"
@@ -34,37 +35,68 @@ std::filesystem::path font_from_settings(const std::filesystem::path& config_fil
     return p.is_relative() ? config_file.parent_path() / p : p;
 }
 
-}  // namespace
+// The open window and the world's presentation drawing into it.
+struct OpenWindow {
+    engine::SdlWindow* window = nullptr;
+    engine::Presentation* looks = nullptr;
+    std::unique_ptr<engine::Presentation> own;  // when the world had no presentation yet
+};
 
-int run_window(engine::World& world, const AppOptions& options, std::function<void(engine::Seconds)> frame) {
-    if (!frame) frame = [&world](engine::Seconds dt) { world.step(dt); };
+// `sound` false keeps the headless audio (a script's sound expectations hold as they do headless).
+engine::Result<OpenWindow> open_window(engine::World& world, const AppOptions& options, bool vsync, bool sound) {
     engine::WindowOptions wo;
     wo.assets_dir = options.root / "assets";
     if (auto font = font_from_settings(options.config_file); !font.empty()) wo.font_file = font;
-    bool test_run = !options.screenshot.empty() || options.frames >= 0;
-    wo.vsync = !test_run;
+    wo.vsync = vsync;
     auto window = engine::SdlWindow::open(wo);
-    if (!window) {
-        std::cerr << "wardshift: " << window.error() << "\n";
-        return 1;
-    }
-    engine::SdlWindow* win = window->get();
+    if (!window) return engine::make_error(window.error());
+    OpenWindow open;
+    open.window = window->get();
     std::unique_ptr<engine::AudioBackend> audio;
-    if (auto sdl_audio = engine::SdlAudio::open(options.root / "assets" / "sounds")) {
+    if (!sound) {
+        audio = std::make_unique<engine::HeadlessAudio>();
+    } else if (auto sdl_audio = engine::SdlAudio::open(options.root / "assets" / "sounds")) {
         audio = std::move(*sdl_audio);
     } else {
         engine::log("playing without sound: " + sdl_audio.error());
         audio = std::make_unique<engine::HeadlessAudio>();
     }
     // The host may have given the world a headless presentation already: it takes the window.
-    std::unique_ptr<engine::Presentation> own;
-    engine::Presentation* looks = engine::Presentation::of(world);
-    if (looks) {
-        looks->use_backends(std::move(*window), std::move(audio));
+    open.looks = engine::Presentation::of(world);
+    if (open.looks) {
+        open.looks->use_backends(std::move(*window), std::move(audio));
     } else {
-        own = std::make_unique<engine::Presentation>(world, std::move(*window), std::move(audio));
-        looks = own.get();
+        open.own = std::make_unique<engine::Presentation>(world, std::move(*window), std::move(audio));
+        open.looks = open.own.get();
     }
+    return open;
+}
+
+void commit_settings(engine::World& world) {
+    if (world.prefs().is_dirty()) {
+        if (auto r = world.prefs().commit(); !r) engine::log("settings not saved: " + r.error());
+    }
+}
+
+// A script plays the game alone: the window's mouse, keys, focus and minimising would make a
+// run differ from the same script headless, so only closing and resizing get through.
+int SDLCALL script_window_events(void*, SDL_Event* e) {
+    if (e->type == SDL_QUIT) return 1;
+    return e->type == SDL_WINDOWEVENT && e->window.event == SDL_WINDOWEVENT_SIZE_CHANGED ? 1 : 0;
+}
+
+}  // namespace
+
+int run_window(engine::World& world, const AppOptions& options, std::function<void(engine::Seconds)> frame) {
+    if (!frame) frame = [&world](engine::Seconds dt) { world.step(dt); };
+    bool test_run = !options.screenshot.empty() || options.frames >= 0;
+    auto open = open_window(world, options, !test_run, true);
+    if (!open) {
+        std::cerr << "wardshift: " << open.error() << "\n";
+        return 1;
+    }
+    engine::SdlWindow* win = open->window;
+    engine::Presentation* looks = open->looks;
 
     if (world.scene_name().empty()) {
         if (world.scenes_dir().empty()) world.set_scenes_dir(options.root / "scenes");
@@ -98,9 +130,38 @@ int run_window(engine::World& world, const AppOptions& options, std::function<vo
         Uint64 spent = SDL_GetTicks64() - now;
         if (!test_run && spent < TARGET_FRAME_MS) SDL_Delay(static_cast<Uint32>(TARGET_FRAME_MS - spent));
     }
-    if (world.prefs().is_dirty()) {
-        if (auto r = world.prefs().commit(); !r) engine::log("settings not saved: " + r.error());
+    commit_settings(world);
+    return status;
+}
+
+int run_window_script(GameHost& host, std::istream& script, const std::string& source_name, std::ostream& out) {
+    engine::World& world = host.world();
+    auto open = open_window(world, host.options(), false, false);
+    if (!open) {
+        out << "wardshift: " << open.error() << "\n";
+        return 1;
     }
+    SDL_SetEventFilter(script_window_events, nullptr);
+    engine::SdlWindow* win = open->window;
+    engine::Presentation* looks = open->looks;
+    Driver driver(host, out);
+    Driver::Window hooks;
+    hooks.frame_done = [&] {
+        looks->draw();
+        looks->present();
+        return win->pump_events(world);
+    };
+    hooks.screenshot = [&](const std::string& png_file) -> std::string {
+        // The frame on screen is gone once presented: draw the world again as it stands.
+        looks->draw();
+        auto r = win->save_screenshot(png_file);
+        looks->present();
+        return r ? std::string() : r.error();
+    };
+    driver.attach_window(std::move(hooks));
+    int status = driver.run(script, source_name);
+    SDL_SetEventFilter(nullptr, nullptr);
+    commit_settings(world);
     return status;
 }
 

@@ -4,9 +4,16 @@
 // after --frames frames (30 by default) as a PNG and quits; --frames alone quits after that
 // many frames. The label font is DejaVu Sans, or the file named by "window": {"font": ...} in
 // the settings file.
+//
+// With --script (and no --headless) the window runs the driver's commands instead of its own
+// loop: the same fixed step per frame, each frame drawn and presented, `screenshot FILE` saving
+// the frame. The window's own mouse, keys and focus notices are ignored, and sounds stay
+// headless, so a script does in the window what it does headless; frames are not paced.
 #pragma once
 
 #include <functional>
+#include <iosfwd>
+#include <string>
 
 #include "app/app_options.h"
 #include "app/game_host.h"
@@ -19,5 +26,7 @@ namespace app {
 int run_window(engine::World& world, const AppOptions& options, std::function<void(engine::Seconds)> frame = {});
 // The same around a host: its frame hooks run every frame and its settings are committed at the end.
 int run_window(GameHost& host);
+// Runs a driver script in the window; returns the driver's status (0: every line passed).
+int run_window_script(GameHost& host, std::istream& script, const std::string& source_name, std::ostream& out);
 
 }  // namespace app

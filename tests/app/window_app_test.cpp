@@ -1,6 +1,10 @@
 // The window program under Xvfb: it opens a small scene, saves a PNG of a frame, and the
-// sprites and labels are on it where the scene puts them, in sorting order.
+// sprites and labels are on it where the scene puts them, in sorting order. A driver script
+// runs in the window on the driver's fixed step, and its screenshots show the world as the
+// script has left it.
 #include "app/window_app.h"
+
+#include "app/driver.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -10,6 +14,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -152,6 +158,69 @@ TEST(WindowApp, ScreenshotShowsSpritesAndLabelsWhereTheScenePutsThem) {
     EXPECT_EQ(blue, 0) << "a label under a sprite of a higher layer stays hidden";
     EXPECT_TRUE(near(pic.at(3.3f, -1.3f), Rgb{0xf0, 0xc0, 0x00}));
     fs::remove_all(dir);
+}
+
+// The child of the script test: the program's script mode on a host, as main() runs it.
+void run_script_in_window(const fs::path& dir) {
+    auto options = parse_options({"--script", (dir / "script.txt").string(), "--data-dir", (dir / "data").string(), "--fresh-data"});
+    ASSERT_TRUE(options.ok()) << options.error();
+    options->root = source_root();
+    GameHost host(*options);
+    std::ifstream script(dir / "script.txt");
+    std::ostringstream out;
+    EXPECT_EQ(run_window_script(host, script, "script", out), 0) << out.str();
+    // 5 frames of 1/60 s and the tap's one, whatever the real time was.
+    EXPECT_EQ(host.world().time().frame, 6u);
+    EXPECT_NEAR(host.world().time().time, 6.0 / 60.0, 1e-9);
+    std::ifstream bad_script(dir / "failing.txt");
+    std::ostringstream bad_out;
+    EXPECT_EQ(run_window_script(host, bad_script, "failing", bad_out), 1);
+    EXPECT_NE(bad_out.str().find("failing:2:"), std::string::npos) << bad_out.str();
+}
+
+TEST(WindowApp, ScriptRunsInTheWindowAndItsScreenshotsShowTheWorldAsItStands) {
+    if (const char* dir = std::getenv(CHILD_ENV)) {
+        run_script_in_window(dir);
+        return;
+    }
+    fs::path dir = fs::temp_directory_path() / ("wardshift-window-script-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    std::ofstream(dir / "script.txt") << "load test_window\n"
+                                         "frames 2\n"
+                                         "screenshot " << (dir / "window.png").string() << "\n"
+                                         "load test_driver\n"
+                                         "frames 3\n"
+                                         "tap button\n"
+                                         "expect tapped button\n"
+                                         "screenshot " << (dir / "driver.png").string() << "\n";
+    std::ofstream(dir / "failing.txt") << "load test_driver\nexpect scene home\n";
+    int status = wardshift_test::run_current_test_under_xvfb(CHILD_ENV, dir.string(), 330, WIDTH, HEIGHT);
+    ASSERT_EQ(status, 0) << "the script under xvfb-run failed (status " << status << ")";
+    Picture window(dir / "window.png"), driver(dir / "driver.png");
+    ASSERT_TRUE(window.ok() && driver.ok()) << "the script's screenshots are missing in " << dir;
+    ASSERT_EQ(window.width(), WIDTH);
+    EXPECT_TRUE(near(window.at(-5.3f, 2.7f), Rgb{0xe0, 0x20, 0x20})) << text(window.at(-5.3f, 2.7f));
+    // The second shot is of the scene loaded after the first: no red box, no floor.
+    EXPECT_FALSE(near(driver.at(-5.3f, 2.7f), Rgb{0xe0, 0x20, 0x20})) << "the second screenshot shows the first scene";
+    EXPECT_FALSE(near(driver.at(-5.7f, 2.0f), Rgb{0x20, 0x40, 0x60}));
+    fs::remove_all(dir);
+}
+
+TEST(WindowApp, HeadlessScriptSkipsItsScreenshotsWithALine) {
+    auto options = parse_options({"--headless", "--script", "-", "--data-dir",
+                                  (fs::temp_directory_path() / "wardshift-headless-shot").string(), "--fresh-data"});
+    ASSERT_TRUE(options.ok());
+    GameHost host(*options);
+    std::ostringstream out;
+    Driver driver(host, out);
+    std::istringstream script("load test_window\nscreenshot nowhere/shot.png\nexpect scene test_window\nscreenshot\n");
+    EXPECT_EQ(driver.run(script, "script"), 1) << "a screenshot without a file name is malformed";
+    EXPECT_NE(out.str().find("screenshot nowhere/shot.png skipped: no window"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("script:4:"), std::string::npos) << out.str();
+    EXPECT_FALSE(fs::exists("nowhere/shot.png"));
+    // Screenshots and frames are the script's own commands.
+    EXPECT_FALSE(parse_options({"--script", "x.txt", "--screenshot", "a.png"}).ok());
+    EXPECT_FALSE(parse_options({"--script", "x.txt", "--frames", "3"}).ok());
 }
 
 }  // namespace
