@@ -136,14 +136,16 @@ std::string Driver::execute(const std::string& line) {
         auto* col = o->get_component<engine::Collider>();
         if (!col) return "\"" + rest + "\" has no collider";
         if (!col->enabled()) return "the collider of \"" + rest + "\" is disabled";
-        engine::Vec3 c = o->position() + col->center.scaled(o->world_scale());
-        float sx = 0, sy = 0;
-        w.input().world_to_screen(c, sx, sy);
-        w.input().add_touch({0, engine::TouchPhase::Began, sx, sy, 0, 0});
+        AutoPlayer::touch(w, *o);
         frames(1, m_step);
         engine::Object* hit = w.last_tapped();
         if (hit != o) m_out << "note: tap on \"" << rest << "\" landed on \"" << (hit ? hit->path() : "nothing") << "\"\n";
         return {};
+    }
+    if (cmd == "autoplay" || cmd == "randomplay") {
+        double v = 0;
+        if (!parse_double(rest, v) || v < 0) return cmd + " needs a number that is not negative";
+        return play(cmd == "autoplay" ? AutoPlayer::Policy::Smart : AutoPlayer::Policy::RandomTaps, v);
     }
     if (cmd == "touch") {
         std::istringstream in(rest);
@@ -271,6 +273,29 @@ std::string Driver::execute(const std::string& line) {
     return "unknown command \"" + cmd + "\"";
 }
 
+std::string Driver::play(AutoPlayer::Policy policy, double seconds) {
+    std::unique_ptr<AutoPlayer>& bot = policy == AutoPlayer::Policy::Smart ? m_smart : m_random;
+    if (!bot) bot = std::make_unique<AutoPlayer>(m_host.world(), policy);
+    const size_t taps_before = bot->taps().size();
+    // Frame by frame through frames(), so a window run draws what the bot does.
+    const engine::Seconds start = m_host.world().time().time;
+    const long n = std::lround(seconds / m_step);
+    for (long i = 0; i < n && !bot->level_over() && !m_window_closed; ++i) {
+        bot->step();
+        frames(1, m_step);
+    }
+    const engine::Seconds played = m_host.world().time().time - start;
+    // The taps go to the output, which a failing scenario shows.
+    for (size_t i = taps_before; i < bot->taps().size(); ++i) {
+        const AutoPlayer::Tap& t = bot->taps()[i];
+        m_out << "  " << std::lround(t.time * 10) / 10.0 << " s: " << t.target << " (" << t.why << ")\n";
+    }
+    m_out << (policy == AutoPlayer::Policy::Smart ? "autoplay" : "randomplay") << ": " << bot->taps().size() - taps_before
+          << " taps in " << std::lround(played) << " s" << (bot->level_over() ? ", the result shows" : "") << ", "
+          << AutoPlayer::stars(m_host.world()) << " stars\n";
+    return {};
+}
+
 std::string Driver::expect(const std::string& rest) {
     engine::World& w = m_host.world();
     auto [what, args] = split_word(rest);
@@ -353,6 +378,14 @@ std::string Driver::expect(const std::string& rest) {
         size_t n = w.find_all_with_tag(tag).size();
         if (std::to_string(n) == want) return {};
         return "expected " + want + " active objects tagged \"" + tag + "\", found " + std::to_string(n);
+    }
+    if (what == "stars") {
+        auto [op, n_text] = split_word(args);
+        double n = 0;
+        if ((op != "=" && op != ">=") || !parse_double(n_text, n)) return "expect stars = N or expect stars >= N";
+        const int stars = AutoPlayer::stars(w);
+        if (op == "=" ? stars == static_cast<int>(n) : stars >= static_cast<int>(n)) return {};
+        return "expected " + op + " " + n_text + " stars, the level's coins earn " + std::to_string(stars);
     }
     if (what == "enabled" || what == "disabled") {
         size_t sp = args.find_last_of(' ');

@@ -7,6 +7,9 @@
 //   step DT                      one frame of DT seconds
 //   timescale X                  set the global time scale
 //   tap PATH                     a touch at the centre of PATH's collider, then one frame
+//   autoplay SECONDS             the bot plays the level by taps for that long of game time (frames
+//                                of the fixed step), stopping early once the level's result shows
+//   randomplay SECONDS           the same with random taps on what the level lets a player tap now
 //   touch began|moved|ended X Y  a touch at screen pixel X, Y (y from the bottom), then one frame
 //   key back                     the back key, then one frame
 //   focus lost|gained            focus notice; pause on|off: pause notice
@@ -27,6 +30,7 @@
 //   expect tapped PATH                   (the last tap landed on PATH)
 //   expect log TEXT                      (a debug-log line since the start contains TEXT)
 //   expect count TAG = N                 (active objects with that tag)
+//   expect stars = N | expect stars >= N (stars the level's coins earn now, by the in-level screen)
 //   expect enabled PATH TYPE | expect disabled PATH TYPE   (a component's enabled flag)
 //   expect played CLIP | expect playing CLIP | expect silent CLIP   (headless sounds)
 // Blank lines and lines starting with '#' are skipped. A failing expect or a malformed line
@@ -36,8 +40,10 @@
 
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <string>
 
+#include "app/auto_player.h"
 #include "app/game_host.h"
 
 namespace app {
@@ -62,6 +68,7 @@ private:
     std::string expect(const std::string& rest);
     void frames(int n, double dt);
     engine::Object* find_path(const std::string& path, std::string& error);
+    std::string play(AutoPlayer::Policy policy, double seconds);
 
     GameHost& m_host;
     std::ostream& m_out;
@@ -69,6 +76,9 @@ private:
     int m_expects = 0;
     Window m_window;
     bool m_window_closed = false;
+    // The bots of autoplay and randomplay, kept across commands so a request is served once.
+    std::unique_ptr<AutoPlayer> m_smart;
+    std::unique_ptr<AutoPlayer> m_random;
 };
 
 }  // namespace app

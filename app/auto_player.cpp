@@ -1,0 +1,334 @@
+#include "app/auto_player.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+#include "app/game_host.h"
+#include "engine/collider.h"
+#include "engine/object.h"
+#include "engine/sprite.h"
+#include "engine/world.h"
+#include "hud/hospital2_ui_manager.h"
+#include "level/hospital2_customer.h"
+#include "level/hospital2_customer_manager.h"
+#include "level/hospital2_food_counter.h"
+#include "level/hospital2_medicine.h"
+#include "level/hospital2_player.h"
+#include "level/hospital2_rooms.h"
+#include "level/hospital2_treatment.h"
+#include "visits/hospital2_way_holder.h"
+#include "visits/hospital2_waymover.h"
+
+namespace app {
+
+namespace {
+
+using game::Hospital2_customer;
+using game::Hospital2_customer_manager;
+using game::Hospital2_player;
+using game::Hospital2_rooms;
+using game::Hospital2_wayHolder;
+
+constexpr const char* CUSTOMER_TAG = "customer";
+constexpr const char* SCREEN_ROOT = "UI Root";
+constexpr const char* SELECTION_OVERLAY = "room_black_screen";
+constexpr const char* CASH_DESK = "floor_Counters/Exit_reception";
+constexpr const char* FLOOR_COUNTERS = "floor_Counters";
+constexpr const char* INSIDE = "room_inside";
+constexpr const char* EXIT_BUTTON = "room_inside/Exit_Btn";
+constexpr const char* INTERIOR_BUBBLE = "2D/resuest2D_bar";
+constexpr const char* INTERIOR_PICTURE = "2D/resuest2D_bar/request_bg/request_item";
+constexpr const char* FLOOR_BUBBLE = "resuest_bar";
+constexpr const char* FLOOR_PICTURE = "resuest_bar/request_item";
+// The sofas by the play-state record's occupant fields: the first sofa, then the second.
+constexpr const char* FIRST_SOFA = "sofa/sofa30";
+constexpr const char* SECOND_SOFA = "sofa/sofa31";
+// Request pictures: treatment spots of an interior, then items; items below this number are
+// the floor counters' (a companion's food or drink), from it on the room's medicines and tests.
+constexpr int SPOTS[] = {10, 20, 30, 40};
+constexpr int FIRST_ROOM_ITEM = 6;
+
+std::optional<int> number_of(const std::string& s) {
+    int v = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+    return v;
+}
+
+bool is_spot(int n) { return std::find(std::begin(SPOTS), std::end(SPOTS), n) != std::end(SPOTS); }
+
+const engine::Collider* enabled_collider(const engine::Object& o) {
+    for (auto& c : o.components())
+        if (auto* col = dynamic_cast<const engine::Collider*>(c.get()); col && col->enabled()) return col;
+    return nullptr;
+}
+
+// The picture a bubble shows, when the bubble itself is up (open or not, its own flag).
+std::optional<std::string> bubble_picture(const engine::Object& character, const char* bubble, const char* picture) {
+    const engine::Object* b = character.find_child(bubble);
+    if (!b || !b->active_self()) return std::nullopt;
+    const engine::Object* p = character.find_child(picture);
+    const auto* sprite = p ? p->get_component<engine::Sprite>() : nullptr;
+    if (!sprite) return std::nullopt;
+    return sprite->picture();
+}
+
+std::string id_of(const engine::Object& o) { return std::to_string(o.id()); }
+
+template <class T>
+T* component_at(engine::World& w, const std::string& path) {
+    engine::Object* o = w.find(path);
+    return o ? o->get_component<T>() : nullptr;
+}
+
+// Every object under `root` (itself included) that carries a T and is active in the scene.
+template <class T>
+void collect(engine::Object& root, std::vector<T*>& out) {
+    if (!root.active_self()) return;
+    if (auto* t = root.get_component<T>()) out.push_back(t);
+    for (auto& c : root.children()) collect(*c, out);
+}
+
+// A request the open room's patient waits on, seen from its interior bubble: walk to a spot,
+// or a room item the doctor fetches from a shelf and brings to the spot the patient sits at.
+struct InteriorTask {
+    enum class Kind { Spot, Shelf, DoctorToSpot } kind = Kind::Spot;
+    int number = 0;  // the spot, or the shelf's item number
+    std::string mark;
+    std::string why;
+};
+
+std::optional<InteriorTask> interior_task(const engine::Object& patient, const std::set<std::string>& done) {
+    const auto* r = patient.get_component<Hospital2_customer>();
+    if (!r || !r->is_interior) return std::nullopt;
+    const auto picture = bubble_picture(patient, INTERIOR_BUBBLE, INTERIOR_PICTURE);
+    const auto n = picture ? number_of(*picture) : std::nullopt;
+    if (!n) return std::nullopt;
+    // One mark per request: the request lists shrink as each is served.
+    const std::string request = id_of(patient) + "/" + std::to_string(r->food_req_list.size()) + "/" +
+                                std::to_string(r->treatment_counter_list.size());
+    if (is_spot(*n)) {
+        if (r->treatment_counter_list.empty() || r->treatment_counter_list.front() != *n) return std::nullopt;
+        InteriorTask t{InteriorTask::Kind::Spot, *n, request + "/go" + *picture, "patient to spot " + *picture};
+        if (done.count(t.mark)) return std::nullopt;
+        return t;
+    }
+    if (*n < FIRST_ROOM_ITEM) return std::nullopt;
+    // The patient sits at its spot before the doctor is sent there.
+    if (r->current_pos != r->destination_pos || !is_spot(r->current_pos)) return std::nullopt;
+    InteriorTask shelf{InteriorTask::Kind::Shelf, *n, request + "/shelf" + *picture, "doctor to shelf " + *picture};
+    if (!done.count(shelf.mark)) return shelf;
+    InteriorTask spot{InteriorTask::Kind::DoctorToSpot, r->current_pos, request + "/doctor",
+                      "doctor with " + *picture + " to spot " + std::to_string(r->current_pos)};
+    if (!done.count(spot.mark)) return spot;
+    return std::nullopt;
+}
+
+Hospital2_rooms* room_of_interior(engine::World& w, const engine::Object& interior) {
+    std::vector<Hospital2_rooms*> rooms;
+    if (engine::Object* hall = w.find("rooms")) collect(*hall, rooms);
+    for (Hospital2_rooms* room : rooms)
+        if (room->Room_Interior.get() == &interior) return room;
+    return nullptr;
+}
+
+}  // namespace
+
+AutoPlayer::AutoPlayer(engine::World& world, Policy policy)
+    : AutoPlayer(world, policy, static_cast<uint64_t>(world.random().range(0, 1 << 30))) {}
+
+AutoPlayer::AutoPlayer(engine::World& world, Policy policy, uint64_t seed)
+    : m_world(world), m_policy(policy), m_random(seed) {}
+
+bool AutoPlayer::touch(engine::World& world, const engine::Object& target) {
+    const engine::Collider* col = enabled_collider(target);
+    if (!col) return false;
+    engine::Vec3 c = target.position() + col->center.scaled(target.world_scale());
+    float sx = 0, sy = 0;
+    world.input().world_to_screen(c, sx, sy);
+    world.input().add_touch({0, engine::TouchPhase::Began, sx, sy, 0, 0});
+    return true;
+}
+
+std::vector<engine::Object*> AutoPlayer::tappable(engine::World& world) {
+    std::vector<engine::Object*> out;
+    auto visit = [&](auto& self, engine::Object& o) -> void {
+        if (!o.active_self()) return;
+        if (enabled_collider(o)) out.push_back(&o);
+        for (auto& c : o.children()) self(self, *c);
+    };
+    for (auto& root : world.roots()) {
+        if (root->persistent() || root->name() == SCREEN_ROOT) continue;
+        visit(visit, *root);
+    }
+    return out;
+}
+
+bool AutoPlayer::level_over(const engine::World& world) {
+    auto* screen = world.find_component<game::Hospital2_UIManager>();
+    if (!screen) return false;
+    for (const engine::ObjectRef* o : {&screen->pmt_false_go, &screen->level_comp_prompt, &screen->level_fail_panel})
+        if (const engine::Object* shown = o->get(); shown && shown->active_in_hierarchy()) return true;
+    return false;
+}
+
+int AutoPlayer::stars(const engine::World& world) {
+    auto* screen = world.find_component<game::Hospital2_UIManager>();
+    return screen ? screen->thresholds().stars_for(screen->level_total()) : 0;
+}
+
+void AutoPlayer::step() {
+    if (level_over()) return;
+    const engine::Seconds now = m_world.time().time;
+    if (now < m_next_tap_at) return;
+    // A tap that landed on something in front of its target did not do its step.
+    if (!m_taps.empty() && !m_pending_mark.empty()) {
+        const engine::Object* hit = m_world.last_tapped();
+        if (!hit || hit->id() != m_pending_target) m_done.erase(m_pending_mark);
+        m_pending_mark.clear();
+    }
+    Choice c = m_policy == Policy::Smart ? decide() : decide_random();
+    if (!c.target || !touch(m_world, *c.target)) return;
+    m_taps.push_back({now, c.target->path(), c.why});
+    if (!c.mark.empty()) {
+        m_done.insert(c.mark);
+        m_pending_mark = c.mark;
+        m_pending_target = c.target->id();
+    }
+    m_next_tap_at = now + m_random.range(static_cast<float>(MIN_PAUSE), static_cast<float>(MAX_PAUSE));
+}
+
+AutoPlayer::Choice AutoPlayer::decide_random() {
+    std::vector<engine::Object*> all = tappable(m_world);
+    if (all.empty()) return {};
+    engine::Object* o = all[static_cast<size_t>(m_random.range(0, static_cast<int>(all.size())))];
+    return {o, "random", {}};
+}
+
+AutoPlayer::Choice AutoPlayer::decide() {
+    auto* cm = m_world.find_component<Hospital2_customer_manager>();
+    if (!cm) return {};
+    if (engine::Object* interior = cm->is_interior ? cm->Active_Room_interior.get() : nullptr)
+        return decide_in_interior(*interior);
+    return floor_action();
+}
+
+AutoPlayer::Choice AutoPlayer::decide_in_interior(engine::Object& interior) {
+    Choice here = interior_action(interior);
+    if (here.target) return here;
+    engine::Object* exit = interior.find_child(EXIT_BUTTON);
+    if (!exit || !enabled_collider(*exit)) return {};
+    // Nothing to tap here now: leave when the floor or another room has a tap waiting, or when
+    // this room's patient has nothing more to ask.
+    Hospital2_rooms* room = room_of_interior(m_world, interior);
+    engine::Object* patient = room ? room->room_customer.get() : nullptr;
+    const auto* r = patient ? patient->get_component<Hospital2_customer>() : nullptr;
+    const bool patient_pending = r && r->is_interior && !r->food_req_list.empty();
+    if (!patient_pending || floor_action().target || room_needing_player(&interior))
+        return {exit, "leave the room interior", {}};
+    return {};
+}
+
+AutoPlayer::Choice AutoPlayer::interior_action(engine::Object& interior) {
+    Hospital2_rooms* room = room_of_interior(m_world, interior);
+    engine::Object* patient = room ? room->room_customer.get() : nullptr;
+    engine::Object* inside = interior.find_child(INSIDE);
+    if (!patient || !inside) return {};
+    const auto task = interior_task(*patient, m_done);
+    if (!task) return {};
+    engine::Object* target = nullptr;
+    if (task->kind == InteriorTask::Kind::Shelf) {
+        std::vector<game::Hospital2_medicine*> shelves;
+        collect(*inside, shelves);
+        for (auto* shelf : shelves)
+            if (shelf->counter_number == task->number && shelf->object().active_in_hierarchy()) target = &shelf->object();
+    } else {
+        target = inside->find_child(std::to_string(task->number));
+    }
+    if (!target || !enabled_collider(*target)) return {};
+    return {target, task->why, task->mark};
+}
+
+engine::Object* AutoPlayer::room_needing_player(const engine::Object* except_interior) {
+    std::vector<Hospital2_rooms*> rooms;
+    if (engine::Object* hall = m_world.find("rooms")) collect(*hall, rooms);
+    for (Hospital2_rooms* room : rooms) {
+        if (room->isroom_empty || room->Room_Interior.get() == except_interior) continue;
+        engine::Object* patient = room->room_customer.get();
+        if (patient && interior_task(*patient, m_done)) return &room->object();
+    }
+    return nullptr;
+}
+
+AutoPlayer::Choice AutoPlayer::floor_action() {
+    auto* cm = m_world.find_component<Hospital2_customer_manager>();
+    auto* ps = m_world.find_component<Hospital2_player>();
+    if (!cm || !ps) return {};
+
+    // The room selection is open: the room it is for.
+    if (m_world.find(SELECTION_OVERLAY)) {
+        engine::Object* room = m_world.find("rooms/room" + std::to_string(ps->Selected_Patient_Disease));
+        if (room && enabled_collider(*room)) return {room, "room for the selected patient", {}};
+        return {};
+    }
+
+    // The head of the pay queue waits at the cash desk.
+    if (!cm->customer_onExitreception.empty()) {
+        engine::Object* head = cm->customer_onExitreception.front().get();
+        const Hospital2_wayHolder* h = Hospital2_wayHolder::of(head);
+        engine::Object* desk = m_world.find(CASH_DESK);
+        if (h && h->customer_pay_wait && desk && enabled_collider(*desk)) {
+            std::string mark = id_of(*head) + "/pay";
+            if (!done(mark)) return {desk, "take the payment", mark};
+        }
+    }
+
+    // A patient at the reception desk: to its room, or to a chair while the room is busy.
+    for (engine::Object* patient : m_world.find_all_with_tag(CUSTOMER_TAG)) {
+        const Hospital2_wayHolder* h = Hospital2_wayHolder::of(patient);
+        const auto* walker = patient->get_component<game::Hospital2_waymover>();
+        if (!h || !walker || !h->move_to_reception) continue;
+        const auto* col = patient->get_component<engine::BoxCollider2D>();
+        if (col && col->enabled()) return {patient, "patient at the desk", {}};
+    }
+
+    // A companion on a sofa asks for food or a drink: the nurse fetches it, then serves the sofa.
+    for (auto [occupant, sofa_path] : {std::pair{&ps->sofa1_request_customer, FIRST_SOFA},
+                                       std::pair{&ps->sofa2_request_customer, SECOND_SOFA}}) {
+        if (occupant->empty()) continue;
+        engine::Object* companion = m_world.find(*occupant);
+        const auto picture = companion ? bubble_picture(*companion, FLOOR_BUBBLE, FLOOR_PICTURE) : std::nullopt;
+        const auto n = picture ? number_of(*picture) : std::nullopt;
+        if (!n || *n >= FIRST_ROOM_ITEM) continue;
+        const std::string item = "Food" + *picture;
+        const std::string request = id_of(*companion) + "/sofa" + *picture;
+        const bool carried = std::find(ps->cart_items.begin(), ps->cart_items.end(), item) != ps->cart_items.end();
+        if (!carried && !done(request + "/counter")) {
+            engine::Object* counter = m_world.find(std::string(FLOOR_COUNTERS) + "/" + item);
+            if (counter && enabled_collider(*counter)) return {counter, "nurse to " + item, request + "/counter"};
+        }
+        engine::Object* sofa = m_world.find(sofa_path);
+        if (sofa && enabled_collider(*sofa) && !done(request + "/sofa"))
+            return {sofa, "nurse with " + item + " to " + sofa->name(), request + "/sofa"};
+    }
+
+    // A room whose patient waits for a tap inside.
+    if (engine::Object* room = room_needing_player(nullptr); room && enabled_collider(*room))
+        return {room, "open " + room->name(), {}};
+    return {};
+}
+
+engine::Seconds AutoPlayer::play(GameHost& host, AutoPlayer& bot, engine::Seconds seconds, engine::Seconds dt) {
+    engine::World& w = host.world();
+    const engine::Seconds start = w.time().time;
+    const long frames = std::lround(seconds / dt);
+    for (long i = 0; i < frames && !bot.level_over(); ++i) {
+        bot.step();
+        host.frame(dt);
+    }
+    return w.time().time - start;
+}
+
+}  // namespace app

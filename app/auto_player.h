@@ -1,0 +1,109 @@
+// AutoPlayer: a bot that plays a second-hospital level by taps alone, as a player would. Each
+// frame it looks at what the screen shows (patients at the desk, free rooms, request bubbles,
+// the open room interior, sofas and the cash desk) and makes at most one tap, through the same
+// touch input a player's finger gives: a touch at the centre of the object's collider, which
+// lands on whatever is frontmost there. Between two taps it pauses a little, as a hand does.
+//
+// Two ways to play:
+//   - Smart: serves the patients (desk -> room -> treatment spots and medicine -> sofa items ->
+//     cash desk), well enough that a level reaches its stars;
+//   - RandomTaps: taps any object of the level that takes taps now, at random (a soak of the
+//     game's rules against nonsense input).
+//
+// Use: construct it on the running world, then call step() once before every frame
+// (`bot.step(); host.frame(dt);`). It owns nothing of the game and keeps only weak handles.
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/random.h"
+#include "engine/types.h"
+
+namespace engine {
+class Object;
+class World;
+}  // namespace engine
+
+namespace app {
+
+class GameHost;
+
+class AutoPlayer {
+public:
+    enum class Policy { Smart, RandomTaps };
+
+    // Game-time pause after each tap, drawn between these.
+    static constexpr engine::Seconds MIN_PAUSE = 0.2;
+    static constexpr engine::Seconds MAX_PAUSE = 0.4;
+
+    struct Tap {
+        engine::Seconds time = 0;  // game time of the decision
+        std::string target;        // path of the object aimed at
+        std::string why;           // what the bot meant by it
+    };
+
+    // The bot's own random source is seeded from the world's, so a run's seed decides both.
+    AutoPlayer(engine::World& world, Policy policy);
+    AutoPlayer(engine::World& world, Policy policy, uint64_t seed);
+
+    // Decides this frame's tap, if any, and puts its touch into the world's input; the world's
+    // next frame delivers it. Does nothing once the level's result shows.
+    void step();
+
+    // The level's result image or result panel shows.
+    static bool level_over(const engine::World& world);
+    bool level_over() const { return level_over(m_world); }
+    // Stars the level's coins earn now (0 to 3), by the in-level screen's thresholds.
+    static int stars(const engine::World& world);
+
+    const std::vector<Tap>& taps() const { return m_taps; }
+    Policy policy() const { return m_policy; }
+
+    // A touch at the centre of `target`'s enabled collider, for the next frame. False when it
+    // has no enabled collider.
+    static bool touch(engine::World& world, const engine::Object& target);
+
+    // The objects a player could tap in the level now: active, with an enabled collider, and
+    // part of the level itself (not the in-level screen's buttons and prompts, nor the
+    // persistent objects), in scene order.
+    static std::vector<engine::Object*> tappable(engine::World& world);
+
+    // Runs the bot and the host's frames of `dt` for `seconds` of game time, or until the
+    // level's result shows; returns the game time played.
+    static engine::Seconds play(GameHost& host, AutoPlayer& bot, engine::Seconds seconds, engine::Seconds dt);
+
+private:
+    struct Choice {
+        engine::Object* target = nullptr;
+        std::string why;
+        // The step this tap completes; it is not made twice for the same request.
+        std::string mark;
+    };
+
+    Choice decide();
+    Choice decide_random();
+    Choice decide_in_interior(engine::Object& interior);
+    // One floor tap that is due now (nothing when none is): the room selection, the cash desk,
+    // a patient at the desk, a sofa's request, a room whose patient waits for the player.
+    Choice floor_action();
+    // A room whose interior has a tap waiting for the player; null when none.
+    engine::Object* room_needing_player(const engine::Object* except_interior);
+    // The next tap inside this interior, if one is due.
+    Choice interior_action(engine::Object& interior);
+    bool done(const std::string& mark) const { return m_done.count(mark) > 0; }
+
+    engine::World& m_world;
+    Policy m_policy;
+    engine::Random m_random;
+    engine::Seconds m_next_tap_at = 0;
+    std::set<std::string> m_done;
+    // The last tap's step and aim, checked against where it landed.
+    std::string m_pending_mark;
+    uint64_t m_pending_target = 0;
+    std::vector<Tap> m_taps;
+};
+
+}  // namespace app
