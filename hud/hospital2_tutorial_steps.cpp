@@ -25,6 +25,8 @@ void Hospital2TutorialSteps::declare(engine::TypeBuilder<Hospital2TutorialSteps>
         .method("tut_13_false", &Self::tut_13_false)
         .method("tut_14_false", &Self::tut_14_false)
         .method("tut_16_1_false", &Self::tut_16_1_false)
+        .method("tut_17_false", &Self::tut_17_false)
+        .method("tut_18_false", &Self::tut_18_false)
         .method("tut_19_false", &Self::tut_19_false)
         .method("tut20_false", &Self::tut20_false)
         .method("tut_itemRequest_soup_Close", &Self::tut_itemRequest_soup_Close)
@@ -42,7 +44,10 @@ void Hospital2TutorialSteps::advance(const char* from, const char* to) {
 void Hospital2TutorialSteps::set_time_scale(float scale) { world().time().time_scale = scale; }
 
 void Hospital2TutorialSteps::collider(const std::string& path, bool on) {
-    UiObjects::set_collider_2d(world().find_any(path), on);
+    // A patient is a clone under its template holder, so it is found by name anywhere; a
+    // station may be switched off, so a path from its root finds it hidden too.
+    engine::Object* target = world().find(path);
+    UiObjects::set_collider_2d(target ? target : world().find_any(path), on);
 }
 
 void Hospital2TutorialSteps::interior_colliders(std::initializer_list<const char*> spots, bool on) {
@@ -111,6 +116,24 @@ void Hospital2TutorialSteps::tut_14_false() {
 void Hospital2TutorialSteps::tut_16_1_false() {
     advance("tut_16_1", "tut_17");
     set_time_scale(1);
+}
+
+void Hospital2TutorialSteps::skin_game(const char* operation, const char* part) {
+    engine::Object* games = world().find(MINI_GAMES);
+    engine::Object* panel = games ? games->find_child(SKIN_GAME) : nullptr;
+    engine::Component* game = panel ? panel->get_component(std::string("Hospital2_Skin_minigame1")) : nullptr;
+    engine::Object* target = panel ? panel->find_child(part) : nullptr;
+    if (game && target) game->call(operation, target->ref());
+}
+
+void Hospital2TutorialSteps::tut_17_false() {
+    advance("tut_17", "tut_18");
+    skin_game("single_bandage", "Base_2/bandage_1");
+}
+
+void Hospital2TutorialSteps::tut_18_false() {
+    advance("tut_18", nullptr);
+    skin_game("single_bandage_wound", "skin/single_1_wound");
 }
 
 void Hospital2TutorialSteps::tut_19_false() {

@@ -34,6 +34,11 @@ public:
     void tut_13_false();
     void tut_14_false();
     void tut_16_1_false();
+    // The skin game's first bandage, chosen and placed for the player.
+    static constexpr const char* MINI_GAMES = "mini_games";
+    static constexpr const char* SKIN_GAME = "mini_game11";
+    void tut_17_false();
+    void tut_18_false();
     void tut_19_false();
     void tut20_false() {}
     void tut_itemRequest_soup_Close();
@@ -51,6 +56,8 @@ private:
     void set_time_scale(float scale);
     void interior_colliders(std::initializer_list<const char*> spots, bool on);
     void collider(const std::string& path, bool on);
+    // Calls `operation` of the skin game with the object at `part` of its panel.
+    void skin_game(const char* operation, const char* part);
 };
 
 }  // namespace game

@@ -105,7 +105,9 @@ void InteriorBars::add_2Dbar_to_ICU(Hospital2_wayHolder& h) {
     engine::World& w = h.world();
     if (TutorialFlags::first_level_tutorial(w.prefs())) {
         w.time().time_scale = 0;
-        if (engine::Object* step = w.find(std::string("tutorial/") + ICU_TUTORIAL_STEP)) step->set_active(true);
+        // The step is hidden until now, so it is looked up under its shown parent.
+        if (engine::Object* tutorial = w.find("tutorial"))
+            if (engine::Object* step = tutorial->find_child(ICU_TUTORIAL_STEP)) step->set_active(true);
     }
 }
 

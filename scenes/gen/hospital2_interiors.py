@@ -2,13 +2,12 @@
 treatment spots, medicine shelves, exit button, intensive-care door) and the one shared set of
 interior route points for patients and doctors, which stay active while the views are closed."""
 
-from scene_builder import (animation, animator, collider2d, comp, label, obj, sprite, way_point)
+from scene_builder import (animation, animator, collider2d, collider3d, comp, label, obj, sprite, way_point)
 import hospital2_layout as L
 
 INTERIOR_LAYER = "Characters"
 # The lab test each room's intensive-care door opens (its patient's test request).
-LAB_PANEL = {11: "mini_games/mini_game11", 12: "mini_games/mini_game12", 16: "mini_games/mini_game16",
-             17: "mini_games/mini_game17"}
+LAB_PANEL = {n: f"UI Root/mini_games/mini_game{n}" for n in (11, 12, 16, 17)}
 
 
 def badge_digit(pos):
@@ -106,7 +105,9 @@ def interior(room_no):
     seats = [obj(name, pos=pos) for name, pos in L.INTERIOR_SEATS.items()]
     spots = [spot(name, pos, room_no, doc, holder) for name, pos in L.INTERIOR_SPOTS.items()]
     inside = obj("room_inside", active=False, children=[
-        obj("background", comps=[sprite(f"room {room_no} inside", (17.8, 10.0), "#d6eaf8", INTERIOR_LAYER, -200)]),
+        # It takes the taps that would reach the hall below (the cash desk stays tappable there).
+        obj("background", comps=[sprite(f"room {room_no} inside", (17.8, 10.0), "#d6eaf8", INTERIOR_LAYER, -200),
+                                 collider3d((17.8, 10.0))]),
         obj("title", pos=(0, 4.55), comps=[label(f"room{room_no}", 0.4, "#1b2631", INTERIOR_LAYER, -190, text_mesh=True)]),
         obj("Door", pos=L.INTERIOR_DOOR, comps=[sprite("interior door", (1.1, 2.0), "#5d6d7e", INTERIOR_LAYER, -150),
                                                animation([{"name": "Door_Open", "length": 0.4, "effect": "scale", "from": [1, 1], "to": [0.2, 1]},

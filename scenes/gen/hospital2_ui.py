@@ -2,6 +2,7 @@
 result images and panels, the nurse's cart panel, the diagnostic mini-games) and the tutorial
 steps of the first level."""
 
+from hospital2_tutorial import tutorial
 from scene_builder import (BACKDROP, animation, animator, collider2d, collider3d, comp, label, obj, sprite)
 
 UI = "UI"
@@ -120,15 +121,31 @@ def mini_games():
             obj("Circle_particle", active=False, comps=[sprite("ring", (0.6, 0.6), "#f7dc6f", TOP, 6)])],
             comps=[sprite("spot", (0.4, 0.4), "#fdebd0", TOP, 6), collider3d((0.5, 0.5))]) for i in range(1, 5)]),
     ], comps=panel_comps("ECG test", "#1a5276") + [comp("Hospital2_ECG_minigame", room="rooms/room12")])
-    wounds = ["single_1_wound", "circle_2_wound", "squre_3_wound", "cross_4_wound"]
+    wounds = [("single_1_wound", "single"), ("circle_2_wound", "round"), ("squre_3_wound", "square"),
+              ("cross_4_wound", "cross")]
+    skin_path = "UI Root/mini_games/mini_game11"
+    frame_refs = lambda path, steps: dict(
+        [(f"tick_{i}", f"{path}/tick_{i}") for i in range(1, steps + 1)] +
+        [(f"text{i}", f"{path}/text{i}") for i in range(1, steps + 1)] + [("bar", f"{path}/time_bar")])
+    # A bandage flies onto its wound (it fades from the tray); the wound's clip turns it covered
+    # half-way and counts it done at its end.
     skin = obj("mini_game11", active=False, children=mini_game_frame("Skin", "Game_name", 4) + [
         obj("Base_2", pos=(2.5, 0), children=[obj(f"bandage_{i}", pos=(0, 1.2 - 0.8 * i), children=[
             obj("picture", comps=[sprite(f"{shape} bandage", (0.6, 0.3), "#fdebd0", TOP, 7)])],
-            comps=[collider2d((0.6, 0.4))]) for i, shape in enumerate(["single", "round", "square", "cross"], start=1)]),
+            # The slot's look puts its tap in front of the touch blocker.
+            comps=[sprite("bandage slot", (0.7, 0.45), "#f2f3f4", TOP, 6), collider2d((0.6, 0.4)),
+                   comp("Button", target=skin_path, method=f"{shape}_bandage", pass_pressed=True),
+                   animation([{"name": "place", "length": 0.5, "effect": "fade", "from": 1, "to": 0}])])
+            for i, shape in enumerate(["single", "round", "square", "cross"], start=1)]),
         obj("skin", pos=(0.5, 0), children=[obj(w, pos=(0, 1.2 - 0.8 * i), children=[
             obj("Pop_up_Paticle", active=False, comps=[sprite("pop", (0.5, 0.5), "#f7dc6f", TOP, 7)])],
-            comps=[sprite(w, (0.5, 0.5), "#cd6155", TOP, 6), collider2d((0.5, 0.5))]) for i, w in enumerate(wounds)]),
-    ], comps=panel_comps("Skin test", "#7b241c") + [comp("Hospital2_Skin_minigame1", room="rooms/room11")])
+            comps=[sprite(w, (0.5, 0.5), "#cd6155", TOP, 6), collider2d((0.5, 0.5)),
+                   comp("Button", target=skin_path, method=f"{shape}_bandage_wound", pass_pressed=True),
+                   animation([{"name": "place", "length": 0.5, "events": [
+                       {"time": 0.25, "name": "Skin_Object_Change"}, {"time": 0.5, "name": "Skin_Object_Placed"}]}]),
+                   comp("Hospital2_Animation_Events")]) for i, (w, shape) in enumerate(wounds)]),
+    ], comps=panel_comps("Skin test", "#7b241c") + [comp("Hospital2_Skin_minigame1", room="rooms/room11",
+                                                         **frame_refs(skin_path, 4))])
     def nerve(i):
         germs = ["Germ_1", "Germ_2"] + (["Germ_3"] if i == 3 else [])
         return obj(f"nerve_{i}", pos=(1.6, 1.0 - 0.9 * i), children=[
@@ -154,10 +171,12 @@ def mini_games():
 
 
 def station_paths():
-    # The first four entries follow the rooms' buy flags when the colliders come back on.
+    # The first four entries follow the rooms' buy flags when the colliders come back on. The
+    # cash desk is not one: the first level's tutorial keeps the stations off after its first
+    # room visit and then asks for the cash desk.
     return ([f"rooms/room{n}" for n in (11, 12, 16, 17)] +
             [f"floor_Counters/Food{n}" for n in (1, 2, 3, 4, 5)] +
-            ["sofa/sofa30", "sofa/sofa31", "floor_Counters/Exit_reception"])
+            ["sofa/sofa30", "sofa/sofa31"])
 
 
 def ui_root():
@@ -219,25 +238,6 @@ def ui_root():
                    rate_us_Feedback_prompt="UI Root/rate_us_Feedback_prompt", Player="Player")
     return obj("UI Root", children=hud + prompts + result_images() + blockers + effects + [cart_panels(), mini_games()],
                comps=[manager, comp("Hospital2LevelPrompts"), comp("Hospital2TutorialSteps")])
-
-
-TUTORIAL_STEPS = ["tut_1", "tut_2", "tut_3", "tut_4", "tut_5", "tut_6", "tut_7", "tut_8", "tut_9", "tut_9_1", "tut_9_2",
-                  "tut_9_3", "tut_10", "tut_11", "tut_12", "tut_13", "tut_14", "tut_15", "tut_16", "tut_16_1", "tut_17",
-                  "tut_18", "tut_19", "tut_20", "tut_21", "tut_22", "tut_23", "tut_24", "tut_collectMoney", "tut_tapKey"]
-
-
-def tutorial():
-    steps = []
-    for name in TUTORIAL_STEPS:
-        children = [obj("text", pos=(0, -3.3), comps=[label(name, 0.35, "#ffffff", PROMPT, 21)])]
-        if name == "tut_7":
-            children.append(obj("call_out", pos=(0, -2.6), comps=[label("", 0.3, "#ffffff", PROMPT, 21)]))
-        steps.append(obj(name, active=False, children=children,
-                         comps=[sprite("tutorial hint", (9.0, 1.4), [0.1, 0.1, 0.1, 0.8], PROMPT, 20)], pos=(0, 0)))
-    thanks = obj("tut_Tankyou_Panel", active=False, children=[
-        obj("black_screen", comps=[sprite("thank you", FULL, [0, 0, 0, 0.6], PROMPT, 22), collider3d(FULL),
-                                   comp("Button", target="UI Root", method="Tutorial_thankyou")])])
-    return obj("tutorial", children=steps + [thanks])
 
 
 def ui_objects():

@@ -45,7 +45,7 @@ TEST_F(Hospital2GameplayScreen, TheScreensReferencesAreWired) {
         EXPECT_TRUE(*ref);
     EXPECT_NE(ui.level_mag_obj.get(), nullptr);
     EXPECT_NE(ui.cust_mang_obj.get(), nullptr);
-    EXPECT_EQ(ui.all_collider_go.size(), 12u);
+    EXPECT_EQ(ui.all_collider_go.size(), 11u);  // four rooms, five counters, two sofas
     EXPECT_EQ(ui.foodCounter.size(), 5u);
     for (const engine::ObjectRef& station : ui.all_collider_go) EXPECT_TRUE(station);
     for (const char* child : {"fail_prompt/no_touch", "comp_prompt1/no_touch", "comp_prompt2/no_touch",
