@@ -4,37 +4,24 @@
 // puts one serving back (two from item level 2). The machine has no per-frame work.
 #pragma once
 
-#include "engine/component.h"
-#include "engine/object_ref.h"
-#include "engine/routine.h"
-
-namespace engine {
-class Animator;
-}
+#include "level/hospital2_refill_machine.h"
 
 namespace game {
 
-class Hospital2_food_counter;
-
-class Hospital2_coffee_machine_working : public engine::Component {
+class Hospital2_coffee_machine_working : public Hospital2RefillMachine {
     WS_COMPONENT(Hospital2_coffee_machine_working)
 public:
     static constexpr const char* BREWING_STATE = "MachineLight";
     static constexpr const char* FILLED_STATE = "fill_coffee";
 
-    engine::CompRef<engine::Animator> animator;  // on this object; off while idle
-    engine::ObjectRef uimanagar;                 // "UI Root", the in-level screen
-    bool isworking = false;                      // a refill runs
+    static void declare(engine::TypeBuilder<Hospital2_coffee_machine_working>& t) {
+        t.inherit<Hospital2RefillMachine>();
+    }
 
-    static void declare(engine::TypeBuilder<Hospital2_coffee_machine_working>& t);
-
-    void start() override;
-
-    // The refill: brew for the counter's `waiting_time_in_sec`, then restock it and go idle.
-    engine::Routine WorkingStart();
-
-private:
-    Hospital2_food_counter* counter() const;
+protected:
+    // Lit and brewing while it works; done, it shows the filled look and stops.
+    void begin_work(engine::Animator* a) override;
+    void end_work(engine::Animator* a) override;
 };
 
 }  // namespace game

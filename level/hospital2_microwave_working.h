@@ -4,31 +4,20 @@
 // back (two from item level 2). It has no per-frame work.
 #pragma once
 
-#include "engine/animator.h"
-#include "engine/component.h"
-#include "engine/object_ref.h"
-#include "engine/routine.h"
+#include "level/hospital2_refill_machine.h"
 
 namespace game {
 
-class Hospital2_food_counter;
-
-class Hospital2_microwave_working : public engine::Component {
+class Hospital2_microwave_working : public Hospital2RefillMachine {
     WS_COMPONENT(Hospital2_microwave_working)
 public:
-    engine::CompRef<engine::Animator> animator;  // on this object; off while idle
-    engine::ObjectRef uimanagar;                 // "UI Root", the in-level screen
-    bool isworking = false;                      // a refill runs
+    static void declare(engine::TypeBuilder<Hospital2_microwave_working>& t) { t.inherit<Hospital2RefillMachine>(); }
 
-    static void declare(engine::TypeBuilder<Hospital2_microwave_working>& t);
-
-    void start() override;
-
-    // The refill: run for the counter's `waiting_time_in_sec`, then restock it and go idle.
-    engine::Routine WorkingStart();
-
-private:
-    Hospital2_food_counter* counter() const;
+protected:
+    // Its animator plays its own look while enabled; no state is asked for by name. Done, it
+    // goes dark: the animator off and its picture hidden.
+    void begin_work(engine::Animator* a) override;
+    void end_work(engine::Animator* a) override;
 };
 
 }  // namespace game

@@ -3,35 +3,18 @@
 #include <gtest/gtest.h>
 
 #include "engine/collider.h"
+#include "hospital2_screen_scene.h"
 #include "hud/hospital2_ui_manager.h"
-#include "hud_scene.h"
 #include "level/hospital2_player.h"
-#include "level/hospital2_scene_fixture.h"
 #include "shell/loading_script.h"
 #include "shell/tarvex_engine.h"
 
 namespace game::testing {
 namespace {
 
-class Hospital2GameplayScreen : public Hospital2SceneFixture {
+class Hospital2GameplayScreen : public Hospital2ScreenScene {
 protected:
-    void SetUp() override {
-        Hospital2SceneFixture::SetUp();
-        reset_hud_statics();
-        world->prefs().set_int("isHospitalTutorial", 0);
-        world->prefs().set_int("is_tuto_Level_1", 0);
-    }
-    void TearDown() override {
-        Hospital2SceneFixture::TearDown();
-        reset_hud_statics();
-    }
     Hospital2_UIManager& screen() { return *world->find("UI Root")->get_component<Hospital2_UIManager>(); }
-    void tap(engine::Object& target) {
-        engine::Touch touch;
-        world->input().world_to_screen(target.position(), touch.x, touch.y);
-        world->input().add_touch(touch);
-        world->step(FRAME);
-    }
 };
 
 TEST_F(Hospital2GameplayScreen, TheScreensReferencesAreWired) {

@@ -1,35 +1,15 @@
 // The level prompts in the second hospital's real level scene: its buttons reach them.
 #include <gtest/gtest.h>
 
-#include "engine/input.h"
+#include "hospital2_screen_scene.h"
 #include "hud/hospital2_level_prompts.h"
 #include "hud/hospital2_ui_manager.h"
-#include "hud_scene.h"
-#include "level/hospital2_scene_fixture.h"
 
 namespace game::testing {
 namespace {
 
-class Hospital2LevelPromptsScene : public Hospital2SceneFixture {
+class Hospital2LevelPromptsScene : public Hospital2ScreenScene {
 protected:
-    void SetUp() override {
-        Hospital2SceneFixture::SetUp();
-        reset_hud_statics();
-        world->prefs().set_int("isHospitalTutorial", 0);
-        world->prefs().set_int("is_tuto_Level_1", 0);
-    }
-    void TearDown() override {
-        Hospital2SceneFixture::TearDown();
-        reset_hud_statics();
-    }
-    void tap(const std::string& path) {
-        engine::Object* target = world->find(path);
-        ASSERT_NE(target, nullptr) << path;
-        engine::Touch touch;
-        world->input().world_to_screen(target->position(), touch.x, touch.y);
-        world->input().add_touch(touch);
-        world->step(FRAME);
-    }
     bool shown(const std::string& path) const {
         engine::Object* o = world->find_any(path);
         return o && o->active_in_hierarchy();

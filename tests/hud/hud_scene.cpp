@@ -1,12 +1,7 @@
 #include "hud_scene.h"
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <map>
 
-#include "engine/log.h"
 #include "engine/settings_store.h"
 #include "hud/ui_objects.h"
 #include "level/level_over.h"
@@ -16,6 +11,7 @@
 #include "shell/loading_script.h"
 #include "shell/sound_handler.h"
 #include "shell/tarvex_engine.h"
+#include "support/json_scene.h"
 
 namespace game::testing {
 
@@ -191,9 +187,8 @@ void reset_hud_statics() {
 
 template <class Screen>
 void HudScene<Screen>::SetUp() {
-    engine::set_log_to_stderr(false);
+    SceneFixture::SetUp();
     reset_hud_statics();
-    world = std::make_unique<engine::World>();
     world->set_prefs(engine::SettingsStore::in_memory());
     world->random().seed(7);
     looks = std::make_unique<engine::Presentation>(*world);
@@ -211,14 +206,13 @@ void HudScene<Screen>::SetUp() {
 template <class Screen>
 void HudScene<Screen>::TearDown() {
     looks.reset();
-    world.reset();
+    SceneFixture::TearDown();
     platform::services() = m_saved_services;
     reset_hud_statics();
 }
 
 template <class Screen>
 void HudScene<Screen>::load(LevelSetup setup) {
-    namespace fs = std::filesystem;
     home_script::mode1_level_no = setup.level;
     prefs().set_int(TutorialFlags::IS_HOSPITAL_TUTORIAL, setup.tutorial ? 1 : 0);
     prefs().set_int(TutorialFlags::IS_TUTO_LEVEL_1, setup.tutorial ? 1 : 0);
@@ -227,15 +221,7 @@ void HudScene<Screen>::load(LevelSetup setup) {
                                 Names::food_counters(), std::is_same_v<Screen, Hospital2_UIManager>);
     if constexpr (std::is_same_v<Screen, Hospital2_UIManager>)
         scene["objects"][0]["components"] = {{{"type", "Hospital2_player"}, {"p_img", "Player/p_img"}}};
-    static int counter = 0;
-    const fs::path dir = fs::temp_directory_path() / ("wardshift-hud-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    const std::string name = "hud_level" + std::to_string(++counter);
-    std::ofstream(dir / (name + ".json")) << scene.dump();
-    world->set_scenes_dir(dir);
-    auto loaded = world->load_scene_now(name);
-    fs::remove(dir / (name + ".json"));
-    ASSERT_TRUE(loaded.ok()) << loaded.error();
+    ASSERT_NO_FATAL_FAILURE(load_json_scene(*world, scene, "hud_level"));
 
     engine::Object* player = find("Player");
     walker = HudFakePart::add_to(*player, Traits::NURSE_WALKER_TYPE);
@@ -283,11 +269,7 @@ template <class Screen>
 void HudScene<Screen>::tap(const std::string& path) {
     engine::Object* o = find(path);
     ASSERT_NE(o, nullptr) << path;
-    engine::Touch touch;
-    world->input().world_to_screen(o->position(), touch.x, touch.y);
-    touch.phase = engine::TouchPhase::Began;
-    world->input().add_touch(touch);
-    step();
+    SceneFixture::tap(*o);
 }
 
 template class HudScene<Hospital2_UIManager>;

@@ -31,6 +31,7 @@
 #include "platform/fake_game_services.h"
 #include "platform/main_thread_queue.h"
 #include "platform/services.h"
+#include "support/scene_fixture.h"
 
 namespace game::testing {
 
@@ -107,12 +108,11 @@ engine::Json hud_scene_json(const char* screen, const char* level_manager, const
 void reset_hud_statics();
 
 template <class Screen>
-class HudScene : public ::testing::Test {
+class HudScene : public SceneFixture {
 public:
     using Names = HudHospital<Screen>;
     using Traits = typename Names::Traits;
     using CustomerManager = typename Names::CustomerManager;
-    static constexpr double FRAME = 1.0 / 60;
 
 protected:
     void SetUp() override;
@@ -120,10 +120,6 @@ protected:
 
     // Loads the level and runs its first frame, in which everything starts.
     void load(LevelSetup setup = {});
-    void step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) world->step(FRAME);
-    }
-    void run(double seconds) { step(static_cast<int>(seconds / FRAME + 0.5)); }
 
     Screen& screen() { return *m_screen; }
     engine::Object* find(const std::string& path) const { return world->find_any(path); }
@@ -141,10 +137,9 @@ protected:
 
     // A character inside the hospital: a patient, or the companion of `parent`.
     engine::Object* add_patient(const std::string& name, engine::Object* parent = nullptr);
-    // A touch at the centre of the object's collider, then one frame.
+    // A touch where the object stands, then one frame.
     void tap(const std::string& path);
 
-    std::unique_ptr<engine::World> world;
     std::unique_ptr<engine::Presentation> looks;
     platform::MainThreadQueue queue;
     platform::FakeGameServices game_services{queue};

@@ -6,10 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -24,6 +20,7 @@
 #include "level/tutorial_flags.h"
 #include "shell/home_script.h"
 #include "shell/sound_handler.h"
+#include "support/json_scene.h"
 
 namespace game::testing {
 
@@ -106,7 +103,7 @@ public:
                 {{{"name", "Exit_reception"}, {"children", {{{"name", "request_bg"}, {"active", false}}}}}}}},
               {{"name", "customer_manager"},
                {"components", {{{"type", Scene::LEVEL_MANAGER}}, manager}}}}}};
-        load_json(scene);
+        load_json_scene(world, scene, "level");
         for (auto& tmpl : world.find_any("templates")->children()) {
             FakeVisitPart::add_to(*tmpl, std::string(Traits::HOLDER_TYPE));
             FakeVisitPart::add_to(*tmpl, std::string(Traits::WALKER_TYPE))->set_enabled(false);
@@ -163,19 +160,6 @@ private:
                   {{"name", "2D"}},
                   {{"name", "back_sitting_anim"}},
                   {{"name", "sitting_anim"}}}}};
-    }
-
-    void load_json(const engine::Json& scene) {
-        namespace fs = std::filesystem;
-        static int counter = 0;
-        const fs::path dir = fs::temp_directory_path() / ("wardshift-level-" + std::to_string(::getpid()));
-        fs::create_directories(dir);
-        const std::string name = "scene" + std::to_string(++counter);
-        std::ofstream(dir / (name + ".json")) << scene.dump();
-        world.set_scenes_dir(dir);
-        auto r = world.load_scene_now(name);
-        fs::remove(dir / (name + ".json"));
-        ASSERT_TRUE(r.ok()) << r.error();
     }
 };
 

@@ -7,15 +7,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <string>
 
-#include "engine/log.h"
 #include "engine/object.h"
 #include "engine/world.h"
-#include "level/hospital2_customer_manager.h"
-#include "shell/home_script.h"
-#include "shell/sound_handler.h"
+#include "support/scene_fixture.h"
 
 namespace game::testing {
 
@@ -24,26 +20,14 @@ inline std::filesystem::path hospital2_source_root() {
     return WARDSHIFT_SOURCE_DIR;
 }
 
-class Hospital2SceneFixture : public ::testing::Test {
+class Hospital2SceneFixture : public SceneFixture {
 protected:
-    static constexpr double FRAME = 1.0 / 60;
     static constexpr const char* SCENE = "hospital2_gameplay";
 
     void SetUp() override {
-        engine::set_log_to_stderr(false);
-        reset_statics();
-        world = std::make_unique<engine::World>();
+        SceneFixture::SetUp();
         world->set_scenes_dir(hospital2_source_root() / "scenes");
         world->random().seed(7);
-    }
-    void TearDown() override {
-        world.reset();
-        reset_statics();
-    }
-    static void reset_statics() {
-        home_script::reset_level_progress();
-        Hospital2_customer_manager::reset_level_counters();
-        SoundHandler::reset_flags();
     }
 
     // Loads the scene and runs its first frame, in which every component starts.
@@ -51,9 +35,6 @@ protected:
         auto r = world->load_scene_now(SCENE);
         ASSERT_TRUE(r.ok()) << r.error();
         world->step(FRAME);
-    }
-    void run(double seconds) {
-        for (int i = 0, n = static_cast<int>(seconds / FRAME + 0.5); i < n; ++i) world->step(FRAME);
     }
 
     // The first object, active or not, that `path` reaches: its first name anywhere in the tree,
@@ -83,8 +64,6 @@ protected:
         for (auto& r : world->roots()) visit(*r);
         return n;
     }
-
-    std::unique_ptr<engine::World> world;
 };
 
 }  // namespace game::testing

@@ -2,37 +2,29 @@
 // colour and a one-shot effect that hides itself.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 #include "engine/animator.h"
-#include "engine/log.h"
 #include "engine/object.h"
 #include "engine/settings_store.h"
 #include "engine/sprite.h"
 #include "engine/world.h"
-#include "json_scene.h"
 #include "level/hospital2_food_counter.h"
 #include "level/hospital2_microwave_working.h"
 #include "level/hospital2_particle_deactivate.h"
 #include "level/hospital2_update_color.h"
 #include "shell/sound_handler.h"
+#include "support/json_scene.h"
+#include "support/scene_fixture.h"
 
 namespace game::testing {
 namespace {
 
-constexpr double FRAME = 1.0 / 60;
-
-class SmallStationsTest : public ::testing::Test {
+class SmallStationsTest : public SceneFixture {
 protected:
     void SetUp() override {
-        engine::set_log_to_stderr(false);
-        world = std::make_unique<engine::World>();
+        SceneFixture::SetUp();
         world->set_prefs(engine::SettingsStore::in_memory());
-        SoundHandler::reset_flags();
-    }
-    void run(double seconds) {
-        for (int i = 0, n = static_cast<int>(seconds / FRAME + 0.5); i < n; ++i) world->step(FRAME);
     }
 
     // "Food3" with its looks (one serving at level 1, two at levels 2 and 3) and the microwave.
@@ -75,8 +67,6 @@ protected:
         for (auto& child : counter().current_look()->children()) n += child->name() == "item" && child->active_self();
         return n;
     }
-
-    std::unique_ptr<engine::World> world;
 };
 
 TEST_F(SmallStationsTest, TheMicrowaveRefillsOneServingAtItemLevelOneAndTwoAbove) {

@@ -5,35 +5,28 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/collider.h"
-#include "engine/input.h"
 #include "engine/label.h"
-#include "engine/log.h"
 #include "engine/object.h"
 #include "engine/settings_store.h"
 #include "engine/world.h"
-#include "json_scene.h"
 #include "level/hospital_customer.h"
 #include "level/hospital_customer_manager.h"
 #include "room_fakes.h"
-#include "shell/home_script.h"
+#include "support/json_scene.h"
+#include "support/scene_fixture.h"
 
 namespace game::testing {
 namespace {
 
-constexpr double FRAME = 1.0 / 60;
-
-class HospitalRoomsTest : public ::testing::Test {
+class HospitalRoomsTest : public SceneFixture {
 protected:
     void SetUp() override {
-        engine::set_log_to_stderr(false);
-        world = std::make_unique<engine::World>();
+        SceneFixture::SetUp();
         world->set_prefs(engine::SettingsStore::in_memory());
-        home_script::reset_level_progress();
         Hospital_customer_manager::reset_level_counters();
     }
 
@@ -68,10 +61,7 @@ protected:
         engine::Object* o = world->find_any(path);
         ASSERT_NE(o, nullptr) << path;
         if (auto* c = o->get_component<engine::BoxCollider2D>()) c->set_enabled(true);
-        engine::Touch touch;
-        world->input().world_to_screen(o->position(), touch.x, touch.y);
-        world->input().add_touch(touch);
-        world->step(FRAME);
+        SceneFixture::tap(*o);
     }
 
     RoomFake& play_state() { return *RoomFake::on(world->find("Player"), "Hospital_player"); }
@@ -83,8 +73,6 @@ protected:
     std::string badge_text(int n) {
         return world->find_any("rooms/room" + std::to_string(n) + "/orderNumber")->get_component<engine::TextMesh>()->text();
     }
-
-    std::unique_ptr<engine::World> world;
 
 private:
     static engine::Json room_json(int number, int store_number, float x) {

@@ -26,16 +26,16 @@
 #include "level/hospital2_rooms.h"
 #include "level/level_over.h"
 #include "level/tutorial_flags.h"
-#include "json_scene.h"
 #include "room_fakes.h"
 #include "shell/home_script.h"
 #include "shell/sound_handler.h"
+#include "support/json_scene.h"
+#include "support/scene_fixture.h"
 
 namespace game::testing {
 
-class Hospital2RoomsScene : public ::testing::Test {
+class Hospital2RoomsScene : public SceneFixture {
 protected:
-    static constexpr double FRAME = 1.0 / 60;
     static constexpr const char* HOLDER = "Hospital2_wayHolder";
     static constexpr const char* WALKER = "Hospital2_waymover";
     static constexpr const char* DOCTOR = "Hospital2_doctor";
@@ -43,17 +43,13 @@ protected:
     static constexpr const char* SCREEN = "Hospital2_UIManager";
 
     void SetUp() override {
-        engine::set_log_to_stderr(false);
-        world = std::make_unique<engine::World>();
+        SceneFixture::SetUp();
         world->set_prefs(engine::SettingsStore::in_memory());
-        home_script::reset_level_progress();
-        Hospital2_customer_manager::reset_level_counters();
-        SoundHandler::reset_flags();
         LevelOver::flag = nullptr;
     }
     void TearDown() override {
         LevelOver::flag = nullptr;
-        world.reset();
+        SceneFixture::TearDown();
     }
 
     void set_first_level_tutorial(bool on) {
@@ -102,19 +98,12 @@ protected:
         step();
     }
 
-    void step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) world->step(FRAME);
-    }
-    void run(double seconds) { step(static_cast<int>(seconds / FRAME + 0.5)); }
-
+    using SceneFixture::tap;
     // A touch on the object's position, delivered in the next frame.
     void tap(const std::string& path) {
         engine::Object* o = world->find_any(path);
         ASSERT_NE(o, nullptr) << path;
-        engine::Touch touch;
-        world->input().world_to_screen(o->position(), touch.x, touch.y);
-        world->input().add_touch(touch);
-        step();
+        tap(*o);
     }
 
     // The room selection for a patient of room `room`, as the tap at the desk starts it.
@@ -181,8 +170,6 @@ protected:
         auto* a = o ? o->get_component<engine::Animator>() : nullptr;
         return a ? a->current_state() : "(none)";
     }
-
-    std::unique_ptr<engine::World> world;
 
 private:
     static engine::Json sprite(const std::string& picture = "") {

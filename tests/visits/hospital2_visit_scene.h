@@ -9,23 +9,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/animator.h"
 #include "engine/collider.h"
-#include "engine/log.h"
 #include "engine/object.h"
 #include "engine/routine.h"
 #include "engine/sprite.h"
 #include "engine/world.h"
+#include "hospital2_patient_scene.h"
 #include "level/hospital2_customer.h"
 #include "level/hospital2_customer_manager.h"
 #include "level/hospital2_player.h"
-#include "shell/home_script.h"
-#include "shell/sound_handler.h"
 #include "visits/hospital2_way_holder.h"
 #include "visits/hospital2_waymover.h"
 #include "visits/patient_routes.h"
@@ -89,44 +85,18 @@ public:
     }
 };
 
-class Hospital2VisitScene : public ::testing::Test {
+class Hospital2VisitScene : public Hospital2PatientScene {
 protected:
-    static constexpr double FRAME = 1.0 / 60;
     static constexpr const char* DISEASE = "11";
 
     void SetUp() override {
-        engine::set_log_to_stderr(false);
-        reset_statics();
-        world = std::make_unique<engine::World>();
+        Hospital2PatientScene::SetUp();
         world->random().seed(3);
         world->prefs().set_int("isHospitalTutorial", 0);
         world->prefs().set_int("is_tuto_Level_1", 0);
         world->prefs().set_int("Hospital2room12_buy", 1);
         build();
         step();
-    }
-    void TearDown() override {
-        world.reset();
-        reset_statics();
-    }
-    static void reset_statics() {
-        home_script::reset_level_progress();
-        Hospital2_customer_manager::reset_level_counters();
-        SoundHandler::reset_flags();
-    }
-
-    // ---- running ----
-    void step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) world->step(FRAME);
-    }
-    void run(double seconds) { step(static_cast<int>(seconds / FRAME + 0.5)); }
-    // Frames run until `done` holds, for at most `seconds`; false when it never did.
-    bool run_until(const std::function<bool()>& done, double seconds = 10) {
-        for (int i = 0, n = static_cast<int>(seconds / FRAME); i < n; ++i) {
-            if (done()) return true;
-            world->step(FRAME);
-        }
-        return done();
     }
 
     // ---- patients ----
@@ -174,28 +144,13 @@ protected:
         walker(p)->targetPosition = point_position(point);
         holder(p)->moving();
     }
-    engine::Object* companion_of(engine::Object* p) { return holder(p)->customer_child.get(); }
-
-    static Hospital2_wayHolder* holder(engine::Object* p) { return p->get_component<Hospital2_wayHolder>(); }
-    static Hospital2_waymover* walker(engine::Object* p) { return p->get_component<Hospital2_waymover>(); }
-    static Hospital2_customer* record(engine::Object* p) { return p->get_component<Hospital2_customer>(); }
     static engine::BoxCollider2D* collider(engine::Object* p) { return p->get_component<engine::BoxCollider2D>(); }
     static StageProbe* probe(engine::Object* p) { return p->get_component<StageProbe>(); }
     static engine::Object* child(engine::Object* p, const std::string& path) { return p->find_child(path); }
-    static bool shown(engine::Object* p, const std::string& path) {
-        engine::Object* c = p->find_child(path);
-        return c && c->active_self();
-    }
     // The patience bar now shown, when its object is still there and not on its way out.
     static engine::Object* bar_of(engine::Object* p) {
         engine::Object* bar = holder(p)->fillbar.get();
         return bar && !bar->is_being_destroyed() ? bar : nullptr;
-    }
-    static std::vector<std::string> route_names(engine::Object* p) {
-        std::vector<std::string> out;
-        const Route& route = *holder(p)->waypoints;
-        for (int i = 0; i < static_cast<int>(route.size()); ++i) out.push_back(PatientRoutes::name_at(route, i));
-        return out;
     }
     static bool contains(const std::vector<std::string>& list, const std::string& v) {
         return std::find(list.begin(), list.end(), v) != list.end();
@@ -218,25 +173,11 @@ protected:
 
 public:
     // Reached by the case tables' set-up functions too.
-    std::unique_ptr<engine::World> world;
+    using Hospital2PatientScene::world;
     Hospital2_customer_manager* cm = nullptr;
     Hospital2_player* ps = nullptr;
 
 private:
-    // Parents of points stand at the origin, so a local position is where the object is.
-    engine::Object* make(const std::string& name, engine::Object* parent = nullptr, engine::Vec3 at = {}) {
-        engine::Object* o = world->create_object(name, parent);
-        o->set_local_position(at);
-        return o;
-    }
-    engine::Object* way(const std::string& name, engine::Object* parent, engine::Vec3 at, const std::string& call1 = "",
-                        const std::string& call2 = "") {
-        engine::Object* o = make(name, parent, at);
-        auto* p = o->add_component<wayPoint>();
-        p->callFunction = call1;
-        p->callFunction_2 = call2;
-        return o;
-    }
     engine::Sprite* sprite(engine::Object* o, const std::string& picture = "", const std::string& layer = "Default") {
         auto* s = o->add_component<engine::Sprite>();
         s->set_picture(picture);

@@ -9,27 +9,23 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/animation.h"
 #include "engine/animator.h"
 #include "engine/collider.h"
-#include "engine/log.h"
 #include "engine/object.h"
 #include "engine/settings_store.h"
 #include "engine/sprite.h"
 #include "engine/world.h"
+#include "hospital2_patient_scene.h"
 #include "level/hospital2_customer.h"
 #include "level/hospital2_customer_manager.h"
 #include "level/hospital2_player.h"
 #include "level/hospital2_rooms.h"
 #include "level/hospital2_treatment.h"
-#include "shell/home_script.h"
-#include "shell/sound_handler.h"
 #include "visits/hospital2_interior_visit.h"
 #include "visits/hospital2_way_holder.h"
 #include "visits/hospital2_waymover.h"
@@ -66,9 +62,8 @@ public:
     void PayBill() { calls.push_back("PayBill"); }
 };
 
-class InteriorVisitScene : public ::testing::Test {
+class InteriorVisitScene : public Hospital2PatientScene {
 protected:
-    static constexpr double FRAME = 1.0 / 60;
     static constexpr const char* INTERIOR = "room_interior/room_interior_11";
     static constexpr const char* INSIDE = "room_interior/room_interior_11/room_inside";
     // Where the interior points stand (the level scene's layout).
@@ -81,34 +76,11 @@ protected:
     };
 
     void SetUp() override {
-        engine::set_log_to_stderr(false);
-        reset_statics();
-        world = std::make_unique<engine::World>();
+        Hospital2PatientScene::SetUp();
         world->set_prefs(engine::SettingsStore::in_memory());
         world->random().seed(5);
         build();
         step();
-    }
-    void TearDown() override {
-        world.reset();
-        reset_statics();
-    }
-    static void reset_statics() {
-        home_script::reset_level_progress();
-        Hospital2_customer_manager::reset_level_counters();
-        SoundHandler::reset_flags();
-    }
-
-    void step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) world->step(FRAME);
-    }
-    void run(double seconds) { step(static_cast<int>(seconds / FRAME + 0.5)); }
-    bool run_until(const std::function<bool()>& done, double seconds = 10) {
-        for (int i = 0, n = static_cast<int>(seconds / FRAME); i < n; ++i) {
-            if (done()) return true;
-            world->step(FRAME);
-        }
-        return done();
     }
 
     void set_interior_open(bool open) { world->find_any(INSIDE)->set_active(open); }
@@ -162,17 +134,10 @@ protected:
         return run_until([&] { return record(p)->current_pos == pos && walker(p)->currentWaypoint == -1; });
     }
 
-    engine::Object* companion_of(engine::Object* p) { return holder(p)->customer_child.get(); }
     Hospital2_rooms* room() { return world->find("rooms/room11")->get_component<Hospital2_rooms>(); }
-    static Hospital2_wayHolder* holder(engine::Object* p) { return p->get_component<Hospital2_wayHolder>(); }
-    static Hospital2_waymover* walker(engine::Object* p) { return p->get_component<Hospital2_waymover>(); }
-    static Hospital2_customer* record(engine::Object* p) { return p->get_component<Hospital2_customer>(); }
     static Hospital2_interior_visit* visit(engine::Object* p) { return Hospital2_interior_visit::of(*p); }
     static std::vector<std::string>& calls(engine::Object* p) { return p->get_component<InteriorStageProbe>()->calls; }
-    static bool shown(engine::Object* o, const std::string& path) {
-        engine::Object* c = o ? o->find_child(path) : nullptr;
-        return c && c->active_self();
-    }
+    using Hospital2PatientScene::shown;
     bool shown(const std::string& path) const {
         engine::Object* o = world->find_any(path);
         return o && o->active_self();
@@ -180,12 +145,6 @@ protected:
     static engine::Sprite* sprite_at(engine::Object* o, const std::string& path) {
         engine::Object* c = o ? o->find_child(path) : nullptr;
         return c ? c->get_component<engine::Sprite>() : nullptr;
-    }
-    static std::vector<std::string> route_names(engine::Object* p) {
-        std::vector<std::string> out;
-        const Route& route = *holder(p)->waypoints;
-        for (int i = 0; i < static_cast<int>(route.size()); ++i) out.push_back(PatientRoutes::name_at(route, i));
-        return out;
     }
     static std::vector<std::string> interior_names(std::initializer_list<int> points) {
         std::vector<std::string> out;
@@ -200,21 +159,7 @@ protected:
         return world->find_any(std::string(INSIDE) + "/Door")->get_component<engine::Animation>()->current_clip();
     }
 
-    std::unique_ptr<engine::World> world;
-
 private:
-    engine::Object* make(const std::string& name, engine::Object* parent = nullptr, engine::Vec3 at = {}) {
-        engine::Object* o = world->create_object(name, parent);
-        o->set_local_position(at);
-        return o;
-    }
-    void way(const std::string& name, engine::Object* parent, engine::Vec3 at, const std::string& call1 = "",
-             const std::string& call2 = "") {
-        engine::Object* o = make(name, parent, at);
-        auto* p = o->add_component<wayPoint>();
-        p->callFunction = call1;
-        p->callFunction_2 = call2;
-    }
     static engine::Sprite* sprite(engine::Object* o, int order = 0) {
         auto* s = o->add_component<engine::Sprite>();
         s->set_sorting_order(order);
