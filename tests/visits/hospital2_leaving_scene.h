@@ -11,32 +11,25 @@
 #include "engine/sprite.h"
 #include "hospital2_visit_scene.h"
 #include "level/hospital2_customer_manager.h"
+#include "support/test_component.h"
 #include "visits/hospital_lift_anim.h"
 
 namespace game::testing {
 
 // Counts the openings asked of a door part.
-class DoorProbe : public engine::Component {
+class DoorProbe : public TestComponent<DoorProbe> {
 public:
+    static constexpr const char* TYPE_NAME = "DoorProbe";
     int openings = 0;
-    static const engine::ComponentType& static_type() {
-        static const engine::ComponentType t = engine::build_component_type<DoorProbe>("DoorProbe");
-        return t;
-    }
-    const engine::ComponentType& type() const override { return static_type(); }
     static void declare(engine::TypeBuilder<DoorProbe>& t) { t.method("open_door", &DoorProbe::open_door); }
     void open_door() { ++openings; }
 };
 
 // Notes the cash-desk patience bar asked of a patient (its holder's own comes later).
-class CashDeskProbe : public engine::Component {
+class CashDeskProbe : public TestComponent<CashDeskProbe> {
 public:
+    static constexpr const char* TYPE_NAME = "CashDeskProbe";
     std::vector<engine::ObjectRef> asked;
-    static const engine::ComponentType& static_type() {
-        static const engine::ComponentType t = engine::build_component_type<CashDeskProbe>("CashDeskProbe");
-        return t;
-    }
-    const engine::ComponentType& type() const override { return static_type(); }
     static void declare(engine::TypeBuilder<CashDeskProbe>& t) {
         t.method("Cash_counter_waiting", &CashDeskProbe::Cash_counter_waiting);
     }

@@ -22,6 +22,7 @@
 #include "level/hospital2_customer.h"
 #include "level/hospital2_customer_manager.h"
 #include "level/hospital2_player.h"
+#include "support/test_component.h"
 #include "visits/hospital2_way_holder.h"
 #include "visits/hospital2_waymover.h"
 #include "visits/patient_routes.h"
@@ -29,19 +30,15 @@
 namespace game::testing {
 
 // A room as the visit reads it, under the room class's type name; not in the registry.
-class FakeRoom : public engine::Component {
+class FakeRoom : public TestComponent<FakeRoom> {
 public:
+    static constexpr const char* TYPE_NAME = "Hospital2_rooms";
     bool isroom_empty = true;
     engine::ObjectRef room_customer;
     bool istest = false;
     int upgrade_value = 1;
     int counter_number = 0;
 
-    static const engine::ComponentType& static_type() {
-        static const engine::ComponentType t = engine::build_component_type<FakeRoom>("Hospital2_rooms");
-        return t;
-    }
-    const engine::ComponentType& type() const override { return static_type(); }
     static void declare(engine::TypeBuilder<FakeRoom>& t) {
         t.field("isroom_empty", &FakeRoom::isroom_empty)
             .field("room_customer", &FakeRoom::room_customer)
@@ -52,14 +49,10 @@ public:
 };
 
 // Notes the later stages of a visit that are reached by name on the patient object.
-class StageProbe : public engine::Component {
+class StageProbe : public TestComponent<StageProbe> {
 public:
+    static constexpr const char* TYPE_NAME = "StageProbe";
     std::vector<std::string> calls;
-    static const engine::ComponentType& static_type() {
-        static const engine::ComponentType t = engine::build_component_type<StageProbe>("StageProbe");
-        return t;
-    }
-    const engine::ComponentType& type() const override { return static_type(); }
     static void declare(engine::TypeBuilder<StageProbe>& t) {
         t.method("PayBill", &StageProbe::PayBill)
             .method("cust_next_request1", &StageProbe::cust_next_request1)

@@ -26,6 +26,7 @@
 #include "level/hospital2_player.h"
 #include "level/hospital2_rooms.h"
 #include "level/hospital2_treatment.h"
+#include "support/test_component.h"
 #include "visits/hospital2_interior_visit.h"
 #include "visits/hospital2_way_holder.h"
 #include "visits/hospital2_waymover.h"
@@ -34,14 +35,10 @@
 namespace game::testing {
 
 // Notes the stages of a visit reached by name on the patient object.
-class InteriorStageProbe : public engine::Component {
+class InteriorStageProbe : public TestComponent<InteriorStageProbe> {
 public:
+    static constexpr const char* TYPE_NAME = "InteriorStageProbe";
     std::vector<std::string> calls;
-    static const engine::ComponentType& static_type() {
-        static const engine::ComponentType t = engine::build_component_type<InteriorStageProbe>("InteriorStageProbe");
-        return t;
-    }
-    const engine::ComponentType& type() const override { return static_type(); }
     static void declare(engine::TypeBuilder<InteriorStageProbe>& t) {
         t.method("add_2Dbar_to_customer", &InteriorStageProbe::add_2Dbar_to_customer)
             .method("add_2Dbar_to_ICU", &InteriorStageProbe::add_2Dbar_to_ICU)
