@@ -7,6 +7,7 @@
 #include "hud/ui_objects.h"
 #include "hud_scene.h"
 #include "level/tutorial_flags.h"
+#include "staff/hospital2_skin_minigame1.h"
 
 namespace game::testing {
 namespace {
@@ -117,6 +118,55 @@ TEST_F(TutorialStepsTest, ThankYouHoldsTimeThenItsTapEndsTheTutorialAndTheLevel)
     Hospital2_UIManager::is_game_over = false;
     steps->Tutorial_thankyou();
     EXPECT_FALSE(Hospital2_UIManager::is_game_over);
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(TutorialStepsTest, TheTapStepOpensTheFirstPatientWhereverItsCloneStands) {
+    load_tutorial();
+    // Patients are clones under their template holder, not objects at the top of the scene.
+    engine::Object* patient = world->create_object("cust1", world->create_object("customer_templates"));
+    auto* c = patient->add_component<engine::BoxCollider2D>();
+    c->set_enabled(false);
+    find("tutorial/tut_3")->set_active(true);
+    world->time().time_scale = 0;
+    steps->tut3_false();
+    EXPECT_TRUE(c->enabled());
+    EXPECT_EQ(world->time().time_scale, 1.0f);
+    EXPECT_TRUE(shown("tutorial/tut_tapKey"));
+}
+
+TEST_F(TutorialStepsTest, TheSkinTestStepsChooseAndPlaceTheFirstBandage) {
+    load_tutorial();
+    Hospital2_Skin_minigame1::bandage_ID = Hospital2_Skin_minigame1::NONE;
+    engine::Object* tutorial = find("tutorial");
+    for (const char* panel : {"tut_17", "tut_18"}) world->create_object(panel, tutorial)->set_active(false);
+    engine::Object* panel = world->create_object("mini_game11", world->create_object("mini_games", find("UI Root")));
+    panel->set_active(false);
+    auto* game = panel->add_component<Hospital2_Skin_minigame1>();
+    engine::Object* bandage = world->create_object("bandage_1", world->create_object("Base_2", panel));
+    engine::Object* wound = world->create_object("single_1_wound", world->create_object("skin", panel));
+    auto* wound_tap = wound->add_component<engine::BoxCollider2D>();
+    panel->set_active(true);
+    ASSERT_EQ(game->bandage.size(), 1u);
+    ASSERT_TRUE(wound_tap->enabled());
+
+    find("tutorial/tut_17")->set_active(true);
+    steps->call("tut_17_false");
+    EXPECT_FALSE(shown("tutorial/tut_17"));
+    EXPECT_TRUE(shown("tutorial/tut_18"));
+    EXPECT_EQ(Hospital2_Skin_minigame1::bandage_ID, Hospital2_Skin_minigame1::SINGLE);
+    EXPECT_EQ(game->selected_bandage.get(), bandage);
+
+    steps->call("tut_18_false");
+    EXPECT_FALSE(shown("tutorial/tut_18"));
+    EXPECT_FALSE(wound_tap->enabled());
+    EXPECT_TRUE(game->bandage.empty());
+    EXPECT_EQ(game->Target.get(), wound);
 }
 
 }  // namespace

@@ -1,0 +1,257 @@
+// The skin test and the mini-game frame it runs in: the lab door opens the panel, bandages go
+// only on wounds of their shape, four covered wounds win, and the completion (once per
+// opening) turns the time left into the patient's bonus and closes the panel.
+#include "staff/hospital2_skin_minigame1.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/animation.h"
+#include "engine/collider.h"
+#include "engine/log.h"
+#include "engine/object.h"
+#include "engine/presentation.h"
+#include "engine/sprite.h"
+#include "engine/world.h"
+#include "hud/hospital2_ui_manager.h"
+#include "level/hospital2_customer.h"
+#include "level/hospital2_customer_manager.h"
+#include "level/hospital2_rooms.h"
+#include "level/tutorial_flags.h"
+#include "shell/sound_handler.h"
+#include "staff/hospital2_animation_events.h"
+#include "staff/hospital2_minigame_handler.h"
+#include "visits/hospital2_way_holder.h"
+
+namespace game::testing {
+namespace {
+
+constexpr double FRAME = 1.0 / 60;
+constexpr const char* PANEL = "UI Root/mini_games/mini_game11";
+// Tray order and the wound of each tray bandage.
+constexpr const char* WOUNDS[] = {"single_1_wound", "circle_2_wound", "squre_3_wound", "cross_4_wound"};
+constexpr const char* PICKS[] = {"single_bandage", "round_bandage", "square_bandage", "cross_bandage"};
+constexpr const char* COVERS[] = {"single_bandage_wound", "round_bandage_wound", "square_bandage_wound",
+                                  "cross_bandage_wound"};
+
+class SkinGame : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::set_log_to_stderr(false);
+        SoundHandler::isButtonClick = SoundHandler::is_minigame_complete = false;
+        Hospital2_UIManager::is_game_over = false;
+        Hospital2_Skin_minigame1::bandage_ID = Hospital2_Skin_minigame1::NONE;
+        world = std::make_unique<engine::World>();
+        world->set_prefs(engine::SettingsStore::in_memory());
+        looks = std::make_unique<engine::Presentation>(*world);
+
+        engine::Object* tutorial = world->create_object("tutorial");
+        for (const char* step : {"tut_16", "tut_16_1", "tut_19"}) world->create_object(step, tutorial)->set_active(false);
+        customers = world->create_object("customer_manager")->add_component<Hospital2_customer_manager>();
+
+        engine::Object* patient = world->create_object("cust3");
+        patient->add_component<Hospital2_customer>()->food_req_list = {"Food111"};
+        holder = patient->add_component<Hospital2_wayHolder>();
+        holder->cust_manage_obj = engine::CompRef<Hospital2_customer_manager>(customers);
+        lab = world->create_object("room11")->add_component<Hospital2_rooms>();
+
+        engine::Object* ui = world->create_object("UI Root");
+        blocker = world->create_object("sprite_no_touch_top", ui);
+        blocker->set_active(false);
+        build_panel(world->create_object("mini_games", ui));
+        door = world->create_object("ICU_Enter")->add_component<Hospital2_minigame_handler>();
+        door->mini_game_panel = engine::ObjectRef(panel);
+        door->room = game->room = engine::CompRef<Hospital2_rooms>(lab);
+        door->sprite_no_touch_top = engine::ObjectRef(blocker);
+        step();
+        lab->room_customer = engine::ObjectRef(patient);
+        holder->mini_game_bonus = -1;  // tells "written" from "left alone"
+    }
+
+    void build_panel(engine::Object* games) {
+        panel = world->create_object("mini_game11", games);
+        panel->set_active(false);
+        panel->add_component<engine::Animation>();
+        game = panel->add_component<Hospital2_Skin_minigame1>();
+        engine::Object* bar = world->create_object("time_bar", panel);
+        bar->add_component<engine::Sprite>();
+        game->bar = engine::ObjectRef(bar);
+        engine::ObjectRef* ticks[] = {&game->tick_1, &game->tick_2, &game->tick_3, &game->tick_4};
+        for (int i = 0; i < 4; ++i) {
+            engine::Object* tick = world->create_object("tick_" + std::to_string(i + 1), panel);
+            tick->set_active(false);
+            *ticks[i] = engine::ObjectRef(tick);
+        }
+        engine::Object* tray = world->create_object("Base_2", panel);
+        engine::Object* skin = world->create_object("skin", panel);
+        for (int i = 0; i < 4; ++i) {
+            engine::Object* piece = world->create_object("bandage_" + std::to_string(i + 1), tray);
+            world->create_object("picture", piece)->add_component<engine::Sprite>();
+            engine::Object* wound = world->create_object(WOUNDS[i], skin);
+            wound->add_component<engine::Sprite>()->set_picture(std::string("sore ") + WOUNDS[i]);
+            wound->add_component<engine::BoxCollider2D>();
+            world->create_object("Pop_up_Paticle", wound)->set_active(false);
+            // The wound's clip turns it covered half-way and counts it at its end.
+            engine::Clip clip;
+            clip.name = "place";
+            clip.length = 0.4;
+            clip.events = {{0.2, "Skin_Object_Change", {}}, {0.4, "Skin_Object_Placed", {}}};
+            wound->add_component<engine::Animation>()->add_clip(clip);
+            wound->add_component<Hospital2_Animation_Events>();
+        }
+    }
+
+    void step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) world->step(FRAME);
+    }
+    void run(double seconds) { step(static_cast<int>(seconds / FRAME + 0.5)); }
+    engine::Object* tray_piece(int i) { return panel->find_child("Base_2/bandage_" + std::to_string(i + 1)); }
+    engine::Object* wound(int i) { return panel->find_child(std::string("skin/") + WOUNDS[i]); }
+    std::string wound_picture(int i) { return wound(i)->get_component<engine::Sprite>()->picture(); }
+    bool wound_open(int i) { return wound(i)->get_component<engine::BoxCollider2D>()->enabled(); }
+    void pick(int i) { game->call(PICKS[i], tray_piece(i)->ref()); }
+    void cover(int wound_index, int method_index) { game->call(COVERS[method_index], wound(wound_index)->ref()); }
+    void open() {
+        door->on_tap();
+        step();
+    }
+    void cover_all() {
+        for (int i = 0; i < 4; ++i) {
+            pick(i);
+            cover(i, i);
+            run(0.5);
+        }
+    }
+
+    std::unique_ptr<engine::World> world;
+    std::unique_ptr<engine::Presentation> looks;
+    Hospital2_customer_manager* customers = nullptr;
+    Hospital2_wayHolder* holder = nullptr;
+    Hospital2_rooms* lab = nullptr;
+    Hospital2_minigame_handler* door = nullptr;
+    engine::Object* blocker = nullptr;
+    engine::Object* panel = nullptr;
+    Hospital2_Skin_minigame1* game = nullptr;
+};
+
+TEST_F(SkinGame, TheLabDoorOpensTheGameOverTheLevelAndEndsThePatientsBar) {
+    open();
+    EXPECT_TRUE(panel->active_self());
+    EXPECT_TRUE(blocker->active_self());
+    EXPECT_TRUE(customers->is_minigame);
+    EXPECT_TRUE(holder->stop_bar_bool);
+    EXPECT_TRUE(SoundHandler::isButtonClick);
+    EXPECT_EQ(game->bandage.size(), 4u);
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(wound_open(i)) << WOUNDS[i];
+    EXPECT_EQ(tray_piece(1)->children().front()->get_component<engine::Sprite>()->picture(), game->round_bandage_sprite);
+}
+
+TEST_F(SkinGame, TheLabDoorDoesNothingOnceTheLevelIsOver) {
+    Hospital2_UIManager::is_game_over = true;
+    open();
+    EXPECT_FALSE(panel->active_self());
+    EXPECT_FALSE(blocker->active_self());
+    EXPECT_FALSE(customers->is_minigame);
+}
+
+TEST_F(SkinGame, ABandageGoesOnlyOnTheWoundOfItsShape) {
+    open();
+    // None chosen yet, then the round bandage on the square and cross wounds: nothing.
+    cover(2, 2);
+    pick(1);
+    cover(2, 2);
+    cover(3, 3);
+    run(0.5);
+    EXPECT_TRUE(wound_open(2));
+    EXPECT_TRUE(wound_open(3));
+    EXPECT_EQ(game->bandage.size(), 4u);
+    EXPECT_EQ(tray_piece(1)->local_scale().x, Hospital2_Skin_minigame1::SELECTED_SCALE);
+    EXPECT_EQ(tray_piece(0)->local_scale().x, 1.0f);
+
+    cover(1, 1);
+    EXPECT_FALSE(wound_open(1));
+    EXPECT_TRUE(wound(1)->find_child("Pop_up_Paticle")->active_self());
+    EXPECT_EQ(game->bandage.size(), 3u);
+    run(0.5);
+    EXPECT_EQ(wound_picture(1), game->round_bandage_sprite);
+    EXPECT_TRUE(game->tick_1->active_self());
+    EXPECT_FALSE(game->tick_2->active_self());
+    EXPECT_EQ(wound_picture(0), "sore single_1_wound");
+}
+
+TEST_F(SkinGame, FourCoveredWoundsWinOnceAndTheCompletionHandsTheTestBack) {
+    open();
+    cover_all();  // about 2 s of the 15 s bar
+    EXPECT_EQ(world->prefs().get_int(Hospital2_Skin_minigame1::ACHIEVEMENT_COUNTER), 1);
+    EXPECT_TRUE(game->tick_4->active_self());
+    EXPECT_FALSE(game->is_completed()) << "the completion waits a moment after the win";
+    run(0.5);
+    ASSERT_TRUE(game->is_completed());
+    EXPECT_EQ(holder->mini_game_bonus, 30);
+    EXPECT_FALSE(customers->is_minigame);
+    EXPECT_FALSE(blocker->active_self());
+    EXPECT_TRUE(SoundHandler::is_minigame_complete);
+    EXPECT_TRUE(panel->active_self());
+    run(1.6);
+    EXPECT_FALSE(panel->active_self());
+    // A bar that would have run out later brings no second hand-back.
+    holder->mini_game_bonus = -1;
+    run(15);
+    EXPECT_EQ(holder->mini_game_bonus, -1);
+    EXPECT_EQ(world->prefs().get_int(Hospital2_Skin_minigame1::ACHIEVEMENT_COUNTER), 1);
+}
+
+TEST_F(SkinGame, ATimeOutHandsTheTestBackWithNoBonusAndNoCount) {
+    open();
+    pick(0);
+    cover(0, 0);
+    run(15.5);
+    ASSERT_TRUE(game->is_completed());
+    EXPECT_EQ(holder->mini_game_bonus, 0);
+    EXPECT_EQ(world->prefs().get_int(Hospital2_Skin_minigame1::ACHIEVEMENT_COUNTER), 0);
+    run(1.6);
+    EXPECT_FALSE(panel->active_self());
+    // Reopened: the tray is full again, the wounds bare, the shape still chosen.
+    open();
+    EXPECT_FALSE(game->is_completed());
+    EXPECT_EQ(game->bandage.size(), 4u);
+    EXPECT_TRUE(wound_open(0));
+    EXPECT_EQ(wound_picture(0), "sore single_1_wound");
+    EXPECT_EQ(Hospital2_Skin_minigame1::bandage_ID, Hospital2_Skin_minigame1::SINGLE);
+}
+
+TEST_F(SkinGame, TheBonusFollowsTheTimeLeft) {
+    struct Case {
+        float fill;
+        int bonus;
+    };
+    for (const Case c : {Case{1.0f, 30}, Case{0.7f, 30}, Case{0.6999f, 20}, Case{0.4f, 20}, Case{0.3999f, 10},
+                         Case{0.1f, 10}, Case{0.0999f, 0}, Case{0.0f, 0}})
+        EXPECT_EQ(MiniGameFrame::bonus_for(c.fill), c.bonus) << c.fill;
+}
+
+TEST_F(SkinGame, InTheFirstLevelsTutorialTheGameWaitsAtItsStartAndAfterTheFirstWound) {
+    world->prefs().set_int(TutorialFlags::IS_HOSPITAL_TUTORIAL, 1);
+    world->prefs().set_int(TutorialFlags::IS_TUTO_LEVEL_1, 1);
+    world->find_any("tutorial/tut_16")->set_active(true);
+    world->time().time_scale = 0;
+    open();
+    EXPECT_FALSE(world->find_any("tutorial/tut_16")->active_self());
+    step();
+    EXPECT_TRUE(world->find_any("tutorial/tut_16_1")->active_self());
+    EXPECT_EQ(world->time().time_scale, 0.0f);
+    run(20);
+    EXPECT_FALSE(game->is_completed()) << "the bar stands still while time is held";
+
+    world->time().time_scale = 1;
+    pick(0);
+    cover(0, 0);
+    run(0.5);
+    EXPECT_TRUE(world->find_any("tutorial/tut_19")->active_self());
+    EXPECT_EQ(world->time().time_scale, 0.0f);
+}
+
+}  // namespace
+}  // namespace game::testing
