@@ -15,11 +15,14 @@ LIFT_COLOUR = "#7f8c8d"
 DOOR_COLOUR = "#5d6d7e"
 
 
+HALL_MARKS = L.HALL_MARKS_LAYER
+
+
 def badge(size=0.45):
     """The order badge of a station: "order_img" and the queue place "orderNumber"."""
-    return [obj("order_img", pos=(0, 0.75), active=False, comps=[sprite("order_img", (size, size), "#c0392b", "UI", 1)]),
+    return [obj("order_img", pos=(0, 0.75), active=False, comps=[sprite("order_img", (size, size), "#c0392b", HALL_MARKS, 1)]),
             obj("orderNumber", pos=(0, 0.75), active=False,
-                comps=[label("1", 0.3, "#ffffff", "UI", 2, text_mesh=True)])]
+                comps=[label("1", 0.3, "#ffffff", HALL_MARKS, 2, text_mesh=True)])]
 
 
 def floors():
@@ -143,7 +146,7 @@ def counter(n):
 
 def cash_desk():
     return obj("Exit_reception", pos=L.CASH_DESK, children=[
-        obj("request_bg", pos=(0.3, 1.3), active=False, comps=[sprite("invoice", (0.6, 0.5), "#fdfefe", "UI", 1)]),
+        obj("request_bg", pos=(0.3, 1.3), active=False, comps=[sprite("invoice", (0.6, 0.5), "#fdfefe", HALL_MARKS, 1)]),
         obj("Exitreceptionist", pos=(-0.45, 0.55), scale=(0.7, 0.7, 0.7),
             comps=[sprite("cashier", (1.0, 1.6), "#f5cba7", "Floor", 4),
                    animator(["receptionist_idle", "receptionist_anim"], default="receptionist_idle")]),

@@ -5,6 +5,11 @@ upper one holds the four treatment rooms along one corridor. Two lifts join the 
 left and right walls. scenes/README.md gives the reasons for each choice.
 """
 
+# The hall's marks (request bubbles, patience bars, order badges, the nurse's hands-full texts):
+# the highest room layer, above everything of the hall but under the interiors, which are drawn
+# on "Characters" over the whole view.
+HALL_MARKS_LAYER = "room20"
+
 # Floors and lifts.
 FLOOR_SPLIT_Y = 0.0
 UPPER_CORRIDOR_Y = 0.45

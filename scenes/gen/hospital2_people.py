@@ -6,6 +6,7 @@ from scene_builder import (BACKDROP, animator, collider2d, comp, label, obj, spr
 import hospital2_layout as L
 
 CHARACTER_SCALE = (0.7, 0.7, 0.7)
+HALL_MARKS = L.HALL_MARKS_LAYER
 # Template characters by list; the female names get the female waiting voice.
 NORMAL_CUSTOMERS = [("kari", "#f1948a"), ("bruno", "#85c1e9"), ("nikki", "#f8c471")]
 NORMAL_SOFA = [("peppy", "#bb8fce"), ("otto", "#76d7c4"), ("milie", "#f0b27a")]
@@ -38,8 +39,8 @@ def patient_template(root, name, colour, companion=False):
     back_sitting = obj("back_sitting_anim", active=False, pos=(0, 1.2),
                        comps=[sprite(f"{name} back", (1.2, 2.2), colour, "Recep_wall2", -3011)])
     bubble = obj("resuest_bar", active=False, pos=(0.61, 2.47), children=[
-        obj("request_bg", comps=[sprite("bubble", (1.1, 0.9), "#fdfefe", "UI", -20)]),
-        obj("request_item", comps=[sprite("", (0.6, 0.6), None, "UI", -19)]),
+        obj("request_bg", comps=[sprite("bubble", (1.1, 0.9), "#fdfefe", HALL_MARKS, -20)]),
+        obj("request_item", comps=[sprite("", (0.6, 0.6), None, HALL_MARKS, -19)]),
     ])
     figure = obj("2D", active=False, children=[
         obj("walk2D", pos=(0, 1.4), children=[
@@ -78,7 +79,7 @@ def templates():
 
 
 def bar_template(name, interior):
-    layer = "Characters" if interior else "UI"
+    layer = "Characters" if interior else HALL_MARKS
     return obj(name, active=False, pos=(1.238, 2.849), children=[
         obj("FrontBar", pos=(0, 0), comps=[sprite("bar_green", (0.22, 1.0), "#2ecc71", layer, -9)]),
     ], comps=[sprite("happy", (0.45, 0.45), "#f7dc6f", layer, -10)])
@@ -106,10 +107,10 @@ def nurse():
                  default="idle_stand_front")])
     hand_full = obj("hand_full_anim", pos=(0, 3.2), children=[
         obj("anim_1", active=False, comps=[
-            label("Hands full!", 0.45, "#c0392b", "UI", 30, text_mesh=True),
+            label("Hands full!", 0.45, "#c0392b", HALL_MARKS, 30, text_mesh=True),
             animator([{"name": "move_up", "length": 1.0, "effect": "move", "from": [0, 0], "to": [0, 0.8]}])]),
         obj("anim_2", active=False, pos=(0, -0.5), comps=[
-            label("Serve a patient first", 0.32, "#c0392b", "UI", 30, text_mesh=True),
+            label("Serve a patient first", 0.32, "#c0392b", HALL_MARKS, 30, text_mesh=True),
             animator([{"name": "move_up2", "length": 1.0, "effect": "move", "from": [0, 0], "to": [0, 0.8]}])]),
     ])
     part_paths = [f"Player/p_img/{p}" for p in parts]

@@ -43,11 +43,12 @@ def rate_star(n):
 
 
 def result_panel(name, title, with_next):
-    rows = [("earning_value", 1.2), ("bonus_value", 0.6), ("lost_value", 0.0), ("served_value", -0.6)]
+    # The stars sit between the title (2.2) and the rows, clear of both; the rows end above the buttons.
+    rows = [("earning_value", 0.45), ("bonus_value", -0.1), ("lost_value", -0.65), ("served_value", -1.2)]
     children = [obj(n, pos=(1.5, y), comps=[label("0", 0.35, "#ffffff", PROMPT, 4)]) for n, y in rows]
     children += [obj(n.replace("_value", ""), pos=(-1.5, y), comps=[label(n.replace("_value", ""), 0.3, "#d6eaf8", PROMPT, 4)])
                  for n, y in rows]
-    children += [obj(f"star{i}", pos=(-1.6 + 1.6 * (i - 1), 1.9), comps=[
+    children += [obj(f"star{i}", pos=(-1.6 + 1.6 * (i - 1), 1.35), comps=[
         sprite("brown_star", (0.9, 0.9), "#a04000", PROMPT, 4),
         animator([{"name": "star", "length": 0.4, "effect": "scale", "from": [0, 0], "to": [1, 1]}], enabled=False)])
         for i in (1, 2, 3)]
