@@ -6,11 +6,6 @@ from scene_builder import (animation, animator, collider2d, collider3d, comp, la
 import hospital2_layout as L
 
 INTERIOR_LAYER = "Characters"
-# In the top bar's free stretch between the coin counter (x -8.2 to -5.6) and the clock (x -1 to
-# 1), which are drawn over the interiors: the exit button, then the room's name; right of the
-# patience bar of a patient at the desk nurse (about x -4.9).
-INTERIOR_EXIT = (-3.3, 4.5)
-INTERIOR_TITLE = (-2.0, 4.55)
 # The lab test each room's intensive-care door opens (its patient's test request).
 LAB_PANEL = {n: f"UI Root/mini_games/mini_game{n}" for n in (11, 12, 16, 17)}
 
@@ -113,7 +108,7 @@ def interior(room_no):
         # It takes the taps that would reach the hall below (the cash desk stays tappable there).
         obj("background", comps=[sprite(f"room {room_no} inside", (17.8, 10.0), "#d6eaf8", INTERIOR_LAYER, -200),
                                  collider3d((17.8, 10.0))]),
-        obj("title", pos=INTERIOR_TITLE, comps=[label(f"room{room_no}", 0.4, "#1b2631", INTERIOR_LAYER, -190, text_mesh=True)]),
+        obj("title", pos=L.INTERIOR_TITLE, comps=[label(f"room{room_no}", 0.4, "#1b2631", INTERIOR_LAYER, -190, text_mesh=True)]),
         obj("Door", pos=L.INTERIOR_DOOR, comps=[sprite("interior door", (1.1, 2.0), "#5d6d7e", INTERIOR_LAYER, -150),
                                                animation([{"name": "Door_Open", "length": 0.4, "effect": "scale", "from": [1, 1], "to": [0.2, 1]},
                                                           {"name": "Door_Close", "length": 0.4, "effect": "scale", "from": [0.2, 1], "to": [1, 1]}])]),
@@ -125,7 +120,7 @@ def interior(room_no):
         doctor(base),
         obj("doctor_sitting_pos", pos=L.INTERIOR_DOCTOR_POINTS[1]),
         doctor_cart(base),
-        obj("Exit_Btn", pos=INTERIOR_EXIT, children=[
+        obj("Exit_Btn", pos=L.INTERIOR_EXIT, children=[
             obj("Alert", pos=(0.35, 0.35), active=False, comps=[sprite("alert", (0.3, 0.3), "#e74c3c", "UI", 6)])],
             comps=[sprite("exit", (0.9, 0.9), "#e74c3c", "UI", 5), collider2d((0.9, 0.9)),
                    comp("Hospital2_ExitAlert", Room_Interior=base, h_room=f"rooms/room{room_no}")]),

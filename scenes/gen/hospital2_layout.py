@@ -109,6 +109,11 @@ NURSE_START = "waypoint 3_2"
 # Room interiors: one layout for all four (they share one set of route points). The interior
 # door stands where the rules put it.
 INTERIOR_DOOR = (-7.36, 2.393)
+# In the top bar's free stretch between the coin counter (x -8.2 to -5.6) and the clock (x -1 to
+# 1), which are drawn over the interiors: the exit button, then the room's name; right of the
+# patience bar of a patient at the desk nurse (about x -4.9).
+INTERIOR_EXIT = (-3.3, 4.5)
+INTERIOR_TITLE = (-2.0, 4.55)
 INTERIOR_PATIENT_POINTS = {
     100: (-8.5, 1.2), 0: (-7.36, 1.2), 1: (-6.2, 0.9), 2: (-2.7, 1.6), 3: (-4.4, 0.7),
     5: (-4.4, -1.0), 8: (-2.4, -1.5), 9: (-1.0, -2.1), 10: (-0.2, -2.5),

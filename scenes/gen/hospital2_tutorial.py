@@ -27,7 +27,7 @@ _SPOT = lambda n: L.INTERIOR_SPOTS[str(n)]
 _SHELF_11 = (L.INTERIOR_SHELF_X0, L.INTERIOR_SHELF_Y)
 # The patient at the reception desk: its tap box stands above its feet at the desk point.
 _DESK_PATIENT = (L.PATIENT_POINTS["way 0"][0], L.PATIENT_POINTS["way 0"][1] + 1.2)
-_EXIT_BUTTON = (-8.1, 4.3)
+_EXIT_BUTTON = L.INTERIOR_EXIT
 _SOFAS = ((L.SOFAS[30][0] + L.SOFAS[31][0]) / 2, L.SOFAS[30][1])
 
 # Step panels: the step their dark tap area calls.
