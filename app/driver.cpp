@@ -379,6 +379,11 @@ std::string Driver::expect(const std::string& rest) {
         if (std::to_string(n) == want) return {};
         return "expected " + want + " active objects tagged \"" + tag + "\", found " + std::to_string(n);
     }
+    if (what == "result") {
+        if (!args.empty()) return "expect result takes nothing more";
+        if (AutoPlayer::level_over(w)) return {};
+        return "expected the level's result to show, it does not";
+    }
     if (what == "stars") {
         auto [op, n_text] = split_word(args);
         double n = 0;

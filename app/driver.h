@@ -31,6 +31,7 @@
 //   expect log TEXT                      (a debug-log line since the start contains TEXT)
 //   expect count TAG = N                 (active objects with that tag)
 //   expect stars = N | expect stars >= N (stars the level's coins earn now, by the in-level screen)
+//   expect result                        (the level's result image or result panel shows)
 //   expect enabled PATH TYPE | expect disabled PATH TYPE   (a component's enabled flag)
 //   expect played CLIP | expect playing CLIP | expect silent CLIP   (headless sounds)
 // Blank lines and lines starting with '#' are skipped. A failing expect or a malformed line

@@ -383,6 +383,12 @@ engine::Routine Hospital2_wayHolder::BarProgress(float time) {
         }
         co_await engine::next_frame();
         if (v >= 1) {
+            // A tap or a hand-over in the frame the bar filled has stopped it in time: the
+            // patient is placed or served, and its requests stay as they are.
+            if (stop_bar_bool || reception_bar_bool) {
+                stop_bar_bool = reception_bar_bool = false;
+                break;
+            }
             // The run-out is the stage that decides whether the patient leaves.
             object().send_message("outterblock_method");
             break;

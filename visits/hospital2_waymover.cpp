@@ -230,9 +230,11 @@ void Hospital2_waymover::reception_bookkeeping() {
     Hospital2_customer_manager* cm = manager();
     if (!cm) return;
     if (check_wait_on_enter) {
-        // Heading for the desk: in the queue from now on.
-        if (std::abs(currentWaypoint) == route_size() - 1 && !contains(cm->customer_onreception, name())) {
-            cm->customer_onreception.push_back(name());
+        // Heading for the desk: in the queue from now on. A room's check may have put it in
+        // the queue already, from the chair it is walking to; it has joined all the same, or
+        // its release from that chair would never be taken up.
+        if (std::abs(currentWaypoint) == route_size() - 1) {
+            if (!contains(cm->customer_onreception, name())) cm->customer_onreception.push_back(name());
             check_wait_on_enter = false;
         }
     } else if (reset_check_wait_on_enter && contains(cm->customer_onreception, name())) {

@@ -313,5 +313,42 @@ TEST_F(Hospital2ReceptionDesk, ATapForAFreeRoomThatTakesNoPatientsInTheLevelStar
     EXPECT_NE(bar_of(p), nullptr);
 }
 
+TEST_F(Hospital2ReceptionDesk, APatientTheRoomCheckQueuesOnItsWayToAChairIsStillReleasedToTheDesk) {
+    engine::Object* first = at_desk("cust1");
+    make_room_busy(12);
+    engine::Object* second = spawn("cust2", "12");
+    ASSERT_TRUE(run_until([&] { return walker(second)->waitingtest; })) << "sent to a chair on its way in";
+    ASSERT_FALSE(seated(second));
+    // The first leaves the desk for its room before the second has joined the reception queue;
+    // then the second's room frees: its check fills the empty queue from the chairs, and releases.
+    assign_room(first, "room11");
+    room(12)->isroom_empty = true;
+    cm->Check_Customer_on_Waiting(12);
+    EXPECT_EQ(cm->customer_onreception, Names{"cust2"});
+    cm->Check_Customer_on_Waiting(12);
+    EXPECT_TRUE(walker(second)->reset_check_wait_on_enter);
+    ASSERT_TRUE(run_until([&] { return stands_at_desk(second); })) << "it must not wait on its chair for good";
+    EXPECT_EQ(chairs(), Names(5, "Null"));
+    EXPECT_TRUE(cm->customer_chair_disease.empty());
+}
+
+TEST_F(Hospital2ReceptionDesk, ATapInTheFrameItsBarRunsOutPlacesThePatientWithAllItsRequests) {
+    engine::Object* p = at_desk("cust1");
+    record(p)->food_req_list = {"Food11", "Food11"};
+    record(p)->food_counter_list = {11, 11};
+    record(p)->treatment_counter_list = {30, 20};
+    // The bar has just filled; its run-out is handled on the next frame, which the tap starts.
+    ASSERT_TRUE(run_until([&] { return holder(p)->bar_value >= 1.0f; }, 20));
+    const int lost = Hospital2_customer_manager::customer_lost;
+    tap(p);
+    step(2);
+    EXPECT_EQ(ps->Selected_Patient_Disease, 11) << "the tap came first: the room selection is open";
+    EXPECT_EQ(record(p)->food_req_list, (Names{"Food11", "Food11"})) << "no request is dropped";
+    EXPECT_EQ(record(p)->treatment_counter_list, (std::vector<int>{30, 20}));
+    EXPECT_EQ(Hospital2_customer_manager::customer_lost, lost);
+    EXPECT_FALSE(holder(p)->reception_bar_bool) << "the stop flag is used up";
+    EXPECT_EQ(bar_of(p), nullptr);
+}
+
 }  // namespace
 }  // namespace game::testing
