@@ -18,7 +18,8 @@ def badge_digit(pos):
 
 
 def highlight():
-    return animation([{"name": "highlight", "length": 0.6, "loop": True, "effect": "pulse", "to": [1.15, 1.15]}])
+    return animation([{"name": "highlight", "length": 0.6, "loop": True, "effect": "pulse", "to": [1.15, 1.15]}],
+                     default="highlight")
 
 
 def spot(name, pos, room_no, doctor, holder):

@@ -19,6 +19,8 @@ TEXT_ORDER = 42
 SCREEN_W, SCREEN_H = 17.8, 10.0
 SHADE = [0, 0, 0, 0.55]
 CALL_OUT_SIZE = (9.0, 1.2)
+CALL_OUT_FONT = 0.3
+CALL_OUT_MAX_TEXT_W = 16.2
 # Call-outs sit low on the screen, or high when what they point at is low.
 CALL_OUT_LOW_Y = -3.6
 CALL_OUT_HIGH_Y = 3.3
@@ -104,13 +106,18 @@ TEXTS = {
 
 
 def call_out(name, y):
+    # Labels draw one line: a long text gets a smaller font and a wider box (a character is
+    # about half the font size wide).
+    text = TEXTS[name]
+    font = min(CALL_OUT_FONT, round(CALL_OUT_MAX_TEXT_W / (0.5 * len(text)), 3))
+    width = min(SCREEN_W - 0.6, max(CALL_OUT_SIZE[0], round(0.5 * font * len(text) + 0.8, 2)))
     return obj("call_out", pos=(0, y), children=[
-        obj("Label", comps=[label(TEXTS[name], 0.3, "#ffffff", LAYER, TEXT_ORDER + 1)])],
-        comps=[sprite("call out", CALL_OUT_SIZE, "#154360", LAYER, TEXT_ORDER)])
+        obj("Label", comps=[label(text, font, "#ffffff", LAYER, TEXT_ORDER + 1)])],
+        comps=[sprite(BACKDROP, (width, CALL_OUT_SIZE[1]), "#154360", LAYER, TEXT_ORDER)])
 
 
 def step_panel(name, method):
-    black = obj("black_screen", comps=[sprite("tutorial shade", (SCREEN_W, SCREEN_H), SHADE, LAYER, SHADE_ORDER),
+    black = obj("black_screen", comps=[sprite(BACKDROP, (SCREEN_W, SCREEN_H), SHADE, LAYER, SHADE_ORDER),
                                        collider3d((SCREEN_W, SCREEN_H)),
                                        comp("Button", target="UI Root", method=method)])
     tap_hint = obj("tap_hint", pos=(0, CALL_OUT_LOW_Y - 0.95),
@@ -132,7 +139,7 @@ def shade_around(centre, size):
         if w <= 0 or h <= 0:
             continue
         out.append(obj(piece, pos=(round((a + c) / 2, 3), round((b + d) / 2, 3)),
-                       comps=[sprite("tutorial shade", (w, h), SHADE, LAYER, SHADE_ORDER), collider3d((w, h))]))
+                       comps=[sprite(BACKDROP, (w, h), SHADE, LAYER, SHADE_ORDER), collider3d((w, h))]))
     return out
 
 
@@ -149,7 +156,7 @@ def pointer_panel(name, centre, size):
 
 def thank_you_panel():
     # The tap area turns on a moment after the panel shows (the thank-you step).
-    black = obj("black_screen", comps=[sprite("tutorial shade", (SCREEN_W, SCREEN_H), SHADE, LAYER, SHADE_ORDER),
+    black = obj("black_screen", comps=[sprite(BACKDROP, (SCREEN_W, SCREEN_H), SHADE, LAYER, SHADE_ORDER),
                                        collider3d((SCREEN_W, SCREEN_H), enabled=False),
                                        comp("Button", target="UI Root", method="Tutorial_thankyou")])
     return obj("tut_Tankyou_Panel", active=False, children=[black, call_out("tut_Tankyou_Panel", 0.0)])

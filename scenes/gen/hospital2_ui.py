@@ -131,7 +131,7 @@ def mini_games():
     # A bandage flies onto its wound (it fades from the tray); the wound's clip turns it covered
     # half-way and counts it done at its end.
     skin = obj("mini_game11", active=False, children=mini_game_frame("Skin", "Game_name", 4) + [
-        obj("Base_2", pos=(2.5, 0), children=[obj(f"bandage_{i}", pos=(0, 1.2 - 0.8 * i), children=[
+        obj("Base_2", pos=(2.5, 0), children=[obj(f"bandage_{i}", pos=(0, 1.2 - 0.8 * (i - 1)), children=[
             obj("picture", comps=[sprite(f"{shape} bandage", (0.6, 0.3), "#fdebd0", TOP, 7)])],
             # The slot's look puts its tap in front of the touch blocker.
             comps=[sprite("bandage slot", (0.7, 0.45), "#f2f3f4", TOP, 6), collider2d((0.6, 0.4)),
