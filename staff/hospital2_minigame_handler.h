@@ -1,7 +1,8 @@
 // Hospital2_minigame_handler: the tap target of a lab (the door of its intensive-care bed). A
 // tap opens the lab's mini-game panel over the level: the touch blocker comes up, the panel's
 // activation resets the game and starts its time bar, the stations that honour the customer
-// manager's mini-game flag stop taking taps, and the tested patient's patience bar ends.
+// manager's mini-game flag stop taking taps, and the tested patient's patience bar ends. A lab
+// whose panel carries no game yet keeps its door shut.
 #pragma once
 
 #include "engine/component.h"

@@ -156,6 +156,17 @@ TEST_F(SkinGame, TheLabDoorDoesNothingOnceTheLevelIsOver) {
     EXPECT_FALSE(customers->is_minigame);
 }
 
+TEST_F(SkinGame, ALabDoorWhosePanelHasNoGameStaysShut) {
+    engine::Object* empty = world->create_object("mini_game12", world->find("mini_games"));
+    empty->set_active(false);
+    door->mini_game_panel = engine::ObjectRef(empty);
+    open();
+    EXPECT_FALSE(empty->active_self());
+    EXPECT_FALSE(blocker->active_self());
+    EXPECT_FALSE(customers->is_minigame);
+    EXPECT_FALSE(holder->stop_bar_bool);
+}
+
 TEST_F(SkinGame, ABandageGoesOnlyOnTheWoundOfItsShape) {
     open();
     // None chosen yet, then the round bandage on the square and cross wounds: nothing.
