@@ -16,6 +16,9 @@ DOOR_COLOUR = "#5d6d7e"
 
 
 HALL_MARKS = L.HALL_MARKS_LAYER
+# A room's entry arrow, inside it between its name plate and its name (above the room it covered
+# the top bar's coin counter).
+ENTRY_ARROW = (0, 0.65)
 
 
 def badge(size=0.45):
@@ -93,13 +96,13 @@ def room(number):
         ], comps=[sprite(f"room{number} (level {level})", (w, h), ROOM_COLOUR, "Floor", 2 + level)]))
     children = looks
     if number in L.PURCHASABLE_ROOMS:
-        children.append(obj("room_grey", active=False, comps=[sprite("room_grey", (w, h), [0.3, 0.3, 0.3, 0.7], "Floor", 9)]))
+        children.append(obj("room_grey", active=False, comps=[sprite(BACKDROP, (w, h), [0.3, 0.3, 0.3, 0.7], "Floor", 9)]))
     children += badge()
     children += [
         obj("Alert", pos=(w / 2 - 0.35, h / 2 - 0.35), active=False,
             comps=[sprite("alert", (0.4, 0.4), "#e74c3c", "Recep_wall2", 5), animator([{"name": "blink", "length": 0.6, "loop": True, "effect": "blink"}])]),
-        obj("not_empty_screen", active=False, comps=[sprite("not_empty_screen", (w, h), [0, 0, 0, 0.45], "Recep_wall2", 1)]),
-        obj("entry_arrow", pos=(0, h / 2 + 0.1), active=False,
+        obj("not_empty_screen", active=False, comps=[sprite(BACKDROP, (w, h), [0, 0, 0, 0.45], "Recep_wall2", 1)]),
+        obj("entry_arrow", pos=ENTRY_ARROW, active=False,
             comps=[sprite("entry_arrow", (0.6, 0.6), "#2ecc71", "Recep_wall2", 3),
                    animator([{"name": "bounce", "length": 0.8, "loop": True, "effect": "pulse", "to": [1.2, 1.2]}])]),
         obj("name_plate", pos=(0, h / 2 - 0.3), comps=[label(f"room{number}", 0.3, "#1b2631", "Floor", 20, text_mesh=True)]),
@@ -251,7 +254,7 @@ def waypoints_holder():
 def room_black_screen():
     """The dark layer over the hall while the player picks a room (found by its name)."""
     return obj("room_black_screen", active=False,
-               comps=[sprite("room_black_screen", (17.8, 10.0), [0, 0, 0, 0.55], "Recep_wall2", 0)])
+               comps=[sprite(BACKDROP, (17.8, 10.0), [0, 0, 0, 0.55], "Recep_wall2", 0)])
 
 
 def hall_labels():

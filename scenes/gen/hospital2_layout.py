@@ -74,7 +74,7 @@ CHAIR_LOOK = {1: (4.2, -1.45), 2: (5.4, -1.45), 3: (6.6, -1.45), 4: (4.8, -3.35)
 PAY_SLOT_0 = (-4.21, -4.46)
 CASH_DESK = (-5.55, -4.35)
 RECEPTION_DESK = (1.8, -1.75)
-RECEPTIONIST = (1.8, -1.05)
+RECEPTIONIST = (3.2, -1.05)
 ENTRANCE_DOOR = (8.45, -3.5)
 
 # Counters: Food1 to Food3 along the lower left wall, Food4 (coffee) and Food5 (newspaper) on

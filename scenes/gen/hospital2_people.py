@@ -29,7 +29,7 @@ def patient_template(root, name, colour, companion=False):
     interior figure, tap collider, visit holder, walker (off until the record starts) and record."""
     base = f"{root}/patient_{name}"
     img = obj("img", pos=(0, 1.4), children=[
-        obj("shadow", pos=(0, -1.35), comps=[sprite("shadow", (1.0, 0.3), [0, 0, 0, 0.25], "Default", -1001)]),
+        obj("shadow", pos=(0, -1.35), comps=[sprite(BACKDROP, (1.0, 0.3), [0, 0, 0, 0.25], "Default", -1001)]),
         obj("eye", pos=(0.1, 0.75), active=False, comps=[sprite("eye", (0.35, 0.12), "#1b2631", "Default", -999)]),
     ], comps=[sprite(name, (1.2, 2.8), colour, "Default", -1000),
               animator(["front_walk", "back_walk", "counter_wait", "Exitcounter_wait", "room_waiting", "waiting_counter"],
@@ -44,7 +44,7 @@ def patient_template(root, name, colour, companion=False):
     ])
     figure = obj("2D", active=False, children=[
         obj("walk2D", pos=(0, 1.4), children=[
-            obj("shadow", pos=(0, -1.35), comps=[sprite("shadow", (1.0, 0.3), [0, 0, 0, 0.25], "Characters", 0)])],
+            obj("shadow", pos=(0, -1.35), comps=[sprite(BACKDROP, (1.0, 0.3), [0, 0, 0, 0.25], "Characters", 0)])],
             comps=[sprite(f"{name} 2D", (1.2, 2.8), colour, "Characters", 1),
                    animator(["Front", "Back", "Side"], default="Front")]),
         obj("Side_idle", pos=(0, 1.4), active=False, comps=[sprite(f"{name} side", (1.2, 2.8), colour, "Characters", 2)]),

@@ -1,7 +1,8 @@
 // How the second hospital's level scene looks, from its draw list: with a room's interior open
 // nothing of the hall is drawn over it (the desk patient's request bubble and patience bar, the
-// order badges), while the in-level screen stays on top; and the interior's exit button, its
-// title and the result panels' stars keep clear of what stands next to them.
+// order badges), while the in-level screen stays on top; the patient at the desk leaves the
+// receptionist in sight; and the interior's exit button, its title and the result panels' stars
+// keep clear of what stands next to them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -97,6 +98,12 @@ TEST_F(Hospital2SceneLooksTest, AnOpenInteriorHasNothingOfTheHallDrawnOverIt) {
     ASSERT_NE(figure, hall.end());
     EXPECT_LT(figure, bubble) << "the bubble is drawn over its patient";
     EXPECT_LT(std::find(hall.begin(), hall.end(), "reception_desk"), bubble) << "and over the desk";
+    // The receptionist stays in sight beside the patient at the desk, its bubble and its bar.
+    const Box receptionist = sprite_box("receptionist");
+    for (const std::string part : {"/img", "/resuest_bar/request_bg", "/CustomerBar"}) {
+        const Box b = sprite_box(patient + part);
+        EXPECT_FALSE(overlap(b, receptionist)) << patient << part << " " << text(b) << " hides the receptionist " << text(receptionist);
+    }
 
     find_anywhere("room_interior_11/room_inside")->set_active(true);
     std::vector<std::string> paths = drawn_paths();
