@@ -33,6 +33,9 @@ using game::Hospital2_wayHolder;
 
 constexpr const char* CUSTOMER_TAG = "customer";
 constexpr const char* SCREEN_ROOT = "UI Root";
+// The in-level screen's parts that belong to play; its buttons and prompts (pause, results,
+// rate-us) leave or stop the level and are not a player's moves in it.
+constexpr const char* SCREEN_PLAY_PARTS[] = {"player_cart_panel", "mini_games"};
 constexpr const char* SELECTION_OVERLAY = "room_black_screen";
 constexpr const char* CASH_DESK = "floor_Counters/Exit_reception";
 constexpr const char* FLOOR_COUNTERS = "floor_Counters";
@@ -160,8 +163,15 @@ std::vector<engine::Object*> AutoPlayer::tappable(engine::World& world) {
         for (auto& c : o.children()) self(self, *c);
     };
     for (auto& root : world.roots()) {
-        if (root->persistent() || root->name() == SCREEN_ROOT) continue;
-        visit(visit, *root);
+        if (root->persistent()) continue;
+        if (root->name() != SCREEN_ROOT) {
+            visit(visit, *root);
+            continue;
+        }
+        // Of the in-level screen only the parts that are play: the cart and the mini-games.
+        if (!root->active_self()) continue;
+        for (const char* part : SCREEN_PLAY_PARTS)
+            if (engine::Object* o = root->find_child(part)) visit(visit, *o);
     }
     return out;
 }

@@ -67,8 +67,8 @@ public:
     static bool touch(engine::World& world, const engine::Object& target);
 
     // The objects a player could tap in the level now: active, with an enabled collider, and
-    // part of the level itself (not the in-level screen's buttons and prompts, nor the
-    // persistent objects), in scene order.
+    // part of the level itself (of the in-level screen only the cart panel and the mini-games,
+    // not its buttons and prompts; nothing of the persistent objects), in scene order.
     static std::vector<engine::Object*> tappable(engine::World& world);
 
     // Runs the bot and the host's frames of `dt` for `seconds` of game time, or until the

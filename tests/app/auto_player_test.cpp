@@ -26,7 +26,7 @@ engine::Object* with_collider(engine::World& w, const std::string& name, engine:
 }
 
 // A small level: two stations side by side, a room with a door, things a player cannot tap,
-// the in-level screen's button and a persistent object's button.
+// the in-level screen's button and a mini-game on it, and a persistent object's button.
 void build_level(engine::World& w) {
     with_collider(w, "left", {-3, 0, 0}, {1, 1, 1});
     with_collider(w, "right", {3, 0, 0}, {1, 1, 1});
@@ -37,6 +37,8 @@ void build_level(engine::World& w) {
     w.create_object("no_collider");
     engine::Object* screen = w.create_object("UI Root");
     with_collider(w, "pause", {7, 4, 0}, {1, 1, 1}, screen);
+    engine::Object* games = w.create_object("mini_games", screen);
+    with_collider(w, "wound", {5, -4, 0}, {1, 1, 1}, w.create_object("skin_game", games));
     engine::Object* keeper = w.create_object("Engine");
     keeper->dont_destroy_on_load();
     with_collider(w, "quit", {-7, 4, 0}, {1, 1, 1}, keeper);
@@ -56,7 +58,7 @@ protected:
 TEST_F(AutoPlayerTest, TappableIsWhatThePlayerCanTapInTheLevelItself) {
     engine::World w;
     build_level(w);
-    EXPECT_EQ(names(AutoPlayer::tappable(w)), (std::vector<std::string>{"left", "right", "door"}));
+    EXPECT_EQ(names(AutoPlayer::tappable(w)), (std::vector<std::string>{"left", "right", "door", "wound"}));
 }
 
 TEST_F(AutoPlayerTest, TouchLandsOnTheCollidersCentreNotTheObjectsPosition) {
@@ -101,7 +103,7 @@ TEST_F(AutoPlayerTest, RandomTapsAreRepeatableByTheirSeedAndPacedLikeAHand) {
         return slash == std::string::npos ? path : path.substr(slash + 1);
     };
     for (size_t i = 0; i < taps.size(); ++i) EXPECT_EQ(landed[i], last_name(taps[i].target)) << "tap " << i;
-    for (const char* name : {"left", "right", "door"})
+    for (const char* name : {"left", "right", "door", "wound"})
         EXPECT_TRUE(std::any_of(landed.begin(), landed.end(), [&](const std::string& n) { return n == name; })) << name;
 
     for (size_t i = 1; i < taps.size(); ++i) {
