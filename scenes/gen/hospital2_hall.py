@@ -23,7 +23,7 @@ ENTRY_ARROW = (0, 0.65)
 
 def badge(size=0.45):
     """The order badge of a station: "order_img" and the queue place "orderNumber"."""
-    return [obj("order_img", pos=(0, 0.75), active=False, comps=[sprite("order_img", (size, size), "#c0392b", HALL_MARKS, 1)]),
+    return [obj("order_img", pos=(0, 0.75), active=False, comps=[sprite(BACKDROP, (size, size), "#c0392b", HALL_MARKS, 1)]),
             obj("orderNumber", pos=(0, 0.75), active=False,
                 comps=[label("1", 0.3, "#ffffff", HALL_MARKS, 2, text_mesh=True)])]
 

@@ -2,7 +2,7 @@
 treatment spots, medicine shelves, exit button, intensive-care door) and the one shared set of
 interior route points for patients and doctors, which stay active while the views are closed."""
 
-from scene_builder import (animation, animator, collider2d, collider3d, comp, label, obj, sprite, way_point)
+from scene_builder import (BACKDROP, animation, animator, collider2d, collider3d, comp, label, obj, sprite, way_point)
 import hospital2_layout as L
 
 INTERIOR_LAYER = "Characters"
@@ -14,7 +14,7 @@ def badge_digit(pos):
     """The doctor's order badge: "order_img" with the digit picture "orderNumber"."""
     return obj("order_img", pos=pos, active=False, children=[
         obj("orderNumber", comps=[sprite("1", (0.25, 0.25), "#ffffff", INTERIOR_LAYER, 40)])],
-        comps=[sprite("order_img", (0.4, 0.4), "#c0392b", INTERIOR_LAYER, 39)])
+        comps=[sprite(BACKDROP, (0.4, 0.4), "#c0392b", INTERIOR_LAYER, 39)])
 
 
 def highlight():

@@ -39,7 +39,7 @@ def patient_template(root, name, colour, companion=False):
     back_sitting = obj("back_sitting_anim", active=False, pos=(0, 1.2),
                        comps=[sprite(f"{name} back", (1.2, 2.2), colour, "Recep_wall2", -3011)])
     bubble = obj("resuest_bar", active=False, pos=(0.61, 2.47), children=[
-        obj("request_bg", comps=[sprite("bubble", (1.1, 0.9), "#fdfefe", HALL_MARKS, -20)]),
+        obj("request_bg", comps=[sprite(BACKDROP, (1.1, 0.9), "#fdfefe", HALL_MARKS, -20)]),
         obj("request_item", comps=[sprite("", (0.6, 0.6), None, HALL_MARKS, -19)]),
     ])
     figure = obj("2D", active=False, children=[
@@ -56,7 +56,7 @@ def patient_template(root, name, colour, companion=False):
         obj("Bedchar2D", pos=(0, 0.6), active=False, comps=[sprite(f"{name} in bed", (2.4, 1.0), colour, "Characters", 3)]),
         obj("resuest2D_bar", pos=(-0.86, 3.62), active=False, children=[
             obj("request_bg", children=[obj("request_item", comps=[sprite("", (0.6, 0.6), None, "Characters", 21)])],
-                comps=[sprite("bubble", (1.1, 0.9), "#fdfefe", "Characters", 20)])]),
+                comps=[sprite(BACKDROP, (1.1, 0.9), "#fdfefe", "Characters", 20)])]),
     ])
     holder = comp("Hospital2_wayHolder", CustomerBar="bar_templates/CustomerBar",
                   CustomerBar2D="bar_templates/CustomerBar2D", wait_time=WAIT_TIME,
