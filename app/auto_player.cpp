@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/game_host.h"
+#include "engine/button.h"
 #include "engine/collider.h"
 #include "engine/object.h"
 #include "engine/sprite.h"
@@ -18,6 +19,8 @@
 #include "level/hospital2_player.h"
 #include "level/hospital2_rooms.h"
 #include "level/hospital2_treatment.h"
+#include "staff/hospital2_minigame_handler.h"
+#include "staff/mini_game_frame.h"
 #include "visits/hospital2_way_holder.h"
 #include "visits/hospital2_waymover.h"
 
@@ -52,6 +55,14 @@ constexpr const char* SECOND_SOFA = "sofa/sofa31";
 // the floor counters' (a companion's food or drink), from it on the room's medicines and tests.
 constexpr int SPOTS[] = {10, 20, 30, 40};
 constexpr int FIRST_ROOM_ITEM = 6;
+// The intensive-care bed, where a patient's test waits behind the lab door.
+constexpr int LAB_BED = 40;
+constexpr int LAB_TEST = 111;
+constexpr const char* LAB_DOOR = "ICU_Enter";
+constexpr const char* MINI_GAMES = "UI Root/mini_games";
+// A mini-game's pieces and the places they go, by their buttons: a piece's operation is its
+// place's operation without this ending (a bandage and the wound of its shape).
+constexpr std::string_view PLACE_SUFFIX = "_wound";
 
 std::optional<int> number_of(const std::string& s) {
     int v = 0;
@@ -202,6 +213,7 @@ void AutoPlayer::step() {
     Choice c = m_policy == Policy::Smart ? decide() : decide_random();
     if (!c.target || !touch(m_world, *c.target)) return;
     m_taps.push_back({now, c.target->path(), c.why});
+    m_picked = c.picks;
     if (!c.mark.empty()) {
         m_done.insert(c.mark);
         m_pending_mark = c.mark;
@@ -220,6 +232,11 @@ AutoPlayer::Choice AutoPlayer::decide_random() {
 AutoPlayer::Choice AutoPlayer::decide() {
     auto* cm = m_world.find_component<Hospital2_customer_manager>();
     if (!cm) return {};
+    // An open mini-game covers the level: it is played to its end first.
+    if (engine::Object* games = m_world.find(MINI_GAMES))
+        for (auto& panel : games->children())
+            if (panel->active_self() && !panel->get_components<game::MiniGameFrame>().empty())
+                return mini_game_action(*panel);
     if (engine::Object* interior = cm->is_interior ? cm->Active_Room_interior.get() : nullptr)
         return decide_in_interior(*interior);
     return floor_action();
@@ -246,6 +263,7 @@ AutoPlayer::Choice AutoPlayer::interior_action(engine::Object& interior) {
     engine::Object* patient = room ? room->room_customer.get() : nullptr;
     engine::Object* inside = interior.find_child(INSIDE);
     if (!patient || !inside) return {};
+    if (Choice lab = lab_door_action(interior, *patient); lab.target) return lab;
     const auto task = interior_task(*patient, m_done);
     if (!task) return {};
     engine::Object* target = nullptr;
@@ -259,6 +277,38 @@ AutoPlayer::Choice AutoPlayer::interior_action(engine::Object& interior) {
     }
     if (!target || !enabled_collider(*target)) return {};
     return {target, task->why, task->mark};
+}
+
+AutoPlayer::Choice AutoPlayer::lab_door_action(engine::Object& interior, engine::Object& patient) {
+    engine::Object* door = interior.find_child(LAB_DOOR);
+    const auto* r = patient.get_component<Hospital2_customer>();
+    if (!door || !door->active_self() || !enabled_collider(*door) || !r) return {};
+    if (r->current_pos != LAB_BED || r->food_counter_list.empty() || r->food_counter_list.front() != LAB_TEST) return {};
+    // A lab without its game keeps its door shut; the patient's bar runs on instead.
+    const auto* handler = door->get_component<game::Hospital2_minigame_handler>();
+    const engine::Object* panel = handler ? handler->mini_game_panel.get() : nullptr;
+    if (!panel || panel->get_components<game::MiniGameFrame>().empty()) return {};
+    const std::string mark = id_of(patient) + "/lab/" + std::to_string(r->food_req_list.size());
+    if (done(mark)) return {};
+    return {door, "open the lab for the test", mark};
+}
+
+AutoPlayer::Choice AutoPlayer::mini_game_action(engine::Object& panel) {
+    // Pieces and places by their buttons; the first place still open takes its piece.
+    std::vector<engine::Button*> buttons;
+    collect(panel, buttons);
+    for (engine::Button* place : buttons) {
+        const std::string& op = place->method();
+        if (op.size() <= PLACE_SUFFIX.size() || !op.ends_with(PLACE_SUFFIX)) continue;
+        if (!enabled_collider(place->object())) continue;
+        const std::string piece_op = op.substr(0, op.size() - PLACE_SUFFIX.size());
+        if (m_picked == piece_op) return {&place->object(), "put the piece on " + place->object().name(), {}, ""};
+        for (engine::Button* piece : buttons)
+            if (piece->method() == piece_op && piece->object().active_in_hierarchy() && enabled_collider(piece->object()))
+                return {&piece->object(), "pick " + piece->object().name(), {}, piece_op};
+        return {};
+    }
+    return {};
 }
 
 engine::Object* AutoPlayer::room_needing_player(const engine::Object* except_interior) {

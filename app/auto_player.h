@@ -5,8 +5,8 @@
 // lands on whatever is frontmost there. Between two taps it pauses a little, as a hand does.
 //
 // Two ways to play:
-//   - Smart: serves the patients (desk -> room -> treatment spots and medicine -> sofa items ->
-//     cash desk), well enough that a level reaches its stars;
+//   - Smart: serves the patients (desk -> room -> treatment spots and medicine, the lab's
+//     mini-game -> sofa items -> cash desk), well enough that a level reaches its stars;
 //   - RandomTaps: taps any object of the level that takes taps now, at random (a soak of the
 //     game's rules against nonsense input).
 //
@@ -81,6 +81,8 @@ private:
         std::string why;
         // The step this tap completes; it is not made twice for the same request.
         std::string mark;
+        // A mini-game piece this tap picks up (its button's operation).
+        std::string picks;
     };
 
     Choice decide();
@@ -93,6 +95,10 @@ private:
     engine::Object* room_needing_player(const engine::Object* except_interior);
     // The next tap inside this interior, if one is due.
     Choice interior_action(engine::Object& interior);
+    // The lab door, when the patient on the intensive-care bed waits for its test.
+    Choice lab_door_action(engine::Object& interior, engine::Object& patient);
+    // The next move in an open mini-game: pick the piece for the first open place, then put it there.
+    Choice mini_game_action(engine::Object& panel);
     bool done(const std::string& mark) const { return m_done.count(mark) > 0; }
 
     engine::World& m_world;
@@ -103,6 +109,7 @@ private:
     // The last tap's step and aim, checked against where it landed.
     std::string m_pending_mark;
     uint64_t m_pending_target = 0;
+    std::string m_picked;  // the mini-game piece in hand
     std::vector<Tap> m_taps;
 };
 
