@@ -17,7 +17,7 @@
 
 namespace engine {
 
-class Animation : public Component {
+class Animation final : public Component {
     WS_COMPONENT(Animation)
 public:
     static void declare(TypeBuilder<Animation>& t);

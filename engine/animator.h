@@ -57,7 +57,7 @@ struct FieldCodec<AnimatorUpdateMode> {
     }
 };
 
-class Animator : public Component {
+class Animator final : public Component {
     WS_COMPONENT(Animator)
 public:
     static void declare(TypeBuilder<Animator>& t);

@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/arg.h"
@@ -212,6 +213,22 @@ private:
     bool m_enable_notified = false;  // on_enable delivered and on_disable not yet
     bool m_start_pending = false;
 };
+
+// The component as a T, or null: a dynamic_cast, except that a final class is recognised by its
+// exact type. Lookups by type run every frame over every component of a scene, and the general
+// cast walks the class hierarchy comparing type names on each miss.
+template <class T>
+T* component_cast(Component* c) {
+    if constexpr (std::is_final_v<T>) {
+        return c && typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+    } else {
+        return dynamic_cast<T*>(c);
+    }
+}
+template <class T>
+const T* component_cast(const Component* c) {
+    return component_cast<T>(const_cast<Component*>(c));
+}
 
 template <class T>
 CompRef<T>::CompRef(T* c) : m_obj(c ? c->object_ref() : ObjectRef{}) {}

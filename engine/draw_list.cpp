@@ -53,9 +53,9 @@ void DrawList::visit(const Object& o, const Parent& parent) {
     for (const auto& c : o.components()) {
         const Component* comp = c.get();
         Visual e;
-        if (auto* an = dynamic_cast<const Animator*>(comp); an && an->is_active_and_enabled()) e = an->visual();
-        else if (auto* cl = dynamic_cast<const Animation*>(comp); cl && cl->is_active_and_enabled()) e = cl->visual();
-        else if (auto* p = dynamic_cast<const Panel*>(comp); p && p->is_active_and_enabled()) alpha *= p->alpha();
+        if (auto* an = component_cast<Animator>(comp); an && an->is_active_and_enabled()) e = an->visual();
+        else if (auto* cl = component_cast<Animation>(comp); cl && cl->is_active_and_enabled()) e = cl->visual();
+        else if (auto* p = component_cast<Panel>(comp); p && p->is_active_and_enabled()) alpha *= p->alpha();
         else continue;
         v.offset = v.offset + e.offset;
         v.scale = v.scale.scaled(e.scale);
@@ -70,7 +70,7 @@ void DrawList::visit(const Object& o, const Parent& parent) {
         const Component* comp = c.get();
         if (!comp->enabled()) continue;
         DrawItem item;
-        if (auto* s = dynamic_cast<const Sprite*>(comp)) {
+        if (auto* s = component_cast<Sprite>(comp)) {
             if (!s->has_picture()) continue;
             item.kind = DrawKind::Sprite;
             item.name = s->picture();
@@ -89,7 +89,7 @@ void DrawList::visit(const Object& o, const Parent& parent) {
             item.color = with_alpha(l->color(), here.alpha);
             item.tint = item.color;
             item.align = l->align();
-        } else if (auto* p = dynamic_cast<const Particles*>(comp)) {
+        } else if (auto* p = component_cast<Particles>(comp)) {
             if (!p->is_playing()) continue;
             item.kind = DrawKind::Particles;
             item.width = std::fabs(p->size().x * here.scale.x);

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-class Panel : public Component {
+class Panel final : public Component {
     WS_COMPONENT(Panel)
 public:
     static void declare(TypeBuilder<Panel>& t) { t.field("alpha", &Panel::m_alpha); }

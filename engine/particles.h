@@ -11,7 +11,7 @@
 
 namespace engine {
 
-class Particles : public Component {
+class Particles final : public Component {
     WS_COMPONENT(Particles)
 public:
     static void declare(TypeBuilder<Particles>& t);

@@ -66,8 +66,8 @@ void Presentation::step(World& world) {
         stack.pop_back();
         if (!o->active_self()) continue;
         for (auto& c : o->components()) {
-            if (auto* a = dynamic_cast<Animator*>(c.get())) m_animators.emplace_back(o->ref(), a);
-            else if (auto* cl = dynamic_cast<Animation*>(c.get())) m_clips.emplace_back(o->ref(), cl);
+            if (auto* a = component_cast<Animator>(c.get())) m_animators.emplace_back(o->ref(), a);
+            else if (auto* cl = component_cast<Animation>(c.get())) m_clips.emplace_back(o->ref(), cl);
         }
         for (auto it = o->children().rbegin(); it != o->children().rend(); ++it) stack.push_back(it->get());
     }

@@ -15,7 +15,7 @@
 
 namespace engine {
 
-class Sprite : public Component {
+class Sprite final : public Component {
     WS_COMPONENT(Sprite)
 public:
     static void declare(TypeBuilder<Sprite>& t);

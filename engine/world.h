@@ -147,6 +147,20 @@ private:
     void apply_scene_load(const std::string& name);
     void remove_object(Object& o);
     void collect_active_components(std::vector<Component*>& out) const;
+    // Calls f on every active object (inactive ones hide their subtree), depth first in scene
+    // order, until f returns false.
+    template <class F>
+    void visit_active(F&& f) const {
+        std::vector<Object*> stack;
+        for (auto it = m_roots.rbegin(); it != m_roots.rend(); ++it) stack.push_back(it->get());
+        while (!stack.empty()) {
+            Object* o = stack.back();
+            stack.pop_back();
+            if (!o->active_self()) continue;
+            if (!f(*o)) return;
+            for (auto it = o->children().rbegin(); it != o->children().rend(); ++it) stack.push_back(it->get());
+        }
+    }
 
     GameTime m_time;
     Random m_random;
@@ -173,22 +187,26 @@ private:
     std::vector<Component*> m_frame_components;  // reused each frame
 };
 
+// Both walk the active objects depth first in scene order; the first stops at its first find.
 template <class T>
 T* World::find_component() const {
-    auto all = find_components<T>();
-    return all.empty() ? nullptr : all.front();
+    T* found = nullptr;
+    visit_active([&found](Object& o) {
+        for (auto& c : o.components())
+            if ((found = component_cast<T>(c.get()))) return false;
+        return true;
+    });
+    return found;
 }
 
 template <class T>
 std::vector<T*> World::find_components() const {
     std::vector<T*> out;
-    std::function<void(Object&)> visit = [&](Object& o) {
-        if (!o.active_self()) return;
+    visit_active([&out](Object& o) {
         for (auto& c : o.components())
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-        for (auto& ch : o.children()) visit(*ch);
-    };
-    for (auto& r : m_roots) visit(*r);
+            if (auto* t = component_cast<T>(c.get())) out.push_back(t);
+        return true;
+    });
     return out;
 }
 

@@ -12,7 +12,7 @@
 
 namespace game {
 
-class Hospital2_UIManager : public LevelUiManager<Hospital2UiTraits> {
+class Hospital2_UIManager final : public LevelUiManager<Hospital2UiTraits> {
     WS_COMPONENT(Hospital2_UIManager)
 public:
     static constexpr int FLYING_COINS = 4;

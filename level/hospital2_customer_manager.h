@@ -14,7 +14,7 @@ namespace game {
 
 class Hospital2_customer;
 
-class Hospital2_customer_manager : public CustomerManagerCore<Hospital2ManagerTraits> {
+class Hospital2_customer_manager final : public CustomerManagerCore<Hospital2ManagerTraits> {
     WS_COMPONENT(Hospital2_customer_manager)
 public:
     std::vector<int> total_food_items;  // `total_food_sprite`'s picture names as numbers

@@ -28,7 +28,7 @@ class Object;
 
 namespace game {
 
-class Hospital2_player : public engine::Component {
+class Hospital2_player final : public engine::Component {
     WS_COMPONENT(Hospital2_player)
 public:
     // The nurse's cart level (1 to 3), owned here: written as 1 when missing.

@@ -171,6 +171,47 @@ TEST_F(CoreTest, TagsAndTypeLookupsSeeActiveOnly) {
     EXPECT_NE(world.find_component<Probe>(), nullptr);
 }
 
+// A base type and a final type beneath it: lookups of either find them in scene order.
+class MarkBase : public Component {
+    WS_COMPONENT(MarkBase)
+public:
+    static void declare(TypeBuilder<MarkBase>&) {}
+};
+WS_REGISTER_COMPONENT(MarkBase)
+class MarkLeaf final : public MarkBase {
+    WS_COMPONENT(MarkLeaf)
+public:
+    static void declare(TypeBuilder<MarkLeaf>& t) { t.inherit<MarkBase>(); }
+};
+WS_REGISTER_COMPONENT(MarkLeaf)
+
+TEST_F(CoreTest, TypeLookupsFindFinalAndBaseTypesInSceneOrder) {
+    Object* first = world.create_object("first");
+    Object* hidden = world.create_object("hidden");
+    hidden->set_parent(first);
+    hidden->add_component<MarkLeaf>();
+    hidden->set_active(false);
+    Object* base_only = world.create_object("base_only");
+    base_only->set_parent(first);
+    auto* b = base_only->add_component<MarkBase>();
+    Object* leaf = world.create_object("leaf");
+    leaf->set_parent(first);
+    probe(leaf, "p");
+    auto* l1 = leaf->add_component<MarkLeaf>();
+    Object* second = world.create_object("second");
+    auto* l2 = second->add_component<MarkLeaf>();
+
+    EXPECT_EQ(world.find_component<MarkLeaf>(), l1);
+    EXPECT_EQ(world.find_component<MarkBase>(), b);
+    EXPECT_EQ(world.find_components<MarkBase>(), (std::vector<MarkBase*>{b, l1, l2}));
+    EXPECT_EQ(world.find_components<MarkLeaf>(), (std::vector<MarkLeaf*>{l1, l2}));
+    EXPECT_EQ(leaf->get_component<MarkBase>(), l1);
+    EXPECT_EQ(base_only->get_component<MarkLeaf>(), nullptr);
+    EXPECT_EQ(component_cast<MarkLeaf>(static_cast<Component*>(b)), nullptr);
+    leaf->set_active(false);
+    EXPECT_EQ(world.find_component<MarkLeaf>(), l2);
+}
+
 TEST_F(CoreTest, RemovedObjectIsPresentUntilTheFrameEnds) {
     Object* a = world.create_object("a");
     probe(a, "a");
