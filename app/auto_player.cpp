@@ -91,10 +91,12 @@ std::optional<std::string> bubble_picture(const engine::Object& character, const
 
 std::string id_of(const engine::Object& o) { return std::to_string(o.id()); }
 
-template <class T>
-T* component_at(engine::World& w, const std::string& path) {
-    engine::Object* o = w.find(path);
-    return o ? o->get_component<T>() : nullptr;
+// An object of the level by its path from the scene's top, when it shows: the same object the
+// world's search by path finds (the level's top objects have names of their own), without
+// walking the whole scene for it every frame.
+engine::Object* shown(const engine::World& w, const std::string& path) {
+    engine::Object* o = w.find_any(path);
+    return o && o->active_in_hierarchy() ? o : nullptr;
 }
 
 // Every object under `root` (itself included) that carries a T and is active in the scene.
@@ -142,7 +144,7 @@ std::optional<InteriorTask> interior_task(const engine::Object& patient, const s
 
 Hospital2_rooms* room_of_interior(engine::World& w, const engine::Object& interior) {
     std::vector<Hospital2_rooms*> rooms;
-    if (engine::Object* hall = w.find("rooms")) collect(*hall, rooms);
+    if (engine::Object* hall = shown(w, "rooms")) collect(*hall, rooms);
     for (Hospital2_rooms* room : rooms)
         if (room->Room_Interior.get() == &interior) return room;
     return nullptr;
@@ -187,13 +189,28 @@ std::vector<engine::Object*> AutoPlayer::tappable(engine::World& world) {
     return out;
 }
 
-bool AutoPlayer::level_over(const engine::World& world) {
-    auto* screen = world.find_component<game::Hospital2_UIManager>();
+template <class T>
+T* AutoPlayer::lookup(engine::ObjectRef& cache) const {
+    if (engine::Object* o = cache.get(); o && o->active_in_hierarchy())
+        if (T* c = o->get_component<T>()) return c;
+    T* found = m_world.find_component<T>();
+    cache = found ? found->object().ref() : engine::ObjectRef();
+    return found;
+}
+
+namespace {
+
+bool result_shows(const game::Hospital2_UIManager* screen) {
     if (!screen) return false;
     for (const engine::ObjectRef* o : {&screen->pmt_false_go, &screen->level_comp_prompt, &screen->level_fail_panel})
         if (const engine::Object* shown = o->get(); shown && shown->active_in_hierarchy()) return true;
     return false;
 }
+
+}  // namespace
+
+bool AutoPlayer::level_over(const engine::World& world) { return result_shows(world.find_component<game::Hospital2_UIManager>()); }
+bool AutoPlayer::level_over() const { return result_shows(lookup<game::Hospital2_UIManager>(m_screen)); }
 
 int AutoPlayer::stars(const engine::World& world) {
     auto* screen = world.find_component<game::Hospital2_UIManager>();
@@ -230,10 +247,10 @@ AutoPlayer::Choice AutoPlayer::decide_random() {
 }
 
 AutoPlayer::Choice AutoPlayer::decide() {
-    auto* cm = m_world.find_component<Hospital2_customer_manager>();
+    auto* cm = lookup<Hospital2_customer_manager>(m_manager);
     if (!cm) return {};
     // An open mini-game covers the level: it is played to its end first.
-    if (engine::Object* games = m_world.find(MINI_GAMES))
+    if (engine::Object* games = shown(m_world, MINI_GAMES))
         for (auto& panel : games->children())
             if (panel->active_self() && !panel->get_components<game::MiniGameFrame>().empty())
                 return mini_game_action(*panel);
@@ -313,7 +330,7 @@ AutoPlayer::Choice AutoPlayer::mini_game_action(engine::Object& panel) {
 
 engine::Object* AutoPlayer::room_needing_player(const engine::Object* except_interior) {
     std::vector<Hospital2_rooms*> rooms;
-    if (engine::Object* hall = m_world.find("rooms")) collect(*hall, rooms);
+    if (engine::Object* hall = shown(m_world, "rooms")) collect(*hall, rooms);
     for (Hospital2_rooms* room : rooms) {
         if (room->isroom_empty || room->Room_Interior.get() == except_interior) continue;
         engine::Object* patient = room->room_customer.get();
@@ -323,13 +340,13 @@ engine::Object* AutoPlayer::room_needing_player(const engine::Object* except_int
 }
 
 AutoPlayer::Choice AutoPlayer::floor_action() {
-    auto* cm = m_world.find_component<Hospital2_customer_manager>();
-    auto* ps = m_world.find_component<Hospital2_player>();
+    auto* cm = lookup<Hospital2_customer_manager>(m_manager);
+    auto* ps = lookup<Hospital2_player>(m_record);
     if (!cm || !ps) return {};
 
     // The room selection is open: the room it is for.
-    if (m_world.find(SELECTION_OVERLAY)) {
-        engine::Object* room = m_world.find("rooms/room" + std::to_string(ps->Selected_Patient_Disease));
+    if (shown(m_world, SELECTION_OVERLAY)) {
+        engine::Object* room = shown(m_world, "rooms/room" + std::to_string(ps->Selected_Patient_Disease));
         if (room && enabled_collider(*room)) return {room, "room for the selected patient", {}};
         return {};
     }
@@ -338,7 +355,7 @@ AutoPlayer::Choice AutoPlayer::floor_action() {
     if (!cm->customer_onExitreception.empty()) {
         engine::Object* head = cm->customer_onExitreception.front().get();
         const Hospital2_wayHolder* h = Hospital2_wayHolder::of(head);
-        engine::Object* desk = m_world.find(CASH_DESK);
+        engine::Object* desk = shown(m_world, CASH_DESK);
         if (h && h->customer_pay_wait && desk && enabled_collider(*desk)) {
             std::string mark = id_of(*head) + "/pay";
             if (!done(mark)) return {desk, "take the payment", mark};
@@ -366,10 +383,10 @@ AutoPlayer::Choice AutoPlayer::floor_action() {
         const std::string request = id_of(*companion) + "/sofa" + *picture;
         const bool carried = std::find(ps->cart_items.begin(), ps->cart_items.end(), item) != ps->cart_items.end();
         if (!carried && !done(request + "/counter")) {
-            engine::Object* counter = m_world.find(std::string(FLOOR_COUNTERS) + "/" + item);
+            engine::Object* counter = shown(m_world, std::string(FLOOR_COUNTERS) + "/" + item);
             if (counter && enabled_collider(*counter)) return {counter, "nurse to " + item, request + "/counter"};
         }
-        engine::Object* sofa = m_world.find(sofa_path);
+        engine::Object* sofa = shown(m_world, sofa_path);
         if (sofa && enabled_collider(*sofa) && !done(request + "/sofa"))
             return {sofa, "nurse with " + item + " to " + sofa->name(), request + "/sofa"};
     }

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/object_ref.h"
 #include "engine/random.h"
 #include "engine/types.h"
 
@@ -55,7 +56,7 @@ public:
 
     // The level's result image or result panel shows.
     static bool level_over(const engine::World& world);
-    bool level_over() const { return level_over(m_world); }
+    bool level_over() const;
     // Stars the level's coins earn now (0 to 3), by the in-level screen's thresholds.
     static int stars(const engine::World& world);
 
@@ -100,6 +101,12 @@ private:
     // The next move in an open mini-game: pick the piece for the first open place, then put it there.
     Choice mini_game_action(engine::Object& panel);
     bool done(const std::string& mark) const { return m_done.count(mark) > 0; }
+
+    // The level's one screen, manager and play-state record, found once per scene: a lookup by
+    // type walks the whole scene, and the bot asks for them several times a frame.
+    template <class T>
+    T* lookup(engine::ObjectRef& cache) const;
+    mutable engine::ObjectRef m_screen, m_manager, m_record;
 
     engine::World& m_world;
     Policy m_policy;

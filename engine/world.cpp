@@ -1,6 +1,7 @@
 #include "engine/world.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/collider.h"
 #include "engine/log.h"
@@ -409,36 +410,32 @@ void World::application_focus(bool focused) {
 // ---- lookups ----
 
 Object* World::find(const std::string& path) const {
-    size_t slash = path.find('/');
-    std::string first = path.substr(0, slash);
-    std::string rest = slash == std::string::npos ? std::string() : path.substr(slash + 1);
-    std::function<Object*(const Object&)> visit = [&](const Object& o) -> Object* {
-        if (!o.m_active) return nullptr;
-        if (o.m_name == first) {
-            if (rest.empty()) return const_cast<Object*>(&o);
-            Object* cur = const_cast<Object*>(&o);
-            size_t start = 0;
-            bool ok = true;
-            while (ok) {
-                size_t s = rest.find('/', start);
-                std::string part = rest.substr(start, s == std::string::npos ? std::string::npos : s - start);
-                Object* next = nullptr;
-                for (auto& ch : cur->m_children)
-                    if (ch->m_active && ch->m_name == part) { next = ch.get(); break; }
-                if (!next) { ok = false; break; }
-                cur = next;
-                if (s == std::string::npos) break;
-                start = s + 1;
-            }
-            if (ok) return cur;
+    const std::string_view whole(path);
+    const size_t slash = whole.find('/');
+    const std::string_view first = whole.substr(0, slash);
+    const std::string_view rest = slash == std::string_view::npos ? std::string_view() : whole.substr(slash + 1);
+    // The rest of the path from an object named like its first part, through active children.
+    auto follow = [&rest](Object* cur) -> Object* {
+        size_t start = 0;
+        while (!rest.empty()) {
+            const size_t s = rest.find('/', start);
+            const std::string_view part = rest.substr(start, s == std::string_view::npos ? std::string_view::npos : s - start);
+            Object* next = nullptr;
+            for (auto& ch : cur->m_children)
+                if (ch->m_active && ch->m_name == part) { next = ch.get(); break; }
+            if (!next) return nullptr;
+            cur = next;
+            if (s == std::string_view::npos) break;
+            start = s + 1;
         }
-        for (auto& ch : o.m_children)
-            if (Object* f = visit(*ch)) return f;
-        return nullptr;
+        return cur;
     };
-    for (auto& r : m_roots)
-        if (Object* f = visit(*r)) return f;
-    return nullptr;
+    Object* found = nullptr;
+    visit_active([&](Object& o) {
+        if (o.m_name == first) found = follow(&o);
+        return found == nullptr;
+    });
+    return found;
 }
 
 Object* World::find_any(const std::string& path) const {
@@ -459,12 +456,10 @@ Object* World::find_with_tag(const std::string& tag) const {
 
 std::vector<Object*> World::find_all_with_tag(const std::string& tag) const {
     std::vector<Object*> out;
-    std::function<void(Object&)> visit = [&](Object& o) {
-        if (!o.m_active) return;
+    visit_active([&](Object& o) {
         if (o.m_tag == tag) out.push_back(&o);
-        for (auto& ch : o.m_children) visit(*ch);
-    };
-    for (auto& r : m_roots) visit(*r);
+        return true;
+    });
     return out;
 }
 
