@@ -137,9 +137,11 @@ std::string Driver::execute(const std::string& line) {
         if (!col) return "\"" + rest + "\" has no collider";
         if (!col->enabled()) return "the collider of \"" + rest + "\" is disabled";
         AutoPlayer::touch(w, *o);
+        // A tap that switches the scene removes what it landed on in the same frame.
+        const std::string scene_before = w.scene_name();
         frames(1, m_step);
         engine::Object* hit = w.last_tapped();
-        if (hit != o) m_out << "note: tap on \"" << rest << "\" landed on \"" << (hit ? hit->path() : "nothing") << "\"\n";
+        if (hit != o && w.scene_name() == scene_before) m_out << "note: tap on \"" << rest << "\" landed on \"" << (hit ? hit->path() : "nothing") << "\"\n";
         return {};
     }
     if (cmd == "autoplay" || cmd == "randomplay") {
