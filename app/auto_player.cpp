@@ -20,6 +20,7 @@
 #include "level/hospital2_rooms.h"
 #include "level/hospital2_treatment.h"
 #include "staff/hospital2_minigame_handler.h"
+#include "staff/hospital2_bp_minigame4.h"
 #include "staff/mini_game_frame.h"
 #include "visits/hospital2_way_holder.h"
 #include "visits/hospital2_waymover.h"
@@ -311,6 +312,7 @@ AutoPlayer::Choice AutoPlayer::lab_door_action(engine::Object& interior, engine:
 }
 
 AutoPlayer::Choice AutoPlayer::mini_game_action(engine::Object& panel) {
+    if (const auto* bp = panel.get_component<game::Hospital2_BP_minigame4>()) return bp_game_action(panel, *bp);
     // Pieces and places by their buttons; the first place still open takes its piece.
     std::vector<engine::Button*> buttons;
     collect(panel, buttons);
@@ -325,6 +327,23 @@ AutoPlayer::Choice AutoPlayer::mini_game_action(engine::Object& panel) {
                 return {&piece->object(), "pick " + piece->object().name(), {}, piece_op};
         return {};
     }
+    return {};
+}
+
+AutoPlayer::Choice AutoPlayer::bp_game_action(engine::Object& panel, const game::Hospital2_BP_minigame4& bp) {
+    // The blood-pressure test goes by its step: pump, take the syringe, tap the spot, pump again.
+    using Bp = game::Hospital2_BP_minigame4;
+    const bool second_pump_due = Bp::ID == Bp::SECOND_PUMPING && !(bp.tick_4 && bp.tick_4->active_self());
+    const char* op = Bp::ID == Bp::NOT_STARTED || second_pump_due ? "BP_Check"
+                     : Bp::ID == Bp::SYRINGE_TO_TAKE             ? "Injection"
+                     : Bp::ID == Bp::SYRINGE_IN_USE              ? "Injection_Place"
+                                                                 : nullptr;
+    if (!op) return {};
+    std::vector<engine::Button*> buttons;
+    collect(panel, buttons);
+    for (engine::Button* b : buttons)
+        if (b->method() == op && b->object().active_in_hierarchy() && enabled_collider(b->object()))
+            return {&b->object(), "blood-pressure test: " + b->object().name(), {}, ""};
     return {};
 }
 

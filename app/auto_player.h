@@ -28,6 +28,10 @@ class Object;
 class World;
 }  // namespace engine
 
+namespace game {
+class Hospital2_BP_minigame4;
+}  // namespace game
+
 namespace app {
 
 class GameHost;
@@ -100,6 +104,8 @@ private:
     Choice lab_door_action(engine::Object& interior, engine::Object& patient);
     // The next move in an open mini-game: pick the piece for the first open place, then put it there.
     Choice mini_game_action(engine::Object& panel);
+    // The blood-pressure test's next tap, by its step.
+    Choice bp_game_action(engine::Object& panel, const game::Hospital2_BP_minigame4& bp);
     bool done(const std::string& mark) const { return m_done.count(mark) > 0; }
 
     // The level's one screen, manager and play-state record, found once per scene: a lookup by

@@ -159,13 +159,44 @@ def mini_games():
     echo = obj("mini_game17", active=False, children=mini_game_frame("ECHO", "Hesder_Panel/Header/Game_name", 3) + [
         nerve(i) for i in (1, 2, 3)],
         comps=panel_comps("ECHO test", "#145a32") + [comp("Hospital2_ECHO_minigame3", room="rooms/room17")])
+    bp_path = "UI Root/mini_games/mini_game16"
+    # One reading per pump stroke: a stroke (0.8 s) outlasts a reading (0.1 s wait + 0.54 s), so
+    # the reading that settles the meter is the last to end. The injecting clip pops the needle
+    # in, shows the contents and then drains them.
     bp = obj("mini_game16", active=False, children=mini_game_frame("BP", "Game_name", 4) + [
-        obj("syringe", pos=(2.2, -0.4), comps=[sprite("syringe", (1.2, 0.3), "#d5dbdb", TOP, 7),
-                                               animation(["injection_idle", "injection_false"]),
-                                               comp("Hospital2_Injection_Anim")]),
+        obj("meter", pos=(0.4, 1.0), comps=[sprite("bp normal", (1.6, 0.4), "#85c1e9", TOP, 6)]),
+        obj("injection", pos=(2.6, -0.4), children=[
+            obj("injection_fill", active=False, comps=[sprite("syringe contents", (0.9, 0.15), "#c0392b", TOP, 8)])],
+            comps=[sprite("syringe", (1.2, 0.35), "#d5dbdb", TOP, 7), collider2d((1.2, 0.45)),
+                   comp("Button", target=bp_path, method="Injection", pass_pressed=True),
+                   animation([{"name": "injection_idle", "length": 0.6, "loop": True, "effect": "pulse", "to": [1.15, 1.15]},
+                              {"name": "injection_false", "length": 1.0, "events": [
+                                  {"time": 0.2, "name": "BP_Injection_Implode_Start"},
+                                  {"time": 0.3, "name": "BP_Injection_Implode_Finish"},
+                                  {"time": 0.4, "name": "Injection_start"}]}], default="injection_idle"),
+                   comp("Hospital2_Animation_Events"),
+                   comp("Hospital2_Injection_Anim", injection=f"{bp_path}/injection/injection_fill")]),
+        obj("injection_placed_particle", pos=(1.2, -1.4), active=False, comps=[
+            sprite("blink spot", (0.45, 0.45), "#f7dc6f", TOP, 7), collider2d((0.5, 0.5)),
+            comp("Button", target=bp_path, method="Injection_Place", pass_pressed=True),
+            animation([{"name": "blink", "length": 0.5, "loop": True, "effect": "pulse", "to": [1.3, 1.3]}],
+                      default="blink", play_automatically=True)]),
         obj("bulb", pos=(0.4, -0.6), comps=[sprite("bulb", (0.7, 0.7), "#1b2631", TOP, 7), collider2d((0.7, 0.7)),
-                                            animation([{"name": "pump", "length": 0.8, "loop": True}])]),
-    ], comps=panel_comps("BP test", "#4a235a") + [comp("Hospital2_BP_minigame4", room="rooms/room16")])
+                                            comp("Button", target=bp_path, method="BP_Check", pass_pressed=True),
+                                            animation([{"name": "pump", "length": 0.8, "loop": True, "effect": "pulse",
+                                                        "to": [1.2, 1.2], "events": [{"time": 0.4, "name": "BP_Baloon"}]}],
+                                                      default="pump"),
+                                            comp("Hospital2_Animation_Events")]),
+        obj("baloon_touch_particle", pos=(0.4, -0.1), comps=[sprite("hint", (0.3, 0.3), "#f7dc6f", TOP, 8),
+            animation([{"name": "hint", "length": 0.5, "loop": True, "effect": "pulse", "to": [1.3, 1.3]}],
+                      default="hint", play_automatically=True)]),
+    ], comps=panel_comps("BP test", "#4a235a") + [comp(
+        "Hospital2_BP_minigame4", room="rooms/room16", meter=f"{bp_path}/meter", injection=f"{bp_path}/injection",
+        injection_fill=f"{bp_path}/injection/injection_fill",
+        Injection_Implode_particle="UI Root/mini_games/Injection_Implode_particle",
+        injection_placed_particle=f"{bp_path}/injection_placed_particle",
+        baloon_touch_particle=f"{bp_path}/baloon_touch_particle", Star_particle="UI Root/mini_games/Star_particle",
+        **frame_refs(bp_path, 4))])
     particles = [obj("Star_particle", active=False, comps=[comp("Particles", count=12, color=[1, 0.9, 0.3, 1], sorting_layer=TOP, sorting_order=9)]),
                  obj("Injection_Implode_particle", active=False, comps=[comp("Particles", count=12, color=[0.8, 0.2, 0.2, 1], sorting_layer=TOP, sorting_order=9)])]
     return obj("mini_games", children=[ecg, skin, echo, bp] + particles)
