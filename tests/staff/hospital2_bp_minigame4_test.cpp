@@ -24,13 +24,13 @@
 #include "staff/hospital2_animation_events.h"
 #include "staff/hospital2_injection_anim.h"
 #include "staff/hospital2_minigame_handler.h"
+#include "tests/staff/mini_game_lab_fixture.h"
 #include "visits/hospital2_way_holder.h"
 
 namespace game::testing {
 namespace {
 
 using Game = Hospital2_BP_minigame4;
-constexpr double FRAME = 1.0 / 60;
 // One pump stroke with one reading; five strokes and the last reading's tween.
 constexpr double STROKE = 0.8;
 constexpr double PUMPING = 0.4 + 4 * STROKE + 0.7;
@@ -60,36 +60,14 @@ engine::Animation* animated(engine::Object* o, std::vector<engine::Clip> clips, 
     return a;
 }
 
-class BloodPressureGame : public ::testing::Test {
+class BloodPressureGame : public MiniGameLab {
 protected:
     void SetUp() override {
-        engine::set_log_to_stderr(false);
-        SoundHandler::isButtonClick = SoundHandler::is_minigame_complete = SoundHandler::is_bp_balloon = false;
-        SoundHandler::is_bp_injection = SoundHandler::is_mini_game_tick = false;
-        Hospital2_UIManager::is_game_over = false;
+        build_lab("room16", "Food116");
+        SoundHandler::is_bp_balloon = SoundHandler::is_bp_injection = SoundHandler::is_mini_game_tick = false;
         Game::ID = Game::NOT_STARTED;
-        world = std::make_unique<engine::World>();
-        world->set_prefs(engine::SettingsStore::in_memory());
-        looks = std::make_unique<engine::Presentation>(*world);
-
-        customers = world->create_object("customer_manager")->add_component<Hospital2_customer_manager>();
-        engine::Object* patient = world->create_object("cust3");
-        patient->add_component<Hospital2_customer>()->food_req_list = {"Food116"};
-        holder = patient->add_component<Hospital2_wayHolder>();
-        holder->cust_manage_obj = engine::CompRef<Hospital2_customer_manager>(customers);
-        lab = world->create_object("room16")->add_component<Hospital2_rooms>();
-
-        engine::Object* ui = world->create_object("UI Root");
-        blocker = world->create_object("sprite_no_touch_top", ui);
-        blocker->set_active(false);
-        build_panel(world->create_object("mini_games", ui));
-        door = world->create_object("ICU_Enter")->add_component<Hospital2_minigame_handler>();
-        door->mini_game_panel = engine::ObjectRef(panel);
-        door->room = game->room = engine::CompRef<Hospital2_rooms>(lab);
-        door->sprite_no_touch_top = engine::ObjectRef(blocker);
-        step();
-        lab->room_customer = engine::ObjectRef(patient);
-        holder->mini_game_bonus = -1;  // tells "written" from "left alone"
+        build_panel(games);
+        connect(panel, *game);
     }
 
     void build_panel(engine::Object* games) {
@@ -146,14 +124,6 @@ protected:
         game->baloon_touch_particle = engine::ObjectRef(hint);
     }
 
-    void step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) world->step(FRAME);
-    }
-    void run(double seconds) { step(static_cast<int>(seconds / FRAME + 0.5)); }
-    void open() {
-        door->on_tap();
-        step();
-    }
     void pump() { game->call("BP_Check", bulb->ref()); }
     void tap_syringe() { game->call("Injection", syringe->ref()); }
     void tap_spot() { game->call("Injection_Place", spot->ref()); }
@@ -180,13 +150,6 @@ protected:
     }
     int counter() const { return world->prefs().get_int(Game::ACHIEVEMENT_COUNTER); }
 
-    std::unique_ptr<engine::World> world;
-    std::unique_ptr<engine::Presentation> looks;
-    Hospital2_customer_manager* customers = nullptr;
-    Hospital2_wayHolder* holder = nullptr;
-    Hospital2_rooms* lab = nullptr;
-    Hospital2_minigame_handler* door = nullptr;
-    engine::Object* blocker = nullptr;
     engine::Object* panel = nullptr;
     engine::Object* bulb = nullptr;
     engine::Object* syringe = nullptr;

@@ -23,12 +23,12 @@
 #include "shell/sound_handler.h"
 #include "staff/hospital2_animation_events.h"
 #include "staff/hospital2_minigame_handler.h"
+#include "tests/staff/mini_game_lab_fixture.h"
 #include "visits/hospital2_way_holder.h"
 
 namespace game::testing {
 namespace {
 
-constexpr double FRAME = 1.0 / 60;
 constexpr const char* PANEL = "UI Root/mini_games/mini_game11";
 // Tray order and the wound of each tray bandage.
 constexpr const char* WOUNDS[] = {"single_1_wound", "circle_2_wound", "squre_3_wound", "cross_4_wound"};
@@ -36,38 +36,15 @@ constexpr const char* PICKS[] = {"single_bandage", "round_bandage", "square_band
 constexpr const char* COVERS[] = {"single_bandage_wound", "round_bandage_wound", "square_bandage_wound",
                                   "cross_bandage_wound"};
 
-class SkinGame : public ::testing::Test {
+class SkinGame : public MiniGameLab {
 protected:
     void SetUp() override {
-        engine::set_log_to_stderr(false);
-        SoundHandler::isButtonClick = SoundHandler::is_minigame_complete = false;
-        Hospital2_UIManager::is_game_over = false;
+        build_lab("room11", "Food111");
         Hospital2_Skin_minigame1::bandage_ID = Hospital2_Skin_minigame1::NONE;
-        world = std::make_unique<engine::World>();
-        world->set_prefs(engine::SettingsStore::in_memory());
-        looks = std::make_unique<engine::Presentation>(*world);
-
         engine::Object* tutorial = world->create_object("tutorial");
         for (const char* step : {"tut_16", "tut_16_1", "tut_19"}) world->create_object(step, tutorial)->set_active(false);
-        customers = world->create_object("customer_manager")->add_component<Hospital2_customer_manager>();
-
-        engine::Object* patient = world->create_object("cust3");
-        patient->add_component<Hospital2_customer>()->food_req_list = {"Food111"};
-        holder = patient->add_component<Hospital2_wayHolder>();
-        holder->cust_manage_obj = engine::CompRef<Hospital2_customer_manager>(customers);
-        lab = world->create_object("room11")->add_component<Hospital2_rooms>();
-
-        engine::Object* ui = world->create_object("UI Root");
-        blocker = world->create_object("sprite_no_touch_top", ui);
-        blocker->set_active(false);
-        build_panel(world->create_object("mini_games", ui));
-        door = world->create_object("ICU_Enter")->add_component<Hospital2_minigame_handler>();
-        door->mini_game_panel = engine::ObjectRef(panel);
-        door->room = game->room = engine::CompRef<Hospital2_rooms>(lab);
-        door->sprite_no_touch_top = engine::ObjectRef(blocker);
-        step();
-        lab->room_customer = engine::ObjectRef(patient);
-        holder->mini_game_bonus = -1;  // tells "written" from "left alone"
+        build_panel(games);
+        connect(panel, *game);
     }
 
     void build_panel(engine::Object* games) {
@@ -103,20 +80,12 @@ protected:
         }
     }
 
-    void step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) world->step(FRAME);
-    }
-    void run(double seconds) { step(static_cast<int>(seconds / FRAME + 0.5)); }
     engine::Object* tray_piece(int i) { return panel->find_child("Base_2/bandage_" + std::to_string(i + 1)); }
     engine::Object* wound(int i) { return panel->find_child(std::string("skin/") + WOUNDS[i]); }
     std::string wound_picture(int i) { return wound(i)->get_component<engine::Sprite>()->picture(); }
     bool wound_open(int i) { return wound(i)->get_component<engine::BoxCollider2D>()->enabled(); }
     void pick(int i) { game->call(PICKS[i], tray_piece(i)->ref()); }
     void cover(int wound_index, int method_index) { game->call(COVERS[method_index], wound(wound_index)->ref()); }
-    void open() {
-        door->on_tap();
-        step();
-    }
     void cover_all() {
         for (int i = 0; i < 4; ++i) {
             pick(i);
@@ -125,13 +94,6 @@ protected:
         }
     }
 
-    std::unique_ptr<engine::World> world;
-    std::unique_ptr<engine::Presentation> looks;
-    Hospital2_customer_manager* customers = nullptr;
-    Hospital2_wayHolder* holder = nullptr;
-    Hospital2_rooms* lab = nullptr;
-    Hospital2_minigame_handler* door = nullptr;
-    engine::Object* blocker = nullptr;
     engine::Object* panel = nullptr;
     Hospital2_Skin_minigame1* game = nullptr;
 };
