@@ -279,11 +279,13 @@ TEST_F(BloodPressureGame, TheFirstPumpingSettlesLowOnceInThreeAndHighOtherwise) 
 
 TEST_F(BloodPressureGame, TapsThatDoNotFitTheStepDoNothing) {
     open();
+    SoundHandler::isButtonClick = false;  // the door's own click
     tap_syringe();
     tap_spot();
     EXPECT_EQ(Game::ID, Game::NOT_STARTED);
     EXPECT_FALSE(SoundHandler::is_bp_injection);
-    EXPECT_FALSE(SoundHandler::isButtonClick && spot->active_self());
+    EXPECT_FALSE(SoundHandler::isButtonClick);
+    EXPECT_FALSE(spot->active_self());
     pump();
     run(1.0);  // one reading in
     SoundHandler::is_bp_balloon = SoundHandler::is_mini_game_tick = SoundHandler::isButtonClick = false;
