@@ -19,6 +19,7 @@
 #include "level/hospital2_player.h"
 #include "level/hospital2_rooms.h"
 #include "level/hospital2_treatment.h"
+#include "staff/hospital2_echo_minigame3.h"
 #include "staff/hospital2_minigame_handler.h"
 #include "staff/hospital2_bp_minigame4.h"
 #include "staff/mini_game_frame.h"
@@ -64,6 +65,7 @@ constexpr const char* MINI_GAMES = "UI Root/mini_games";
 // A mini-game's pieces and the places they go, by their buttons: a piece's operation is its
 // place's operation without this ending (a bandage and the wound of its shape).
 constexpr std::string_view PLACE_SUFFIX = "_wound";
+constexpr std::string_view ECHO_TOOL = "Spring_Btn";
 
 std::optional<int> number_of(const std::string& s) {
     int v = 0;
@@ -316,6 +318,7 @@ AutoPlayer::Choice AutoPlayer::mini_game_action(engine::Object& panel) {
     // Pieces and places by their buttons; the first place still open takes its piece.
     std::vector<engine::Button*> buttons;
     collect(panel, buttons);
+    if (auto* echo = panel.get_component<game::Hospital2_ECHO_minigame3>()) return echo_action(*echo, buttons);
     for (engine::Button* place : buttons) {
         const std::string& op = place->method();
         if (op.size() <= PLACE_SUFFIX.size() || !op.ends_with(PLACE_SUFFIX)) continue;
@@ -344,6 +347,24 @@ AutoPlayer::Choice AutoPlayer::bp_game_action(engine::Object& panel, const game:
     for (engine::Button* b : buttons)
         if (b->method() == op && b->object().active_in_hierarchy() && enabled_collider(b->object()))
             return {&b->object(), "blood-pressure test: " + b->object().name(), {}, ""};
+    return {};
+}
+
+AutoPlayer::Choice AutoPlayer::echo_action(game::Hospital2_ECHO_minigame3& echo,
+                                           const std::vector<engine::Button*>& buttons) {
+    // The tool, then the first nerve still to treat; nothing once all three are treated.
+    int nerve = 0;
+    for (int n = game::Hospital2_ECHO_minigame3::NERVES; n >= 1; --n)
+        if (!echo.treated(n)) nerve = n;
+    engine::Animator* cleaning = nerve ? echo.nerve_animator(nerve) : nullptr;
+    if (!cleaning || echo.is_completed()) return {};
+    if (echo.Selected_Object) {
+        if (!enabled_collider(cleaning->object())) return {};
+        return {&cleaning->object(), "probe " + cleaning->object().name(), {}, ""};
+    }
+    for (engine::Button* tool : buttons)
+        if (tool->method() == ECHO_TOOL && tool->object().active_in_hierarchy() && enabled_collider(tool->object()))
+            return {&tool->object(), "take the probe", {}, ""};
     return {};
 }
 

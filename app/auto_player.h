@@ -24,12 +24,14 @@
 #include "engine/types.h"
 
 namespace engine {
+class Button;
 class Object;
 class World;
 }  // namespace engine
 
 namespace game {
 class Hospital2_BP_minigame4;
+class Hospital2_ECHO_minigame3;
 }  // namespace game
 
 namespace app {
@@ -106,6 +108,8 @@ private:
     Choice mini_game_action(engine::Object& panel);
     // The blood-pressure test's next tap, by its step.
     Choice bp_game_action(engine::Object& panel, const game::Hospital2_BP_minigame4& bp);
+    // The ECHO game: the probe, then a nerve still to treat.
+    Choice echo_action(game::Hospital2_ECHO_minigame3& echo, const std::vector<engine::Button*>& buttons);
     bool done(const std::string& mark) const { return m_done.count(mark) > 0; }
 
     // The level's one screen, manager and play-state record, found once per scene: a lookup by

@@ -147,18 +147,47 @@ def mini_games():
                    comp("Hospital2_Animation_Events")]) for i, (w, shape) in enumerate(wounds)]),
     ], comps=panel_comps("Skin test", "#7b241c") + [comp("Hospital2_Skin_minigame1", room="rooms/room11",
                                                          **frame_refs(skin_path, 4))])
+    echo_path = "UI Root/mini_games/mini_game17"
+    # A nerve's cleaning pulses it for 3 s and reports its end through the clip-event relay.
     def nerve(i):
         germs = ["Germ_1", "Germ_2"] + (["Germ_3"] if i == 3 else [])
+        cleaning = {"name": "cleaning", "length": 3.0, "effect": "pulse", "to": [1.08, 1.08],
+                    "events": [{"time": 3.0, "name": f"ECHO_Bone{i}_Complete"}]}
         return obj(f"nerve_{i}", pos=(1.6, 1.0 - 0.9 * i), children=[
-            obj(f"Wire_{i}", active=False, comps=[sprite("wire", (0.2, 0.6), "#d5dbdb", TOP, 7),
-                                                  animation(["Spring_pop_up", "Spring_pop_up_reverse"])]),
-            obj("Bubbles_07", active=False, comps=[sprite("bubbles", (0.4, 0.4), "#aed6f1", TOP, 7)]),
-            obj("Hearts_02", active=False, comps=[sprite("hearts", (0.4, 0.4), "#f1948a", TOP, 7)])] + [
-            obj(g, comps=[sprite("germ", (0.25, 0.25), "#58d68d", TOP, 8)]) for g in germs],
-            comps=[sprite("nerve", (1.6, 0.3), "#f5b7b1", TOP, 6), animator(["idle", "cleaning"], enabled=False)])
+            obj(f"Wire_{i}", pos=(0, 0.3), active=False, comps=[sprite("wire", (0.2, 0.6), "#d5dbdb", TOP, 7), animation([
+                {"name": "Spring_pop_up", "length": 0.4, "effect": "scale", "from": [1, 0], "to": [1, 1]},
+                {"name": "Spring_pop_up_reverse", "length": 0.4, "effect": "scale", "from": [1, 1], "to": [1, 0]}])]),
+            obj("Bubbles_07", pos=(-0.5, 0), active=False, comps=[sprite("bubbles", (0.4, 0.4), "#aed6f1", TOP, 7)]),
+            obj("Hearts_02", pos=(0.5, 0), active=False, comps=[sprite("hearts", (0.4, 0.4), "#f1948a", TOP, 7)]),
+            obj("Circle_particle", active=False, comps=[sprite("ring", (1.8, 0.5), "#f7dc6f", TOP, 5)])] + [
+            obj(g, pos=(-0.5 + 0.5 * k, 0), comps=[sprite("germ", (0.25, 0.25), "#ffffff", TOP, 8)])
+            for k, g in enumerate(germs)],
+            comps=[sprite("nerve", (1.6, 0.3), "#f5b7b1", TOP, 6), collider2d((1.6, 0.5)),
+                   comp("Button", target=echo_path, method=f"Bone{i}_Btn", pass_pressed=True),
+                   animator([cleaning], enabled=False), comp("Hospital2_Animation_Events")])
+    # The probe sits after its glow, which the tool's tap lights (the first child of its holder).
+    probe = obj("Spring", pos=(3.6, -0.8), children=[
+        obj("Spring_glow", active=False, comps=[sprite("glow", (0.9, 1.1), "#f7dc6f", TOP, 6)]),
+        obj("probe", comps=[sprite("probe", (0.5, 0.9), "#d5dbdb", TOP, 7), collider2d((0.6, 1.0)),
+                            comp("Button", target=echo_path, method="Spring_Btn", pass_pressed=True),
+                            animation([{"name": "probe_tap", "length": 0.3, "effect": "pulse", "to": [1.2, 1.2]}],
+                                      default="probe_tap")])])
+    # The trace runs between local x -200 and 200; the holder's scale makes that 4 units.
+    wave_path = f"{echo_path}/wave"
+    wave = obj("wave", pos=(1.8, 1.6), scale=(0.01, 0.01, 1), children=[
+        obj(f"strip_{k}", pos=(x, 0), comps=[sprite("wave", (200, 30), "#58d68d", TOP, 5)])
+        for k, x in ((1, 0), (2, -200))],
+        comps=[comp("Hospital2_wave_movement", base1=f"{wave_path}/strip_1", base2=f"{wave_path}/strip_2")])
+    hearts = [obj(f"heart_{k}", pos=(x, -2.0), active=False, comps=[sprite("heart", (0.5, 0.5), "#e74c3c", TOP, 7)])
+              for k, x in ((1, -3.6), (2, 3.6))]
+    echo_refs = {f"animator_Bone{i}": f"{echo_path}/nerve_{i}" for i in (1, 2, 3)}
+    echo_refs.update({f"bone{i}_particle": f"{echo_path}/nerve_{i}/Circle_particle" for i in (1, 2, 3)})
     echo = obj("mini_game17", active=False, children=mini_game_frame("ECHO", "Hesder_Panel/Header/Game_name", 3) + [
-        nerve(i) for i in (1, 2, 3)],
-        comps=panel_comps("ECHO test", "#145a32") + [comp("Hospital2_ECHO_minigame3", room="rooms/room17")])
+        nerve(i) for i in (1, 2, 3)] + [probe, wave] + hearts,
+        comps=panel_comps("ECHO test", "#145a32") + [comp(
+            "Hospital2_ECHO_minigame3", room="rooms/room17", Star_particle="UI Root/mini_games/Star_particle",
+            heart1_particle=f"{echo_path}/heart_1", heart2_particle=f"{echo_path}/heart_2",
+            **frame_refs(echo_path, 3), **echo_refs)])
     bp_path = "UI Root/mini_games/mini_game16"
     # One reading per pump stroke: a stroke (0.8 s) outlasts a reading (0.1 s wait + 0.54 s), so
     # the reading that settles the meter is the last to end. The injecting clip pops the needle
