@@ -219,18 +219,6 @@ void Hospital2_BP_minigame4::injection_fill_False() {
     m_bulb_pressed = pressed;
 }
 
-void Hospital2_BP_minigame4::particle_instantiate(engine::ObjectRef particle_name, engine::ObjectRef target, float time) {
-    engine::Object* original = particle_name.get();
-    engine::Object* place = target.get();
-    if (!original || !place) return;
-    engine::World& w = world();
-    engine::Object* burst = w.instantiate(*original, place);
-    if (!burst) return;
-    burst->set_local_position({0, 0, 0});
-    burst->set_active(true);
-    w.destroy(burst, time);
-}
-
 WS_REGISTER_COMPONENT(Hospital2_BP_minigame4)
 
 }  // namespace game

@@ -63,7 +63,6 @@ public:
     void Injection_Implode_particle_finish();
     void InjectionDone();
     void injection_fill_False();
-    void particle_instantiate(engine::ObjectRef particle_name, engine::ObjectRef target, float time);
 
     // The meter's picture for a reading.
     const std::string& picture_for(float value) const;

@@ -196,19 +196,6 @@ void Hospital2_ECHO_minigame3::check_game_complete() {
     win(ACHIEVEMENT_COUNTER);
 }
 
-void Hospital2_ECHO_minigame3::particle_instantiate(engine::ObjectRef particle_name, engine::ObjectRef target,
-                                                    float time) {
-    engine::Object* original = particle_name.get();
-    engine::Object* at = target.get();
-    if (!original || !at) return;
-    engine::World& w = world();
-    engine::Object* burst = w.instantiate(*original, at);
-    if (!burst) return;
-    burst->set_local_position({0, 0, 0});
-    burst->set_active(true);
-    w.destroy(burst, time);
-}
-
 bool Hospital2_ECHO_minigame3::treated(int n) const {
     return n == 1 ? is_bone1_complete : n == 2 ? is_bone2_complete : is_bone3_complete;
 }

@@ -47,7 +47,6 @@ public:
     void Bone2_Complete() { cleaned(2); }
     void Bone3_Complete() { cleaned(3); }
     void check_game_complete();
-    void particle_instantiate(engine::ObjectRef particle_name, engine::ObjectRef target, float time);
 
     // Nerve n (1-based): its treated flag, its animator and its hint.
     bool treated(int n) const;

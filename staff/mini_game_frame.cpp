@@ -103,4 +103,16 @@ void MiniGameFrame::game_complete() {
 
 void MiniGameFrame::game_complete_prompt() { object().set_active(false); }
 
+void MiniGameFrame::particle_instantiate(engine::ObjectRef particle_name, engine::ObjectRef target, float time) {
+    engine::Object* original = particle_name.get();
+    engine::Object* place = target.get();
+    if (!original || !place) return;
+    engine::World& w = world();
+    engine::Object* burst = w.instantiate(*original, place);
+    if (!burst) return;
+    burst->set_local_position({0, 0, 0});
+    burst->set_active(true);
+    w.destroy(burst, time);
+}
+
 }  // namespace game

@@ -34,6 +34,9 @@ public:
     engine::Routine Game_Timer();
     void game_complete();
     void game_complete_prompt();
+    // A burst of effect: a clone of `particle_name` shown at `target` (its local origin), gone
+    // after `time` seconds.
+    void particle_instantiate(engine::ObjectRef particle_name, engine::ObjectRef target, float time);
 
     // Per opening.
     bool is_completed() const { return m_completed; }
