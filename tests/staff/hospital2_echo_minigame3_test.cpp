@@ -5,73 +5,41 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 #include "engine/animation.h"
 #include "engine/animator.h"
 #include "engine/collider.h"
 #include "engine/label.h"
-#include "engine/log.h"
 #include "engine/object.h"
-#include "engine/presentation.h"
 #include "engine/sprite.h"
 #include "engine/world.h"
-#include "hud/hospital2_ui_manager.h"
-#include "level/hospital2_customer.h"
-#include "level/hospital2_customer_manager.h"
-#include "level/hospital2_rooms.h"
 #include "shell/sound_handler.h"
 #include "staff/hospital2_animation_events.h"
-#include "staff/hospital2_minigame_handler.h"
 #include "staff/hospital2_wave_movement.h"
-#include "visits/hospital2_way_holder.h"
+#include "tests/staff/mini_game_lab_fixture.h"
 
 namespace game::testing {
 namespace {
 
-constexpr double FRAME = 1.0 / 60;
 constexpr double CLEANING = 2.0;  // the fixture's cleaning clip
 constexpr engine::Color GERMY{0.2f, 0.8f, 0.2f, 0.5f};
 
-class EchoGame : public ::testing::Test {
+class EchoGame : public MiniGameLab {
 protected:
     void SetUp() override { build(); }
 
     void build() {
-        engine::set_log_to_stderr(false);
-        SoundHandler::isButtonClick = SoundHandler::is_minigame_complete = false;
         SoundHandler::is_echo_nerve = SoundHandler::is_echo_spring = SoundHandler::is_echo_nerve_clean = false;
-        Hospital2_UIManager::is_game_over = false;
         Hospital2_wave_movement::movement_count = 0;
-        looks.reset();
-        world = std::make_unique<engine::World>();
-        world->set_prefs(engine::SettingsStore::in_memory());
-        looks = std::make_unique<engine::Presentation>(*world);
-
+        looks.reset();  // a rebuild drops the last world, which the looks refer to
+        build_lab("room17", "Food117");
         world->create_object("tutorial");
-        customers = world->create_object("customer_manager")->add_component<Hospital2_customer_manager>();
-        engine::Object* patient = world->create_object("cust3");
-        patient->add_component<Hospital2_customer>()->food_req_list = {"Food117"};
-        holder = patient->add_component<Hospital2_wayHolder>();
-        holder->cust_manage_obj = engine::CompRef<Hospital2_customer_manager>(customers);
-        lab = world->create_object("room17")->add_component<Hospital2_rooms>();
-
-        engine::Object* ui = world->create_object("UI Root");
-        blocker = world->create_object("sprite_no_touch_top", ui);
-        blocker->set_active(false);
-        engine::Object* games = world->create_object("mini_games", ui);
         engine::Object* star = world->create_object("Star_particle", games);
         star->set_active(false);
         build_panel(games);
         game->Star_particle = engine::ObjectRef(star);
-        door = world->create_object("ICU_Enter")->add_component<Hospital2_minigame_handler>();
-        door->mini_game_panel = engine::ObjectRef(panel);
-        door->room = game->room = engine::CompRef<Hospital2_rooms>(lab);
-        door->sprite_no_touch_top = engine::ObjectRef(blocker);
-        step();
-        lab->room_customer = engine::ObjectRef(patient);
-        holder->mini_game_bonus = -1;  // tells "written" from "left alone"
+        connect(panel, *game);
     }
 
     engine::Object* child(engine::Object* parent, const std::string& name, bool active = true) {
@@ -139,14 +107,6 @@ protected:
         wave->base2->set_local_position({-200, 0, 0});
     }
 
-    void step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) world->step(FRAME);
-    }
-    void run(double seconds) { step(static_cast<int>(seconds / FRAME + 0.5)); }
-    void open() {
-        door->on_tap();
-        step();
-    }
     engine::Object* nerve(int n) { return &game->nerve_animator(n)->object(); }
     bool shown(const std::string& path) { return panel->find_child(path)->active_self(); }
     bool highlighted(int k) {
@@ -161,17 +121,10 @@ protected:
     }
     int counter() { return world->prefs().get_int(Hospital2_ECHO_minigame3::ACHIEVEMENT_COUNTER); }
 
-    std::unique_ptr<engine::World> world;
-    std::unique_ptr<engine::Presentation> looks;
-    Hospital2_customer_manager* customers = nullptr;
-    Hospital2_wayHolder* holder = nullptr;
-    Hospital2_rooms* lab = nullptr;
-    Hospital2_minigame_handler* door = nullptr;
-    engine::Object* blocker = nullptr;
-    engine::Object* panel = nullptr;
     engine::Object* tool = nullptr;
     Hospital2_ECHO_minigame3* game = nullptr;
     Hospital2_wave_movement* wave = nullptr;
+    engine::Object* panel = nullptr;
 };
 
 TEST_F(EchoGame, TheLabDoorOpensAFreshGame) {
