@@ -157,8 +157,8 @@ def mini_games():
             obj(f"Wire_{i}", pos=(0, 0.3), active=False, comps=[sprite("wire", (0.2, 0.6), "#d5dbdb", TOP, 7), animation([
                 {"name": "Spring_pop_up", "length": 0.4, "effect": "scale", "from": [1, 0], "to": [1, 1]},
                 {"name": "Spring_pop_up_reverse", "length": 0.4, "effect": "scale", "from": [1, 1], "to": [1, 0]}])]),
-            obj("Bubbles_07", pos=(-0.5, 0), active=False, comps=[sprite("bubbles", (0.4, 0.4), "#aed6f1", TOP, 7)]),
-            obj("Hearts_02", pos=(0.5, 0), active=False, comps=[sprite("hearts", (0.4, 0.4), "#f1948a", TOP, 7)]),
+            obj("Bubbles_07", pos=(-1.0, 0), active=False, comps=[sprite("bubbles", (0.4, 0.4), "#aed6f1", TOP, 7)]),
+            obj("Hearts_02", pos=(1.0, 0), active=False, comps=[sprite("hearts", (0.4, 0.4), "#f1948a", TOP, 7)]),
             obj("Circle_particle", active=False, comps=[sprite("ring", (1.8, 0.5), "#f7dc6f", TOP, 5)])] + [
             obj(g, pos=(-0.5 + 0.5 * k, 0), comps=[sprite("germ", (0.25, 0.25), "#ffffff", TOP, 8)])
             for k, g in enumerate(germs)],
