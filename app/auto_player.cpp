@@ -22,6 +22,7 @@
 #include "staff/hospital2_echo_minigame3.h"
 #include "staff/hospital2_minigame_handler.h"
 #include "staff/hospital2_bp_minigame4.h"
+#include "staff/hospital2_ecg_minigame.h"
 #include "staff/mini_game_frame.h"
 #include "visits/hospital2_way_holder.h"
 #include "visits/hospital2_waymover.h"
@@ -315,6 +316,7 @@ AutoPlayer::Choice AutoPlayer::lab_door_action(engine::Object& interior, engine:
 
 AutoPlayer::Choice AutoPlayer::mini_game_action(engine::Object& panel) {
     if (const auto* bp = panel.get_component<game::Hospital2_BP_minigame4>()) return bp_game_action(panel, *bp);
+    if (const auto* ecg = panel.get_component<game::Hospital2_ECG_minigame>()) return ecg_game_action(*ecg);
     // Pieces and places by their buttons; the first place still open takes its piece.
     std::vector<engine::Button*> buttons;
     collect(panel, buttons);
@@ -365,6 +367,15 @@ AutoPlayer::Choice AutoPlayer::echo_action(game::Hospital2_ECHO_minigame3& echo,
     for (engine::Button* tool : buttons)
         if (tool->method() == ECHO_TOOL && tool->object().active_in_hierarchy() && enabled_collider(tool->object()))
             return {&tool->object(), "take the probe", {}, ""};
+    return {};
+}
+
+AutoPlayer::Choice AutoPlayer::ecg_game_action(const game::Hospital2_ECG_minigame& ecg) {
+    // The ECG test: a lead still on the tray, then a free spot for it.
+    const auto& choices = ecg.selected_lead ? ecg.lead_Placed_list : ecg.lead_list;
+    for (const engine::ObjectRef& r : choices)
+        if (engine::Object* o = r.get(); o && o->active_in_hierarchy() && enabled_collider(*o))
+            return {o, "ECG test: " + o->name(), {}, ""};
     return {};
 }
 

@@ -32,6 +32,7 @@ class World;
 namespace game {
 class Hospital2_BP_minigame4;
 class Hospital2_ECHO_minigame3;
+class Hospital2_ECG_minigame;
 }  // namespace game
 
 namespace app {
@@ -110,6 +111,8 @@ private:
     Choice bp_game_action(engine::Object& panel, const game::Hospital2_BP_minigame4& bp);
     // The ECHO game: the probe, then a nerve still to treat.
     Choice echo_action(game::Hospital2_ECHO_minigame3& echo, const std::vector<engine::Button*>& buttons);
+    // The ECG test's next tap: a lead on the tray, then a free spot for it.
+    Choice ecg_game_action(const game::Hospital2_ECG_minigame& ecg);
     bool done(const std::string& mark) const { return m_done.count(mark) > 0; }
 
     // The level's one screen, manager and play-state record, found once per scene: a lookup by

@@ -14,7 +14,7 @@ namespace {
 // Classes of the second hospital's level scene that later work builds: the stations and rooms,
 // the patients' walker and visit holder, the lift doors, the nurse's and doctor's walking, the
 // mini-games and the in-level screen.
-constexpr std::array<std::string_view, 23> NAMES = {
+constexpr std::array<std::string_view, 22> NAMES = {
     "Hospital_lift_anim",
     "Hospital2_wayHolder",
     "Hospital2_waymover",
@@ -33,7 +33,6 @@ constexpr std::array<std::string_view, 23> NAMES = {
     "Hospital2_Doctor_cart",
     "Hospital2_Doctor_cart_press",
     "Hospital2_minigame_handler",
-    "Hospital2_ECG_minigame",
     "Hospital2_Skin_minigame1",
     "Hospital2_UIManager",
     "Hospital2_ExitAlert",

@@ -114,20 +114,34 @@ def mini_game_frame(name, title_path, steps):
 def mini_games():
     panel_comps = lambda game, colour: [sprite(game, (9.0, 6.4), colour, TOP, 1), comp("Panel"),
                                        animation([{"name": "close", "length": 1.0, "effect": "fade", "from": 1, "to": 0}])]
-    ecg = obj("mini_game12", active=False, children=mini_game_frame("ECG", "Game_name", 4) + [
-        obj("Base_2", pos=(2.5, 0), children=[obj(f"lead_{i}", pos=(0, 1.2 - 0.8 * i), children=[
-            obj("lead_touch", comps=[collider2d((0.5, 0.5))])], comps=[sprite("lead", (0.4, 0.4), "#e74c3c", TOP, 7)])
-            for i in range(1, 5)]),
-        obj("skin", pos=(0.5, 0), children=[obj(f"spot_{i}", pos=(0, 1.2 - 0.8 * i), children=[
-            obj("Circle_particle", active=False, comps=[sprite("ring", (0.6, 0.6), "#f7dc6f", TOP, 6)])],
-            comps=[sprite("spot", (0.4, 0.4), "#fdebd0", TOP, 6), collider3d((0.5, 0.5))]) for i in range(1, 5)]),
-    ], comps=panel_comps("ECG test", "#1a5276") + [comp("Hospital2_ECG_minigame", room="rooms/room12")])
-    wounds = [("single_1_wound", "single"), ("circle_2_wound", "round"), ("squre_3_wound", "square"),
-              ("cross_4_wound", "cross")]
-    skin_path = "UI Root/mini_games/mini_game11"
     frame_refs = lambda path, steps: dict(
         [(f"tick_{i}", f"{path}/tick_{i}") for i in range(1, steps + 1)] +
         [(f"text{i}", f"{path}/text{i}") for i in range(1, steps + 1)] + [("bar", f"{path}/time_bar")])
+    ecg_path = "UI Root/mini_games/mini_game12"
+    # A lead lies on the tray at half size (its look is drawn at its scale) and is tapped itself;
+    # its child "lead_touch" only points at it. The spots sit on the chest, two by two.
+    ecg_spots = [(-0.5, 0.6), (0.5, 0.6), (-0.5, -0.4), (0.5, -0.4)]
+    ecg = obj("mini_game12", active=False, children=mini_game_frame("ECG", "Game_name", 4) + [
+        obj("Base_2", pos=(2.5, 0), children=[obj(f"lead_{i}", pos=(0, 1.2 - 0.8 * (i - 1)), scale=(0.5, 0.5, 0.5), children=[
+            obj("lead_touch", pos=(0.5, 0), comps=[sprite("touch hint", (0.4, 0.4), "#f7dc6f", TOP, 9),
+                animation([{"name": "hint", "length": 0.5, "loop": True, "effect": "pulse", "to": [1.3, 1.3]}],
+                          default="hint", play_automatically=True)])],
+            comps=[sprite("lead", (0.8, 0.8), "#e74c3c", TOP, 8), collider2d((0.9, 0.9)),
+                   comp("Button", target=ecg_path, method="Lead", pass_pressed=True)])
+            for i in range(1, 5)]),
+        obj("skin", pos=(0.9, 0), children=[obj(f"spot_{i}", pos=p, children=[
+            obj("Circle_particle", active=False, comps=[sprite("ring", (0.6, 0.6), "#f7dc6f", TOP, 6),
+                animation([{"name": "ring", "length": 0.6, "loop": True, "effect": "pulse", "to": [1.2, 1.2]}],
+                          default="ring", play_automatically=True)])],
+            comps=[sprite("spot", (0.4, 0.4), "#fdebd0", TOP, 7), collider3d((0.5, 0.5)),
+                   comp("Button", target=ecg_path, method="Lead_placed", pass_pressed=True)])
+            for i, p in enumerate(ecg_spots, start=1)], comps=[sprite("chest", (2.0, 2.4), "#f5cba7", TOP, 5)]),
+    ], comps=panel_comps("ECG test", "#1a5276") + [comp(
+        "Hospital2_ECG_minigame", room="rooms/room12", lead_list=[f"{ecg_path}/Base_2/lead_{i}" for i in range(1, 5)],
+        **frame_refs(ecg_path, 4))])
+    wounds = [("single_1_wound", "single"), ("circle_2_wound", "round"), ("squre_3_wound", "square"),
+              ("cross_4_wound", "cross")]
+    skin_path = "UI Root/mini_games/mini_game11"
     # A bandage flies onto its wound (it fades from the tray); the wound's clip turns it covered
     # half-way and counts it done at its end.
     skin = obj("mini_game11", active=False, children=mini_game_frame("Skin", "Game_name", 4) + [
