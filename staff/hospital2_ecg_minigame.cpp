@@ -95,15 +95,7 @@ void Hospital2_ECG_minigame::first_start() {
 }
 
 void Hospital2_ECG_minigame::fill_labels() {
-    engine::SettingsStore& prefs = world().prefs();
-    if (!prefs.has_key(LANGUAGE_SELECT_KEY)) return;
-    const std::string language = prefs.get_string(LANGUAGE_SELECT_KEY);
-    const auto title = Languages::text_for(TITLES, language);
-    if (!title) return;
-    set_label(object().find_child(TITLE), *title);
-    const engine::ObjectRef* labels[] = {&text1, &text2, &text3, &text4};
-    for (std::size_t k = 0; k < STEP_TEXTS.size(); ++k)
-        set_label(labels[k]->get(), *Languages::text_for(STEP_TEXTS[k], language));
+    write_texts(TITLE, TITLES, STEP_TEXTS);
 }
 
 void Hospital2_ECG_minigame::on_enable() {

@@ -99,14 +99,7 @@ void Hospital2_ECHO_minigame3::on_disable() {
 }
 
 void Hospital2_ECHO_minigame3::fill_labels() {
-    engine::SettingsStore& prefs = world().prefs();
-    const std::string language = prefs.has_key(LANGUAGE_SELECT_KEY) ? prefs.get_string(LANGUAGE_SELECT_KEY) : "";
-    if (language.empty()) return;
-    const auto title = Languages::text_for(TITLES, language);
-    if (!title) return;
-    set_label(object().find_child(TITLE), *title);
-    const engine::ObjectRef* labels[NERVES] = {&text1, &text2, &text3};
-    for (int k = 0; k < NERVES; ++k) set_label(labels[k]->get(), *Languages::text_for(STEP_TEXTS[k], language));
+    write_texts(TITLE, TITLES, STEP_TEXTS);
 }
 
 void Hospital2_ECHO_minigame3::game_reset() {

@@ -12,6 +12,21 @@ namespace game {
 
 namespace {
 
+// Title, then the four step labels, each in the order of Languages::VALUES.
+constexpr Languages::Texts TITLES = {"Dermatology Lab", "Laboratoire de dermatologie", "Dermatologisches Labor",
+                                     "Laboratorio de Dermatología", "Dermatologia Lab", "Laboratório de Dermatologia",
+                                     "Лаборатория дерматологии", "皮膚科ラボ", "피부 과학 연구실"};
+constexpr Languages::Texts STEP_TEXTS[] = {
+    {"Band-aid 1st.", "Pansement 1ème", "Pflaster 1.", "Band-aid primero.", "Cerotto 1 °.", "Band-aid primeiro.",
+     "Пластырь 1.", "絆創膏 1", "밴드 1"},
+    {"Band-aid 2nd.", "Pansement 2ème.", "Pflaster 2.", "Band-aid 2nd.", "Cerotto 2 °.", "Band-aid 2",
+     "Пластырь 2.", "絆創膏 2", "밴드 2"},
+    {"Band-aid 3rd.", "Pansement 3ème", "Pflaster 3.", "Band-aid 3ro.", "Cerotto 3 °.", "Band-aid 3º.",
+     "Пластырь 3.", "絆創膏 3", "밴드 3"},
+    {"Band-aid 4th.", "Pansement 4ème", "Pflaster 4.", "Band-aid 4to.", "Cerotto 4 °.", "Band-aid 4º.",
+     "Пластырь 4.", "絆創膏 4", "밴드 4"},
+};
+
 engine::Sprite* picture_of(engine::Object* o) { return o ? o->get_component<engine::Sprite>() : nullptr; }
 
 void set_collider(engine::Object* o, bool on) {
@@ -55,6 +70,7 @@ void Hospital2_Skin_minigame1::awake() {
     // Each wound's own picture, before any reset changes it.
     if (m_recorded) return;
     m_recorded = true;
+    write_texts(TITLE, TITLES, STEP_TEXTS);
     wounded_sprite.clear();
     if (engine::Object* skin = object().find_child(SKIN))
         for (const auto& wound : skin->children())

@@ -16,6 +16,7 @@ class Hospital2_Skin_minigame1 : public MiniGameFrame {
     WS_COMPONENT(Hospital2_Skin_minigame1)
 public:
     enum Shape { NONE = 0, SINGLE = 1, CROSS = 2, ROUND = 3, SQUARE = 4 };
+    static constexpr const char* TITLE = "Game_name";
     static constexpr const char* TRAY = "Base_2";
     static constexpr const char* SKIN = "skin";
     static constexpr const char* BURST = "Pop_up_Paticle";

@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "engine/animation.h"
+#include "engine/label.h"
 #include "engine/object.h"
 #include "engine/panel.h"
 #include "engine/sprite.h"
 #include "engine/world.h"
 #include "level/hospital2_rooms.h"
 #include "shell/sound_handler.h"
+#include "shell/tarvex_engine.h"
 #include "visits/hospital2_way_holder.h"
 
 namespace game {
@@ -59,6 +61,21 @@ void MiniGameFrame::show_tick(int k, bool on) {
     const engine::ObjectRef* ticks[] = {&tick_1, &tick_2, &tick_3, &tick_4};
     if (k < 1 || k > 4) return;
     if (engine::Object* o = ticks[k - 1]->get()) o->set_active(on);
+}
+
+void MiniGameFrame::write_texts(const char* title_path, const Languages::Texts& title, std::span<const Languages::Texts> steps) {
+    engine::SettingsStore& prefs = world().prefs();
+    if (!prefs.has_key(LANGUAGE_SELECT_KEY)) return;
+    const std::string language = prefs.get_string(LANGUAGE_SELECT_KEY);
+    const auto title_text = Languages::text_for(title, language);
+    if (!title_text) return;
+    auto write = [](engine::Object* o, const std::string& text) {
+        if (auto* label = o ? o->get_component<engine::Label>() : nullptr) label->set_text(text);
+    };
+    write(object().find_child(title_path), *title_text);
+    const engine::ObjectRef* labels[] = {&text1, &text2, &text3, &text4};
+    for (std::size_t k = 0; k < steps.size() && k < std::size(labels); ++k)
+        write(labels[k]->get(), *Languages::text_for(steps[k], language));
 }
 
 void MiniGameFrame::reset_frame() {

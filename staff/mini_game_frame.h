@@ -4,11 +4,13 @@
 // the panel a moment later. A game component derives from it and adds its own steps.
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "engine/component.h"
 #include "engine/object_ref.h"
 #include "engine/routine.h"
+#include "shell/languages.h"
 
 namespace game {
 
@@ -63,6 +65,10 @@ protected:
     void highlight(int k, bool on);
     void show_tick(int k, bool on);
     engine::Object* patient() const;
+    // The panel's title (the label at `title_path` under the panel) and its step labels, in the
+    // stored language; no language stored, or one that is not among the nine, leaves the scene's
+    // texts.
+    void write_texts(const char* title_path, const Languages::Texts& title, std::span<const Languages::Texts> steps);
 
 private:
     void set_fill(float fill);

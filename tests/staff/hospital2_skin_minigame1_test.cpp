@@ -10,6 +10,7 @@
 
 #include "engine/animation.h"
 #include "engine/collider.h"
+#include "engine/label.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/presentation.h"
@@ -224,6 +225,45 @@ TEST_F(SkinGame, InTheFirstLevelsTutorialTheGameWaitsAtItsStartAndAfterTheFirstW
     run(0.5);
     EXPECT_TRUE(world->find_any("tutorial/tut_19")->active_self());
     EXPECT_EQ(world->time().time_scale, 0.0f);
+}
+
+TEST_F(SkinGame, TheLabelsTakeTheStoredLanguageAtTheFirstStart) {
+    struct Case {
+        const char* language;  // nullptr: no key
+        const char* title;
+        const char* second;
+        const char* fourth;
+    };
+    const Case cases[] = {
+        {nullptr, "Skin", "step 2", "step 4"},
+        {"French", "Skin", "step 2", "step 4"},
+        {"english", "Dermatology Lab", "Band-aid 2nd.", "Band-aid 4th."},
+        {"france", "Laboratoire de dermatologie", "Pansement 2ème.", "Pansement 4ème"},
+        {"portuguese", "Laboratório de Dermatologia", "Band-aid 2", "Band-aid 4º."},
+        {"spanish", "Laboratorio de Dermatología", "Band-aid 2nd.", "Band-aid 4to."},
+        {"italian", "Dermatologia Lab", "Cerotto 2 °.", "Cerotto 4 °."},
+        {"korean", "피부 과학 연구실", nullptr, nullptr},
+    };
+    auto text_of = [](engine::Object* o) { return o->get_component<engine::Label>()->text(); };
+    for (const Case& c : cases) {
+        looks.reset();
+        world.reset();
+        SetUp();
+        world->create_object("Game_name", panel)->add_component<engine::Label>()->set_text("Skin");
+        engine::ObjectRef* labels[] = {&game->text1, &game->text2, &game->text3, &game->text4};
+        for (int k = 0; k < 4; ++k) {
+            engine::Object* label = world->create_object("text" + std::to_string(k + 1), panel);
+            label->add_component<engine::Label>()->set_text("step " + std::to_string(k + 1));
+            *labels[k] = engine::ObjectRef(label);
+        }
+        if (c.language) world->prefs().set_string("language_select", c.language);
+        open();
+        const std::string name = c.language ? c.language : "(none)";
+        EXPECT_EQ(text_of(panel->find_child("Game_name")), c.title) << name;
+        if (c.second) EXPECT_EQ(text_of(game->text2.get()), c.second) << name;
+        if (c.fourth) EXPECT_EQ(text_of(game->text4.get()), c.fourth) << name;
+        if (!c.second) EXPECT_NE(text_of(game->text3.get()), "step 3") << name;
+    }
 }
 
 }  // namespace
