@@ -42,6 +42,26 @@ def rate_star(n):
     return b
 
 
+FORM = "UI Root/rate_us_submit_prompt"
+
+
+def feedback_form():
+    """The feedback form of one to three stars: the text field, the send button (passing itself;
+    its children are the hint to write first and the "Submitting..." label) and a close button."""
+    send = button("rate_submit", "Send", (-1.4, -2.2), "SendEmail", target=FORM, pass_pressed=True)
+    send["children"] = [
+        obj("feedBackText", pos=(0, 0.6), active=False,
+            comps=[label("Please write your feedback first", 0.26, "#f7dc6f", PROMPT, 7)]),
+        obj("submitText", pos=(0, 1.3), active=False, comps=[label("Submitting.", 0.3, "#ffffff", PROMPT, 7)])]
+    form = prompt("rate_us_submit_prompt", "Thank you", [
+        obj("mail_box", pos=(0, 0.6), children=[obj("Label", comps=[label("Press here to Write", 0.3, "#1b2631", PROMPT, 4)])],
+            comps=[sprite(BACKDROP, (6.4, 2.0), "#fdfefe", PROMPT, 3)]),
+        send, button("close", "Close", (1.4, -2.2), "close_form", target=FORM)])
+    form["components"] = [comp("rateUs_feedBack", rate_us_prompt_new="UI Root/rate_us_prompt_new",
+                          submitting_text=FORM + "/Panel/rate_submit/submitText")]
+    return form
+
+
 def result_panel(name, title, with_next):
     # The stars sit between the title (2.2) and the rows, clear of both; the rows end above the buttons.
     rows = [("earning_value", 0.45), ("bonus_value", -0.1), ("lost_value", -0.65), ("served_value", -1.2)]
@@ -280,8 +300,7 @@ def ui_root():
         result_panel("level_fail_panel", "Level failed", False),
         prompt("rate_us_prompt_new", "Rate us", [rate_star(i) for i in range(1, 6)] +
                [rate_button(), button("later", "Later", (1.4, -2.2), "rate_later_fn")]),
-        prompt("rate_us_submit_prompt", "Thank you", [obj("rate_submit", children=[
-            obj("feedBackText", comps=[label("", 0.3, "#ffffff", PROMPT, 4)])])]),
+        feedback_form(),
         prompt("rate_us_Feedback_prompt", "Feedback", [button("close", "Close", (0, -2.2), "feedBack_close")]),
         obj("Close_Stand", pos=(8.2, -2.4), active=False, comps=[sprite("closed", (1.2, 0.8), "#c0392b", UI, 4),
                                                                   label("Closed", 0.3, "#ffffff", UI, 5)]),

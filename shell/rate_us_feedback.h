@@ -1,0 +1,66 @@
+// rateUs_feedBack: the feedback form a rate-us prompt opens when the player gives one to three
+// stars. Its send button mails the text typed in "Panel/mail_box/Label" to the support mailbox
+// (sender, recipient and login are the mail settings' account), plays "Submitting..." while the
+// mail goes, and closes the form and the rate-us prompt once the mail is sent.
+//
+// The send never holds up the frame: the form waits for the mail service's answer and takes no
+// other send meanwhile. A failed send is logged ("Error" and the reason) and the form stays open
+// with the text as typed, saying it was not sent, so the player can send it again or close it;
+// the feedback is never lost while the form claims it went.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/component.h"
+#include "engine/label.h"
+#include "engine/object_ref.h"
+#include "engine/routine.h"
+
+namespace game {
+
+class rateUs_feedBack : public engine::Component {
+    WS_COMPONENT(rateUs_feedBack)
+public:
+    static constexpr const char* TEXT_FIELD = "Panel/mail_box/Label";
+    static constexpr const char* UNTOUCHED_TEXT = "Press here to Write";
+    static constexpr const char* HINT_CHILD = "feedBackText";
+    static constexpr const char* SUBMIT_CHILD = "submitText";
+    static constexpr const char* SUBJECT = "Merlowe/Android";
+    static constexpr const char* NOT_SENT_TEXT = "Not sent. Please try again.";
+    static constexpr const char* MAILTO_LINK = "feedback_mailto";  // store link key of SendEmail_old's address
+    static constexpr engine::Seconds DOT_STEP = 0.5;
+
+    // The text being sent (or last sent); emptied whenever a form opens.
+    static inline std::string FeedBack;
+
+    static void declare(engine::TypeBuilder<rateUs_feedBack>& t);
+
+    engine::ObjectRef rate_us_prompt_new;            // closed together with the form
+    engine::CompRef<engine::Label> submitting_text;  // the "Submitting..." label
+
+    void on_enable() override;
+
+    // The send button, passing itself (children "feedBackText" and, optionally, "submitText").
+    void SendEmail(engine::ObjectRef g);
+    // Sends through the device's mail application instead.
+    void SendEmail_old();
+    // Closes the form and the rate-us prompt without sending (the form's close button).
+    void close_form();
+
+    engine::Routine submitting_anim();
+
+    bool sending() const { return m_sending; }
+
+    // URL escaping with every space as "%20" (a typed "+" stays "%2B").
+    static std::string MyEscapeURL(std::string_view text);
+
+private:
+    void sent(bool ok, const std::string& failure);
+    void close();
+
+    bool m_sending = false;
+    engine::ObjectRef m_submit_text;  // the send button's "submitText" while a mail goes
+};
+
+}  // namespace game
