@@ -95,6 +95,7 @@ void UpgradeScreen::declare(engine::TypeBuilder<UpgradeScreen>& t) {
         .method("Start_game_tuto", &UpgradeScreen::Start_game_tuto)
         .method("home_back", &UpgradeScreen::home_back)
         .method("tut_vipRoom_false", &UpgradeScreen::tut_vipRoom_false)
+        .method("upgrade_tut_false", &UpgradeScreen::upgrade_tut_false)
         .method("set_counter_collider_false", &UpgradeScreen::set_counter_collider_false)
         .method("set_counter_collider_true", &UpgradeScreen::set_counter_collider_true)
         .method("set_counter_anim_up_true", &UpgradeScreen::set_counter_anim_up_true)
@@ -251,7 +252,9 @@ engine::Object* UpgradeScreen::tutorial_step(const std::string& name) const {
 
 engine::Routine UpgradeScreen::level_tut() {
     co_await engine::wait(TUTORIAL_POINTER);
-    if (first_level_tutorial()) {
+    // A briefing closed before the pointer's time would leave it pointing at nothing, above
+    // Play's own pointer, for the rest of the visit.
+    if (first_level_tutorial() && !m_briefing_closing) {
         set_counter_collider_false();
         show(tutorial_step("tut_briefingStore"), true);
     }
@@ -269,6 +272,7 @@ void UpgradeScreen::close_brief1() {
             show(pointer, false);
         }
     }
+    m_briefing_closing = true;
     SoundHandler::isclose_prompt = true;
     show(sprite_no_touch, false);
     set_exit(briefing_panel.get(), true);
@@ -332,6 +336,21 @@ engine::Routine UpgradeScreen::anim_play_before_start() {
 void UpgradeScreen::home_back() { world().load_scene(HOME_SCENE); }
 
 void UpgradeScreen::tut_vipRoom_false() { show(tutorial_step("tut_vipRoom"), false); }
+
+void UpgradeScreen::upgrade_tut_false() {
+    // The finish-now dialog closes as its own close button closes it.
+    SoundHandler::isclose_prompt = true;
+    timer_show = false;
+    show(finish_now_panel, false);
+    isprompt = false;
+    show(sprite_no_touch, false);
+    set_counter_collider_true();
+    // A tutorial step may have held the top bar and Play; they take taps again.
+    for (const char* path : {"base_ui/money_bg/bg/buy_coin", "base_ui/diamond_bg/bg/buy_gems", "base_ui/start_btn",
+                             "base_ui/home_btn"}) {
+        set_collider(object().find_child(path), true);
+    }
+}
 
 
 engine::Object* UpgradeScreen::spot_tap_child(const std::string& spot) const {

@@ -96,6 +96,8 @@ public:
     void Start_game_tuto();
     void home_back();
     void tut_vipRoom_false();
+    // Closes the finish-now dialog and gives back the top bar's and Play's taps.
+    void upgrade_tut_false();
 
     // Item taps off and on, and the refresh of every item's marker.
     void set_counter_collider_false();
@@ -178,6 +180,8 @@ private:
     bool is_switched(int slot) const { return slot != traits().unswitched_slot; }
 
     const UpgradeTraits* m_traits;
+    // The briefing's close has been accepted: its pointer has nothing left to point at.
+    bool m_briefing_closing = false;
 };
 
 }  // namespace game

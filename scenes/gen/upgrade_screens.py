@@ -330,17 +330,21 @@ def loading_captions():
     return obj("play_loading", children=children)
 
 
-def call_out(name, pos, caption):
+def call_out(name, pos, caption, method=None):
+    """A tutorial step: its call-out and a bobbing pointer. With a method, a tap on the
+    call-out presses the screen's button of that name."""
+    press = [collider2d((7.6, 0.9)), comp("Button", target="UI Root", method=method)] if method else []
     return obj(name, pos=pos, active=False, children=[
         obj("call_out", children=[obj("Label", comps=[label(caption, 0.26, "#1b2631", TOP, 3)])],
-            comps=[sprite("call_out", (7.6, 0.9), "#fdebd0", TOP, 2)]),
+            comps=[sprite("call_out", (7.6, 0.9), "#fdebd0", TOP, 2)] + press),
         obj("pointer", pos=(0, 0.75), comps=[sprite("pointer", (0.5, 0.5), "#e74c3c", TOP, 2),
                                              animator([{"name": "bob", "length": 0.8, "loop": True, "effect": "pulse"}])])])
 
 
 def tutorial(first_hospital):
     steps = [call_out("tut_briefingStore", (0, -3.6), "Here you will get the current level target. Try to treat patients within given time."),
-             call_out("tut_welcomeStore", (3.0, -3.0), "Tap Play to open the hospital for the day.")]
+             call_out("tut_welcomeStore", (3.0, -3.0), "Tap Play to open the hospital for the day.", "Start_game_tuto"),
+             call_out("tut_vipRoom", (0, 2.6), "VIP patients pay more: keep their room ready.")]
     if first_hospital:
         steps.append(call_out("tut_upgrade_tablet", (-4.2, -3.2), "Tap on medical store to upgrade it."))
         steps.append(call_out("tut_roombuy_kidney", (0, -3.8), "Tap on Buy button to purchase it."))
