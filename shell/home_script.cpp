@@ -11,10 +11,13 @@
 #include "engine/settings_store.h"
 #include "engine/sprite.h"
 #include "engine/world.h"
+#include "level/declared_field_access.h"
+#include "shell/application_control.h"
 #include "shell/languages.h"
 #include "shell/level_map.h"
 #include "shell/loading_script.h"
 #include "shell/main_panel_plugin.h"
+#include "shell/saved_progress.h"
 #include "shell/sound_handler.h"
 
 // Inside home_script the member `engine` hides the namespace, hence ::engine below.
@@ -98,6 +101,15 @@ void home_script::declare(::engine::TypeBuilder<home_script>& t) {
         .field("achivement_Prompt", &home_script::achivement_Prompt)
         .field("upgrade_bonus_panel", &home_script::upgrade_bonus_panel)
         .field("unlockMode_Prompt", &home_script::unlockMode_Prompt)
+        .field("language_prompt", &home_script::language_prompt)
+        .field("daily_bonus_panel", &home_script::daily_bonus_panel)
+        .field("watch_video_prompt", &home_script::watch_video_prompt)
+        .field("rate_us_prompt", &home_script::rate_us_prompt)
+        .field("rate_us_Feedback_prompt", &home_script::rate_us_Feedback_prompt)
+        .field("rate_us_submit_prompt", &home_script::rate_us_submit_prompt)
+        .field("In_appPrompt", &home_script::In_appPrompt)
+        .field("In_appConfirmationPrompt", &home_script::In_appConfirmationPrompt)
+        .field("scrollbar", &home_script::scrollbar)
         .field("parent_name", &home_script::parent_name)
         .field("p_name_1", &home_script::p_name_1)
         .field("l_no_1", &home_script::l_no_1)
@@ -109,6 +121,14 @@ void home_script::declare(::engine::TypeBuilder<home_script>& t) {
         .method("tut_welcome1_false", &home_script::tut_welcome1_false)
         .method("tut_welcome2_false", &home_script::tut_welcome2_false)
         .method("tut_welcome3_false", &home_script::tut_welcome3_false)
+        .method("Check_SavedGame", &home_script::Check_SavedGame)
+        .method("exit_yes", &home_script::exit_yes)
+        .method("exit_no", &home_script::exit_no)
+        .method("rate_us", &home_script::rate_us)
+        .method("Privacy_Btn", &home_script::Privacy_Btn)
+        .method("Privacy_Close", &home_script::Privacy_Close)
+        .method("Load_SaveData", &home_script::Load_SaveData)
+        .method("SaveData_Prompt_Close", &home_script::SaveData_Prompt_Close)
         .routine("btn_anin_start", &home_script::btn_anin_start)
         .routine("level_tut", &home_script::level_tut)
         .routine("close_prompt_anim", &home_script::close_prompt_anim)
@@ -366,6 +386,100 @@ void home_script::tut_welcome3_false() {
     if (::engine::Object* p = panel.get())
         if (::engine::Object* prompt = p->parent()) prompt->set_active(false);
     set_exit(panel, false);
+}
+
+void home_script::update() {
+    if (tarvex_engine::dataOnServer) {
+        tarvex_engine::dataOnServer = false;
+        Check_SavedGame();
+    }
+    if (world().input().back_pressed()) back_key();
+}
+
+bool home_script::is_open(const ::engine::ObjectRef& prompt) {
+    const ::engine::Object* p = prompt.get();
+    return p && p->active_self();
+}
+
+void home_script::back_key() {
+    // The daily bonus goes first and alone: the video offer follows it, so nothing else closes.
+    if (is_open(daily_bonus_panel)) {
+        show(daily_bonus_panel, false);
+        object().send_message("watch_video_called");
+        return;
+    }
+    loadingScript* bar = loadingScript::instance.get();
+    if (bar && bar->loadingpromtenable) return;  // a video is being fetched; the prompt closes itself
+    if (bar && is_open(bar->SorryPrompt)) return show(bar->SorryPrompt, false);
+    if (is_open(In_appPrompt)) {
+        show(In_appPrompt, false);
+        show(In_appConfirmationPrompt, false);
+        return;
+    }
+    // Closed at once, without their closing animation, in this order.
+    for (const ::engine::ObjectRef* prompt : {&rate_us_prompt, &rate_us_Feedback_prompt, &exit_prompt,
+                                              &PrivacyPolicy_Prompt, &language_prompt}) {
+        if (is_open(*prompt)) return show(*prompt, false);
+    }
+    if (is_open(achivement_Prompt)) {
+        if (::engine::Object* e = world().find("Engine")) e->send_message("Achivement_Ready_to_claim");
+        object().send_message("set_achiv_num");
+        return show(achivement_Prompt, false);
+    }
+    // The volume sliders are saved by the settings' own cross button, not here.
+    if (is_open(settings_prompt)) return show(settings_prompt, false);
+    if (!back_key_blocked()) open_exit_prompt();
+}
+
+bool home_script::back_key_blocked() const {
+    const ::engine::Object* reward = object().find_child(REWARD_PROMPT);
+    if (reward && reward->active_self()) return true;
+    const ::engine::Object* tutorial = Tutorial.get();
+    for (const char* step : {"tut1", "tut2"}) {
+        const ::engine::Object* s = tutorial ? tutorial->find_child(step) : nullptr;
+        if (s && s->active_in_hierarchy()) return true;
+    }
+    return false;
+}
+
+void home_script::open_exit_prompt() {
+    ::engine::Object* prompt = exit_prompt.get();
+    if (!prompt) return;
+    prompt->set_active(true);
+    // The reward prompt component shows this button only while a rewarded video can be offered.
+    if (::engine::Object* reward = prompt->find_child(EXIT_REWARD_BUTTON))
+        DeclaredFieldAccess::set_ref(object(), "AdCoVideoAdCalling", "AdCoButton_exit", reward->ref());
+}
+
+void home_script::Check_SavedGame() { show(SaveData_Prompt, true); }
+
+void home_script::exit_yes() {
+    start_routine("close_prompt_anim", exit_prompt);
+    ApplicationControl::request_quit();
+}
+
+void home_script::exit_no() { start_routine("close_prompt_anim", exit_prompt); }
+
+void home_script::rate_us() {
+    start_routine("close_prompt_anim", exit_prompt);
+    show(rate_us_prompt, true);
+}
+
+void home_script::Privacy_Btn() {
+    SoundHandler::isopen_prompt = true;
+    show(PrivacyPolicy_Prompt, true);
+    if (::engine::Slider* bar = scrollbar.get()) bar->set_value(0);
+}
+
+void home_script::Privacy_Close() { start_routine("close_prompt_anim", PrivacyPolicy_Prompt); }
+
+void home_script::Load_SaveData() {
+    if (::engine::Object* e = world().find("Engine")) e->send_message("LoadingBtn");
+}
+
+void home_script::SaveData_Prompt_Close() {
+    show(SaveData_Prompt, false);
+    world().prefs().set_int(SavedProgress::LOAD_FROM_SERVER_KEY, 0);
 }
 
 void home_script::show_full_energy() {

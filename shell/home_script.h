@@ -4,6 +4,9 @@
 // and, during the home tutorial, its welcome steps. A press on a level stores the level and has
 // the loading bar open the upgrade screen "Hospital_Mode2_Store", from which it is played.
 //
+// Each frame it offers a downloaded cloud save (the sync prompt) and gives the back key its
+// meaning: close the top-most open prompt at once, or, with none open, offer to leave the game.
+//
 // It also owns the level progress that every scene shares and that outlives the home scene:
 // levels 1 to 50 (index = level - 1); nothing keeps an entry for a level above 50. The two
 // arrays are stored under UNLOCK_KEY (a bool array) and STAR_KEY (an int array); the helpers
@@ -17,6 +20,7 @@
 #include "engine/component.h"
 #include "engine/label.h"
 #include "engine/object.h"
+#include "engine/slider.h"
 #include "shell/level_map.h"
 #include "shell/tarvex_engine.h"
 
@@ -106,15 +110,44 @@ public:
     ::engine::ObjectRef achivement_Prompt;
     ::engine::ObjectRef upgrade_bonus_panel;
     ::engine::ObjectRef unlockMode_Prompt;
+    // Further prompts the back key closes (each optional: an unset one counts as closed).
+    ::engine::ObjectRef language_prompt;
+    ::engine::ObjectRef daily_bonus_panel;
+    ::engine::ObjectRef watch_video_prompt;
+    ::engine::ObjectRef rate_us_prompt;
+    ::engine::ObjectRef rate_us_Feedback_prompt;
+    ::engine::ObjectRef rate_us_submit_prompt;
+    ::engine::ObjectRef In_appPrompt;              // the shop window
+    ::engine::ObjectRef In_appConfirmationPrompt;  // its purchase confirmation
+    ::engine::CompRef<::engine::Slider> scrollbar;  // the privacy text's scroll bar
 
     // Working state of the visit.
     std::string parent_name;  // page path prefix while the map is drawn
     std::string p_name_1;     // the page shown ("screen1".."screen5"); empty before the map opens
     int l_no_1 = 0;           // the current level read from the store
 
+    // The back key's child paths under "UI Root" and the exit prompt.
+    static constexpr const char* REWARD_PROMPT = "VideoAddCongoPrompt";
+    static constexpr const char* EXIT_REWARD_BUTTON = "Panel/exit_data/Reward_btn";
+
     void start() override;
+    // The sync prompt when a cloud save waits, then the back key.
+    void update() override;
+
+    // The back key: closes one thing, the first open of the prompts in their order, or offers
+    // to leave the game.
+    void back_key();
+    // Shows the sync prompt for a downloaded cloud save.
+    void Check_SavedGame();
 
     // Buttons.
+    void exit_yes();
+    void exit_no();
+    void rate_us();
+    void Privacy_Btn();
+    void Privacy_Close();
+    void Load_SaveData();
+    void SaveData_Prompt_Close();
     void select_mode1();
     void mode1_next();
     void mode1_back();
@@ -143,6 +176,10 @@ public:
     ::engine::CompRef<tarvex_engine> engine;
 
 private:
+    // A prompt is open while its own object is active.
+    static bool is_open(const ::engine::ObjectRef& prompt);
+    bool back_key_blocked() const;
+    void open_exit_prompt();
     bool home_tutorial_running() const;
     void show_tutorial_step(const std::string& step, bool on) const;
     void show_page_arrows(const std::string& page) const;

@@ -106,16 +106,22 @@ def level_button(n, index):
                [obj("level_text", (0, 0.2), [text, pulse])] + stars)
 
 
+def exit_animator():
+    """A prompt panel's looks: it scales in when shown and fades out once its bool "exit" is set,
+    inside the 0.5 s before the prompt is hidden."""
+    return {"type": "Animator", "default_state": "open", "states": [
+        {"name": "open", "length": 0.25, "effect": "scale", "from": 0.85, "to": 1, "next": "idle",
+         "transitions": [{"when": "exit", "value": True, "to": "exit"}]},
+        {"name": "idle", "length": 1, "loop": True, "transitions": [{"when": "exit", "value": True, "to": "exit"}]},
+        {"name": "exit", "length": 0.4, "effect": "fade", "from": 1, "to": 0}]}
+
+
 def level_map():
     pages = []
     for page in range(1, 6):
         buttons = [level_button(10 * (page - 1) + i + 1, i) for i in range(10)]
         pages.append(obj("screen%d" % page, comps=None, children=buttons, active=False))
-    animator = {"type": "Animator", "default_state": "open", "states": [
-        {"name": "open", "length": 0.25, "effect": "scale", "from": 0.85, "to": 1, "next": "idle",
-         "transitions": [{"when": "exit", "value": True, "to": "exit"}]},
-        {"name": "idle", "length": 1, "loop": True, "transitions": [{"when": "exit", "value": True, "to": "exit"}]},
-        {"name": "exit", "length": 0.4, "effect": "fade", "from": 1, "to": 0}]}
+    animator = exit_animator()
     panel = obj("mode1_panel", (0, -0.2), [sprite(" ", (13.4, 8.6), "#fdf8ee", "Prompt", 1), animator],
                 [obj("select_level", (0, 3.55), [label("Level Screen", 0.7, "#1d4e5f", "Prompt", 2)]),
                  push_button("close_btn", (6.1, 3.7), (0.9, 0.9), "#d9534f", "X", UI, "mode1_close", "Prompt", 2, 0.5),
@@ -183,6 +189,52 @@ def tutorial():
         pointer("tut4", (8.15, TOP_Y - 3.3), "Choose your language.", (-4.2, 0))])
 
 
+def closing_panel(size, children):
+    """A prompt's "Panel", with the closing looks of exit_animator()."""
+    return obj("Panel", comps=[sprite(" ", size, "#fdf8ee", "Prompt", 41), exit_animator()], children=children)
+
+
+def prompt_text(name, pos, text, size=0.45):
+    return obj(name, pos, [label(text, size, "#1d4e5f", "Prompt", 42)])
+
+
+def exit_prompt():
+    data = obj("exit_data", children=[
+        prompt_text("more_cust_text", (0, 1.0), "More Customers to come", 0.5),
+        prompt_text("want_exit_text", (0, 0.2), "Do you want to exit?"),
+        push_button("rate_btn", (0, -0.9), (2.6, 0.8), "#e0a526", "", UI, "rate_us", "Prompt", 42,
+                    extra_children=[obj("rate_us_text", comps=[label("Rate Us", 0.42, "#ffffff", "Prompt", 43)])]),
+        push_button("yes_btn", (-2.0, -2.0), (2.4, 0.85), "#d9534f", "Yes", UI, "exit_yes", "Prompt", 42),
+        push_button("no_btn", (2.0, -2.0), (2.4, 0.85), "#4caf50", "No", UI, "exit_no", "Prompt", 42),
+        push_button("Reward_btn", (4.3, 1.9), (1.3, 1.1), "#8e44ad", "+50", UI, "onVideoAddCalling", "Prompt", 42,
+                    0.4)])
+    data["children"][-1]["active"] = False  # the reward prompt component shows it while a video is ready
+    panel = closing_panel((10.6, 6.2), [prompt_text("exit_text", (0, 2.4), "Exit", 0.7), data])
+    return obj("exit_prompt", comps=shade(40), children=[panel], active=False)
+
+
+def privacy_prompt():
+    bar = {"type": "Slider", "value": 0}
+    panel = closing_panel((12.4, 7.8), [
+        prompt_text("title", (0, 3.3), "Privacy Policy", 0.6),
+        prompt_text("policy_text", (0, 1.0), "Ward Shift keeps your progress on this device", 0.36),
+        prompt_text("policy_text2", (0, 0.4), "and, when you sign in, in your cloud save.", 0.36),
+        prompt_text("policy_text3", (0, -0.2), "Nothing else about you is collected.", 0.36),
+        obj("scrollbar", (5.7, 0), [sprite(" ", (0.3, 5.6), "#b0bec5", "Prompt", 42), collider((0.3, 5.6)), bar]),
+        push_button("close_btn", (5.6, 3.4), (0.9, 0.9), "#d9534f", "X", UI, "Privacy_Close", "Prompt", 42, 0.5)])
+    return obj("PrivacyPolicy_Prompt", comps=shade(40), children=[panel], active=False)
+
+
+def save_data_prompt():
+    box = obj("box", (0, 0.2), [sprite(" ", (10.2, 5.0), "#fdf8ee", "Prompt", 41)])
+    return obj("SaveData_Prompt", comps=shade(40), active=False, children=[
+        box,
+        prompt_text("DataValue", (0, 1.4), "A saved game was found in your cloud save.", 0.45),
+        prompt_text("bundle_name", (0, 0.5), "Load it on this device?", 0.45),
+        push_button("YesBtn", (-2.0, -1.2), (2.4, 0.85), "#4caf50", "Yes", UI, "Load_SaveData", "Prompt", 42),
+        push_button("NoBtn", (2.0, -1.2), (2.4, 0.85), "#d9534f", "No", UI, "SaveData_Prompt_Close", "Prompt", 42)])
+
+
 def home():
     stars = obj("star_pictures", active=False, children=[
         obj(name, comps=[sprite(picture, (0.38, 0.38), colour, "Prompt", 4)]) for name, (picture, colour) in STAR_COLOURS.items()])
@@ -198,14 +250,17 @@ def home():
         "Energy_timer_text": UI + "/energy_bg/Energy_timer_text",
         "setting_btn_go": UI + "/setting_btn_go", "leader_btn": UI + "/leader_btn",
         "achivement_btn": UI + "/achivement_btn", "language_btn": UI + "/language_btn",
-        "Tutorial": UI + "/Tutorial"}
+        "Tutorial": UI + "/Tutorial",
+        "exit_prompt": UI + "/exit_prompt", "PrivacyPolicy_Prompt": UI + "/PrivacyPolicy_Prompt",
+        "scrollbar": UI + "/PrivacyPolicy_Prompt/Panel/scrollbar", "SaveData_Prompt": UI + "/SaveData_Prompt"}
     hall = [
         obj("hospital", (0, 0.3), [sprite(" ", (9, 4.6), "#cfe8ef", "Floor", 0)],
             [obj("roof", (0, 2.55), [sprite(" ", (9.6, 0.6), "#2e7d8c", "Floor", 1)]),
              obj("sign", (0, 1.5), [label("Ward Shift Hospital", 0.6, "#1d4e5f", "Floor", 2)]),
              obj("door", (0, -1.5), [sprite(" ", (1.6, 1.6), "#7fb3c2", "Floor", 1)])]),
         push_button("map_btn", (0, -3.4), (4.2, 1.2), "#4caf50", "Play", UI, "select_mode1", "UI", 2, 0.6)]
-    root = obj(UI, comps=[fields], children=hall + top_bar() + [stars, level_map(), tutorial()])
+    root = obj(UI, comps=[fields], children=hall + top_bar() + [stars, level_map(), tutorial(), exit_prompt(),
+                                                               privacy_prompt(), save_data_prompt()])
     background = obj("BG", comps=[sprite(" ", (VIEW_W, VIEW_H), "#9fd3c7", "Background", 0)])
     write("home", [background, root])
 
