@@ -1,6 +1,7 @@
 // The home screen's prompts as the player meets them: the back key closing the top-most open
 // prompt (or offering to leave), the exit, privacy and cloud-sync prompts' buttons, and the
 // closing animation before a prompt disappears.
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -8,6 +9,7 @@
 
 #include "engine/slider.h"
 #include "home_fixture.h"
+#include "shell/save_file_format.h"
 #include "shell/saved_progress.h"
 
 namespace game::testing {
@@ -214,15 +216,32 @@ TEST_F(HomePromptsTest, ADownloadedCloudSaveIsOfferedOnceAndNoStopsTheOffer) {
 }
 
 TEST_F(HomePromptsTest, YesOnTheSyncPromptHandsTheDownloadToTheSaveComponent) {
-    // A download that is no save file: the local progress is kept and the offer ends.
-    world->prefs().set_int(SavedProgress::LOAD_FROM_SERVER_KEY, 1);
-    world->prefs().set_int("Total_money", 777);
-    tarvex_engine::loadedstring = "not a save";
-    tarvex_engine::dataOnServer = true;
-    frame();
-    ASSERT_TRUE(tap(std::string(SYNC) + "/YesBtn"));
-    EXPECT_EQ(world->prefs().get_int(SavedProgress::LOAD_FROM_SERVER_KEY, -1), 0);
-    EXPECT_EQ(world->prefs().get_int("Total_money"), 777);
+    SaveFileContent cloud;
+    cloud.unlock_count = 7;
+    for (std::size_t n = 0; n < 7; ++n) cloud.unlocks[n] = true;
+    struct Case {
+        const char* name;
+        std::string download;
+        long unlocked_after;  // levels unlocked in the store once "Yes" is answered
+    };
+    const Case cases[] = {{"a save of another device is taken in", SaveFileFormat::write(cloud), 7},
+                          {"a text that is no save keeps the local progress", "not a save", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        new_world();
+        given_tutorial_done();
+        boot_to_home();
+        world->prefs().set_int(SavedProgress::LOAD_FROM_SERVER_KEY, 1);
+        tarvex_engine::loadedstring = c.download;
+        tarvex_engine::dataOnServer = true;
+        frame();
+        ASSERT_TRUE(shown(SYNC));
+        // A save taken in opens home again at once, so the tap's button is gone after it.
+        tap(std::string(SYNC) + "/YesBtn");
+        EXPECT_EQ(world->prefs().get_int(SavedProgress::LOAD_FROM_SERVER_KEY, -1), 0);
+        auto unlocks = home_script::read_unlocks(world->prefs());
+        EXPECT_EQ(std::count(unlocks.begin(), unlocks.end(), true), c.unlocked_after);
+    }
 }
 
 }  // namespace
