@@ -173,7 +173,8 @@ def pointer(name, pos, text, text_offset):
     ring = {"type": "Animator", "default_state": "pulse", "update_mode": "unscaled",
             "states": [{"name": "pulse", "length": 0.9, "loop": True, "effect": "pulse", "to": 1.25}]}
     return obj(name, pos, active=False, children=[
-        obj("tutorial_circle", comps=[sprite(" ", (2.0, 2.0), [1, 0.85, 0.1, 0.55], "Prompt", 30), ring]),
+        obj("tutorial_circle", comps=[sprite(" ", (2.0, 2.0), [1, 0.85, 0.1, 0.55], "Prompt", 30), ring,
+                                      {"type": "tutorial_circle"}]),
         obj("call_out", text_offset, [sprite(" ", (6.4, 0.9), "#fff3c4", "Prompt", 31)],
             [obj("Label", comps=[label(text, 0.4, "#1d4e5f", "Prompt", 32)])])])
 
