@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "engine/animation.h"
-#include "engine/label.h"
 #include "engine/object.h"
 #include "engine/sprite.h"
 #include "engine/tween.h"
@@ -15,34 +14,22 @@ namespace game {
 
 namespace {
 
-// The game's title and its four instructions in each language the player can choose.
-struct Texts {
-    std::string_view language;
-    std::string_view title;
-    std::array<std::string_view, 4> steps;
+// Title, then the four step labels, each in the order of Languages::VALUES.
+constexpr Languages::Texts TITLES = {"Blood Pressure Lab", "Laboratoire de tension artérielle",
+                                     "Blutdruck Labor", "Laboratorio de presión arterial",
+                                     "Laboratorio di pressione sanguigna", "Laboratório de Pressão Arterial",
+                                     "Лаборатория артериального давления", "血圧検査室", "혈압 연구소"};
+constexpr Languages::Texts STEP_TEXTS[] = {
+    {"Tap on pump", "Tapez sur la pompe", "Tippe auf die Pumpe", "Toca la bomba", "Tocca la pompa",
+     "Toque na bomba", "Нажмите на грушу", "ポンプをタップ", "펌프를 누르세요"},
+    {"Tap on injection", "Tapez sur l'injection", "Tippe auf die Spritze", "Toca la inyección",
+     "Tocca l'iniezione", "Toque no pumpTap na injeção", "Нажмите на шприц", "注射器をタップ", "주사기를 누르세요"},
+    {"Tap blink spot.", "Touchez le point clignotant.", "Tippe auf den blinkenden Punkt.",
+     "Toca el punto que parpadea.", "Tocca il punto lampeggiante.", "Toque no ponto intermitente.",
+     "Нажмите на мигающую точку.", "点滅する所をタップ。", "깜박이는 곳을 누르세요."},
+    {"Tap on pump.", "Appuyez sur la pompe.", "Tippe auf die Pumpe.", "Toca la bomba.", "Tocca la pompa.",
+     "Toque na bomba.", "Нажмите на грушу.", "ポンプをタップ。", "펌프를 누르세요."},
 };
-
-constexpr std::array<Texts, 9> TEXTS = {{
-    {"english", "Blood Pressure Lab", {"Tap on pump", "Tap on injection", "Tap blink spot.", "Tap on pump."}},
-    {"france", "Laboratoire de tension artérielle",
-     {"Tapez sur la pompe", "Tapez sur l'injection", "Touchez le point clignotant.", "Appuyez sur la pompe."}},
-    {"russian", "Лаборатория артериального давления",
-     {"Нажмите на грушу", "Нажмите на шприц", "Нажмите на мигающую точку.", "Нажмите на грушу."}},
-    {"japenese", "血圧検査室", {"ポンプをタップ", "注射器をタップ", "点滅する所をタップ。", "ポンプをタップ。"}},
-    {"portuguese", "Laboratório de Pressão Arterial",
-     {"Toque na bomba", "Toque no pumpTap na injeção", "Toque no ponto intermitente.", "Toque na bomba."}},
-    {"italian", "Laboratorio di pressione sanguigna",
-     {"Tocca la pompa", "Tocca l'iniezione", "Tocca il punto lampeggiante.", "Tocca la pompa."}},
-    {"korean", "혈압 연구소", {"펌프를 누르세요", "주사기를 누르세요", "깜박이는 곳을 누르세요.", "펌프를 누르세요."}},
-    {"german", "Blutdruck Labor",
-     {"Tippe auf die Pumpe", "Tippe auf die Spritze", "Tippe auf den blinkenden Punkt.", "Tippe auf die Pumpe."}},
-    {"spanish", "Laboratorio de presión arterial",
-     {"Toca la bomba", "Toca la inyección", "Toca el punto que parpadea.", "Toca la bomba."}},
-}};
-
-void set_text(engine::Object* o, std::string_view text) {
-    if (auto* label = o ? o->get_component<engine::Label>() : nullptr) label->set_text(std::string(text));
-}
 
 void show(const engine::ObjectRef& o, bool on) {
     if (engine::Object* obj = o.get()) obj->set_active(on);
@@ -92,18 +79,7 @@ void Hospital2_BP_minigame4::declare(engine::TypeBuilder<Hospital2_BP_minigame4>
 
 void Hospital2_BP_minigame4::start() { fill_labels(); }
 
-void Hospital2_BP_minigame4::fill_labels() {
-    engine::SettingsStore& prefs = world().prefs();
-    if (!prefs.has_key("language_select")) return;
-    const std::string language = prefs.get_string("language_select");
-    for (const Texts& set : TEXTS) {
-        if (set.language != language) continue;
-        const engine::ObjectRef* labels[] = {&text1, &text2, &text3, &text4};
-        for (std::size_t i = 0; i < set.steps.size(); ++i) set_text(labels[i]->get(), set.steps[i]);
-        set_text(object().find_child(TITLE), set.title);
-        return;
-    }
-}
+void Hospital2_BP_minigame4::fill_labels() { write_texts(TITLE, TITLES, STEP_TEXTS); }
 
 void Hospital2_BP_minigame4::game_reset() {
     reset_frame();

@@ -4,7 +4,6 @@
 #include <array>
 
 #include "engine/collider.h"
-#include "engine/label.h"
 #include "engine/object.h"
 #include "engine/tween.h"
 #include "engine/world.h"
@@ -48,10 +47,6 @@ void set_collider(engine::Object* o, bool on) {
 
 void set_uniform_scale(engine::Object* o, float s) {
     if (o) o->set_local_scale({s, s, s});
-}
-
-void set_label(engine::Object* o, std::string_view text) {
-    if (auto* label = o ? o->get_component<engine::Label>() : nullptr) label->set_text(std::string(text));
 }
 
 bool holds(const std::vector<engine::ObjectRef>& list, const engine::Object* o) {

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/animation.h"
-#include "engine/label.h"
 #include "engine/object.h"
 #include "engine/sprite.h"
 #include "engine/world.h"
@@ -36,10 +35,6 @@ void show(engine::Object* o, bool on) {
 
 void play(engine::Object* o, const char* clip) {
     if (auto* a = o ? o->get_component<engine::Animation>() : nullptr) a->play(clip);
-}
-
-void set_label(engine::Object* o, std::string text) {
-    if (auto* l = o ? o->get_component<engine::Label>() : nullptr) l->set_text(std::move(text));
 }
 
 std::string wire_name(int n) { return "Wire_" + std::to_string(n); }
