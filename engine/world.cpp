@@ -450,8 +450,12 @@ Object* World::find_any(const std::string& path) const {
 }
 
 Object* World::find_with_tag(const std::string& tag) const {
-    auto all = find_all_with_tag(tag);
-    return all.empty() ? nullptr : all.front();
+    Object* found = nullptr;
+    visit_active([&](Object& o) {
+        if (o.m_tag == tag) found = &o;
+        return found == nullptr;
+    });
+    return found;
 }
 
 std::vector<Object*> World::find_all_with_tag(const std::string& tag) const {
