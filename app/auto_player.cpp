@@ -247,7 +247,7 @@ AutoPlayer::Choice AutoPlayer::decide_random() {
     std::vector<engine::Object*> all = tappable(m_world);
     if (all.empty()) return {};
     engine::Object* o = all[static_cast<size_t>(m_random.range(0, static_cast<int>(all.size())))];
-    return {o, "random", {}};
+    return {o, "random", {}, {}};
 }
 
 AutoPlayer::Choice AutoPlayer::decide() {
@@ -275,7 +275,7 @@ AutoPlayer::Choice AutoPlayer::decide_in_interior(engine::Object& interior) {
     const auto* r = patient ? patient->get_component<Hospital2_customer>() : nullptr;
     const bool patient_pending = r && r->is_interior && !r->food_req_list.empty();
     if (!patient_pending || floor_action().target || room_needing_player(&interior))
-        return {exit, "leave the room interior", {}};
+        return {exit, "leave the room interior", {}, {}};
     return {};
 }
 
@@ -297,7 +297,7 @@ AutoPlayer::Choice AutoPlayer::interior_action(engine::Object& interior) {
         target = inside->find_child(std::to_string(task->number));
     }
     if (!target || !enabled_collider(*target)) return {};
-    return {target, task->why, task->mark};
+    return {target, task->why, task->mark, {}};
 }
 
 AutoPlayer::Choice AutoPlayer::lab_door_action(engine::Object& interior, engine::Object& patient) {
@@ -311,7 +311,7 @@ AutoPlayer::Choice AutoPlayer::lab_door_action(engine::Object& interior, engine:
     if (!panel || panel->get_components<game::MiniGameFrame>().empty()) return {};
     const std::string mark = id_of(patient) + "/lab/" + std::to_string(r->food_req_list.size());
     if (done(mark)) return {};
-    return {door, "open the lab for the test", mark};
+    return {door, "open the lab for the test", mark, {}};
 }
 
 AutoPlayer::Choice AutoPlayer::mini_game_action(engine::Object& panel) {
@@ -398,7 +398,7 @@ AutoPlayer::Choice AutoPlayer::floor_action() {
     // The room selection is open: the room it is for.
     if (shown(m_world, SELECTION_OVERLAY)) {
         engine::Object* room = shown(m_world, "rooms/room" + std::to_string(ps->Selected_Patient_Disease));
-        if (room && enabled_collider(*room)) return {room, "room for the selected patient", {}};
+        if (room && enabled_collider(*room)) return {room, "room for the selected patient", {}, {}};
         return {};
     }
 
@@ -409,7 +409,7 @@ AutoPlayer::Choice AutoPlayer::floor_action() {
         engine::Object* desk = shown(m_world, CASH_DESK);
         if (h && h->customer_pay_wait && desk && enabled_collider(*desk)) {
             std::string mark = id_of(*head) + "/pay";
-            if (!done(mark)) return {desk, "take the payment", mark};
+            if (!done(mark)) return {desk, "take the payment", mark, {}};
         }
     }
 
@@ -419,7 +419,7 @@ AutoPlayer::Choice AutoPlayer::floor_action() {
         const auto* walker = patient->get_component<game::Hospital2_waymover>();
         if (!h || !walker || !h->move_to_reception) continue;
         const auto* col = patient->get_component<engine::BoxCollider2D>();
-        if (col && col->enabled()) return {patient, "patient at the desk", {}};
+        if (col && col->enabled()) return {patient, "patient at the desk", {}, {}};
     }
 
     // A companion on a sofa asks for food or a drink: the nurse fetches it, then serves the sofa.
@@ -435,16 +435,16 @@ AutoPlayer::Choice AutoPlayer::floor_action() {
         const bool carried = std::find(ps->cart_items.begin(), ps->cart_items.end(), item) != ps->cart_items.end();
         if (!carried && !done(request + "/counter")) {
             engine::Object* counter = shown(m_world, std::string(FLOOR_COUNTERS) + "/" + item);
-            if (counter && enabled_collider(*counter)) return {counter, "nurse to " + item, request + "/counter"};
+            if (counter && enabled_collider(*counter)) return {counter, "nurse to " + item, request + "/counter", {}};
         }
         engine::Object* sofa = shown(m_world, sofa_path);
         if (sofa && enabled_collider(*sofa) && !done(request + "/sofa"))
-            return {sofa, "nurse with " + item + " to " + sofa->name(), request + "/sofa"};
+            return {sofa, "nurse with " + item + " to " + sofa->name(), request + "/sofa", {}};
     }
 
     // A room whose patient waits for a tap inside.
     if (engine::Object* room = room_needing_player(nullptr); room && enabled_collider(*room))
-        return {room, "open " + room->name(), {}};
+        return {room, "open " + room->name(), {}, {}};
     return {};
 }
 
