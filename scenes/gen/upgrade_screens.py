@@ -72,6 +72,13 @@ HOSPITAL_SPOTS = {"room14": (8, 1000, 5, 14), "room18": (10, 1800, 12, 18), "roo
                   "room16": (9, 3500, 25, 16)}
 HOSPITAL_FOOD_ORDER = [1, 2, 3, 4, 5]
 
+# The pictures of the eight upgrade notices (levels 3, 6, 9, 18, 25, 32, 35, 40), as (slot,
+# level) of the picture library. The second hospital's notices ask for a room's medicine: the
+# picture is that medicine at the level it asks for. The first hospital's show an item the
+# player has by then, one step up; level 6 is the medical store its pointer then points at.
+HOSPITAL2_NOTICE_PICTURES = [(15, 2), (15, 3), (16, 2), (16, 3), (17, 2), (17, 3), (18, 2), (18, 3)]
+HOSPITAL_NOTICE_PICTURES = [(6, 2), (3, 2), (2, 2), (10, 2), (11, 2), (9, 2), (1, 3), (4, 3)]
+
 # Where each item stands (the hospital from above: rooms along the top, the hall below).
 HOSPITAL2_PLACES = {
     6: (-5.4, 2.2), 7: (-1.8, 2.2), 8: (1.8, 2.2), 9: (5.4, 2.2),
@@ -385,7 +392,11 @@ def ui_root(screen_type, spots, items, slot_count, food_order, language_type, se
                 for spot, (slot, _, _, room_no) in spots.items()]
     blocker = obj("sprite_no_touch", comps=[sprite("shade", FULL, [0, 0, 0, 0.45], PROMPT, 0), collider2d(FULL)])
     children = [top_bar(), blocker] + prompts + [obj("INAppHandler")]
-    return obj("UI Root", children=children, comps=[comp(screen_type, **fields)])
+    notices = HOSPITAL2_NOTICE_PICTURES if second_hospital else HOSPITAL_NOTICE_PICTURES
+    notice_type = "Hospital2_store_notifyChk" if second_hospital else "Hospital_store_notifyChk"
+    notice = comp(notice_type, notify_panel="UI Root/notify_prompt",
+                  all_img=[f"pictures/slot{slot}_level{level}" for slot, level in notices])
+    return obj("UI Root", children=children, comps=[comp(screen_type, **fields), notice])
 
 
 def floor_plan():

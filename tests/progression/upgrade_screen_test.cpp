@@ -108,6 +108,7 @@ TEST_F(UpgradeScreenTest, AReplayOfAnEarlierLevelSellsTheRoomByATapOnItsSpot) {
     // Room 12 was offered at level 5; level 3 replayed shows no prompt, but the spot sells.
     given_coins(1100);
     prefs().set_int("Hospital2room12_ready_tobuy", 1);
+    prefs().set_int("Hospitalnotification_3", 1);  // level 3's notice was seen on the first visit
     open(STORE2, 3);
     EXPECT_FALSE(shown("UI Root/room12Purchase"));
     EXPECT_TRUE(shown("UI Root/briefing"));
@@ -326,6 +327,7 @@ TEST_F(UpgradeScreenTest, TheUpgradeScreenHidesTheLoadingBarsPanelWhenItStarts) 
 TEST_F(UpgradeScreenTest, TheFirstHospitalLeavesSlotFiveAloneAndPlaysItsOwnLevels) {
     count_scene_opens("lunvek_gameplay");
     given_coins(5000);
+    prefs().set_int("Hospitalnotification_3", 1);  // level 3's notice was seen on the first visit
     open(STORE1, 3);
     EXPECT_TRUE(tappable(counter(5))) << "slot 5 keeps the collider its scene gives it";
     EXPECT_FALSE(tappable(counter(3)));

@@ -13,16 +13,26 @@ namespace {
 
 class UpgradeTutorialTest : public UpgradeSceneFixture {
 protected:
-    // A player past the first level, with the level-6 step still to come.
+    // A player past the first level, with the level-6 step still to come. The room on offer
+    // from level 5 is bought, so its purchase prompt does not stand in front of the briefing.
     void given_level6_flags(bool upgrade_tutorial, bool level6) {
         given_coins(5000);
         prefs().set_int("isHospitalUpgradeTutorial", upgrade_tutorial ? 1 : 0);
         prefs().set_int("is_tuto_Level_6", level6 ? 1 : 0);
+        prefs().set_int("Hospitalroom14_buy", 1);
+        prefs().set_int("Hospital2room12_buy", 1);
     }
-    // The notice closes as its close button closes it.
+    // The player presses the notice's button when a notice shows; in the second hospital that
+    // opens the room's prompt, which the player closes as well.
     void close_notice() {
-        screen()->close_notifyPanel();
-        run(UpgradeScreen::NOTICE_CLOSE + 0.05);
+        if (shown("UI Root/notify_prompt")) {
+            tap("UI Root/notify_prompt/Panel/close_ac_panel");
+            run(UpgradeScreen::NOTICE_CLOSE + 0.05);
+        }
+        if (shown("UI Root/room_prompt")) {
+            tap("UI Root/room_prompt/Panel/close_btn");
+            run(UpgradeScreen::PROMPT_CLOSE + 0.05);
+        }
     }
     static constexpr const char* TABLET = "tutorial/tut_upgrade_tablet";
 };
