@@ -21,6 +21,12 @@ bool MainPanelPlugin::call(const std::string& method) {
     return static_cast<bool>((*ctx)->call_void(method));
 }
 
+bool MainPanelPlugin::call(const std::string& method, const std::string& text) {
+    auto ctx = context();
+    if (!ctx) return false;
+    return static_cast<bool>((*ctx)->call_void(method, {text}));
+}
+
 bool MainPanelPlugin::ask(const std::string& method) {
     auto ctx = context();
     if (!ctx) return false;

@@ -236,6 +236,61 @@ def save_data_prompt():
         push_button("NoBtn", (2.0, -1.2), (2.4, 0.85), "#d9534f", "No", UI, "SaveData_Prompt_Close", "Prompt", 42)])
 
 
+# The achievements prompt: ten rows in two columns of five, in the achievements table's order.
+ACHIEVEMENT_ROWS = ["Earn Coin", "Served Medicin", "Cure Patients", "Lost Patients", "Unlock Levels",
+                    "Dermatology Test", "ECG Test", "Cardiology Test", "BP Test", "Serve Attendant"]
+ACHIEVEMENTS = UI + "/achivement_Prompt"
+
+
+def achievement_row(i):
+    """Row i: "achive_" + i (the Claim button's parent is named by seven characters and the index)."""
+    x, y = (-4.15 if i < 5 else 4.15), 2.35 - 1.5 * (i % 5)
+    row = "achive_%d" % i
+    path = ACHIEVEMENTS + "/Panel/" + row + "/"
+    stars = [obj("star%d" % (k + 1), (0.55 + 0.45 * k, 0.38), [sprite("star_grey", (0.38, 0.38), "#9e9e9e", "Prompt", 44)])
+             for k in range(3)]
+    reward = obj("reward", (1.0, -0.3), children=[
+        obj("Reward_text", (-0.35, 0), [label("Reward :", 0.26, "#1d4e5f", "Prompt", 44)]),
+        obj("amount_bg", (0.45, 0), [sprite("gem_icon", (0.5, 0.4), "#4fc3f7", "Prompt", 44)],
+            [obj("amount", comps=[label("2", 0.26, "#0f3b48", "Prompt", 45)])])])
+    bar = obj("bar", (-1.9, -0.42), [sprite(" ", (3.6, 0.28), "#cfd8dc", "Prompt", 43)],
+              [obj("Bar", comps=[dict(sprite(" ", (3.6, 0.28), "#4caf50", "Prompt", 44), fill_amount=0)])])
+    claim = obj("claim_btn", (3.05, 0), [sprite(" ", (1.5, 0.62), "#e0a526", "Prompt", 44), collider((1.5, 0.62)),
+                                         button(ACHIEVEMENTS, "Achivement_Claim_Btn", pass_pressed=True)],
+                [obj("Label", comps=[label("Claim", 0.3, "#ffffff", "Prompt", 45)])], active=False)
+    children = [
+        obj("title", (-1.9, 0.42), [label("", 0.32, "#1d4e5f", "Prompt", 44)]),
+        obj("desc", (-1.9, 0.02), [label("", 0.24, "#37474f", "Prompt", 44)]),
+        bar,
+        obj("stage", (-1.9, -0.42), [label("0/0", 0.22, "#0f3b48", "Prompt", 45)]),
+    ] + stars + [reward, claim,
+                 obj("complete", (3.0, 0), [label("Achivement Complete", 0.24, "#2e7d32", "Prompt", 44)], active=False)]
+    record = {"Achiv_Name": ACHIEVEMENT_ROWS[i], "Title_text": path + "title", "Desc_text": path + "desc",
+              "Complete_text": path + "complete", "Reward_text": path + "reward/Reward_text",
+              "Reward_Amount_text": path + "reward/amount_bg/amount", "achive_stage_text": path + "stage",
+              "Claim_Btn": path + "claim_btn", "Bar": path + "bar", "Star_1": path + "star1", "Star_2": path + "star2",
+              "Star_3": path + "star3"}
+    return obj(row, (x, y), [sprite(" ", (8.0, 1.4), "#eef4f7", "Prompt", 42)], children), record
+
+
+def achievements_prompt():
+    rows = [achievement_row(i) for i in range(len(ACHIEVEMENT_ROWS))]
+    pictures = obj("star_pictures", active=False, children=[
+        obj("star_fill", comps=[sprite("star_yellow", (0.38, 0.38), "#f5c518", "Prompt", 44)]),
+        obj("star_unfill", comps=[sprite("star_grey", (0.38, 0.38), "#9e9e9e", "Prompt", 44)])])
+    panel = closing_panel((17.0, 9.4), [
+        prompt_text("title", (0, 4.2), "Achivements", 0.6),
+        push_button("close_btn", (7.9, 4.1), (0.9, 0.9), "#d9534f", "X", UI, "Achivement_Close", "Prompt", 42, 0.5),
+        push_button("services_btn", (-7.2, 4.1), (2.2, 0.8), "#3b7dd8", "All", ACHIEVEMENTS, "Acive_Btn", "Prompt", 42,
+                    0.36)] + [r for r, _ in rows])
+    panel["position"] = [0, -0.25, 0]
+    screen = {"type": "Hospital_Achivements", "Star_Fill": ACHIEVEMENTS + "/star_pictures/star_fill",
+              "Star_Unfill": ACHIEVEMENTS + "/star_pictures/star_unfill", "Gem_icon": ACHIEVEMENTS + "/gem_fly",
+              "Prompt_Name": ACHIEVEMENTS + "/Panel/title", "achivement": [record for _, record in rows]}
+    gem = obj("gem_fly", comps=[sprite("gem_icon", (0.6, 0.6), "#4fc3f7", "Prompt", 60)], active=False)
+    return obj("achivement_Prompt", comps=shade(40) + [screen], children=[panel, pictures, gem], active=False)
+
+
 def home():
     stars = obj("star_pictures", active=False, children=[
         obj(name, comps=[sprite(picture, (0.38, 0.38), colour, "Prompt", 4)]) for name, (picture, colour) in STAR_COLOURS.items()])
@@ -253,7 +308,8 @@ def home():
         "achivement_btn": UI + "/achivement_btn", "language_btn": UI + "/language_btn",
         "Tutorial": UI + "/Tutorial",
         "exit_prompt": UI + "/exit_prompt", "PrivacyPolicy_Prompt": UI + "/PrivacyPolicy_Prompt",
-        "scrollbar": UI + "/PrivacyPolicy_Prompt/Panel/scrollbar", "SaveData_Prompt": UI + "/SaveData_Prompt"}
+        "scrollbar": UI + "/PrivacyPolicy_Prompt/Panel/scrollbar", "SaveData_Prompt": UI + "/SaveData_Prompt",
+        "achivement_Prompt": ACHIEVEMENTS}
     hall = [
         obj("hospital", (0, 0.3), [sprite(" ", (9, 4.6), "#cfe8ef", "Floor", 0)],
             [obj("roof", (0, 2.55), [sprite(" ", (9.6, 0.6), "#2e7d8c", "Floor", 1)]),
@@ -261,7 +317,8 @@ def home():
              obj("door", (0, -1.5), [sprite(" ", (1.6, 1.6), "#7fb3c2", "Floor", 1)])]),
         push_button("map_btn", (0, -3.4), (4.2, 1.2), "#4caf50", "Play", UI, "select_mode1", "UI", 2, 0.6)]
     root = obj(UI, comps=[fields], children=hall + top_bar() + [stars, level_map(), tutorial(), exit_prompt(),
-                                                               privacy_prompt(), save_data_prompt()])
+                                                               privacy_prompt(), save_data_prompt(),
+                                                               achievements_prompt()])
     background = obj("BG", comps=[sprite(" ", (VIEW_W, VIEW_H), "#9fd3c7", "Background", 0)])
     write("home", [background, root])
 
