@@ -2,6 +2,7 @@
 // the start-up report to game services) and the screen in the home screen's achievements
 // prompt (its rows, the claim with its gems and gem flight, the tiers that game services gives
 // back, and its texts in the stored language).
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -209,6 +210,11 @@ struct BadgeCase {
     int badge;
 };
 
+void PrintTo(const BadgeCase& c, std::ostream* os) {
+    for (const auto& [r, sc] : c.rows) *os << "row " << r << " stage " << sc.first << " at " << sc.second << ", ";
+    *os << "badge " << c.badge;
+}
+
 class BadgeTest : public AchievementsTest, public ::testing::WithParamInterface<BadgeCase> {};
 
 TEST_P(BadgeTest, TheBadgeCountsEveryAchievementWithATierReady) {
@@ -292,6 +298,8 @@ struct LanguageCase {
     const char* screen_title;
     const char* claim;
 };
+
+void PrintTo(const LanguageCase& c, std::ostream* os) { *os << c.language << " row " << c.row << " stage " << c.stage; }
 
 class AchievementLanguageTest : public AchievementsTest, public ::testing::WithParamInterface<LanguageCase> {};
 

@@ -3,6 +3,7 @@
 // notice into the room prompt, and the first hospital's level-6 pointer that follows a notice.
 #include "upgrade_scene_fixture.h"
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,8 @@ struct NoticeCase {
     bool notice;
     int flag_after;  // -1: no flag for this level
 };
+
+void PrintTo(const NoticeCase& c, std::ostream* os) { *os << c.scene << " level " << c.level << (c.notice ? " notice" : " none"); }
 
 class NoticeWhenTest : public UpgradeNoticeTest, public ::testing::WithParamInterface<NoticeCase> {};
 
@@ -140,6 +143,8 @@ struct NoticeTextCase {
     const char* text;
     const char* caption;
 };
+
+void PrintTo(const NoticeTextCase& c, std::ostream* os) { *os << c.scene << " " << c.language; }
 
 class NoticeTextTest : public UpgradeNoticeTest, public ::testing::WithParamInterface<NoticeTextCase> {};
 
