@@ -29,4 +29,13 @@ int DeclaredList::append(const engine::Json& entry) {
     return static_cast<int>(list.size());
 }
 
+bool DeclaredList::remove(const engine::Json& entry) {
+    if (!m_object) return false;
+    engine::Json list = items();
+    const auto kept = std::remove(list.begin(), list.end(), entry);
+    if (kept == list.end()) return false;
+    list.erase(kept, list.end());
+    return DeclaredFieldAccess::set(*m_object, m_type, m_field, list);
+}
+
 }  // namespace game

@@ -27,6 +27,8 @@ public:
     // Appends an entry and returns the new length; 0 when the list is unreachable or the
     // entry does not fit its element type.
     int append(const engine::Json& entry);
+    // Removes every entry equal to `entry`; false when none was there or the list is unreachable.
+    bool remove(const engine::Json& entry);
 
 private:
     engine::Object* m_object;
