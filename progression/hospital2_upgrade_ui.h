@@ -29,6 +29,7 @@ public:
 protected:
     std::optional<BriefingNumbers> briefing_numbers(int level) override;
     void find_timer_keeper() override;
+    TimerKeeper* timer_keeper() override;
 };
 
 }  // namespace game

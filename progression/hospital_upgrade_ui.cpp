@@ -14,6 +14,11 @@ std::optional<UpgradeScreen::BriefingNumbers> Hospital_upgrade_ui::briefing_numb
 
 void Hospital_upgrade_ui::find_timer_keeper() { find_on_engine(store_mode_obj); }
 
+TimerKeeper* Hospital_upgrade_ui::timer_keeper() {
+    if (!store_mode_obj) find_timer_keeper();
+    return store_mode_obj.get();
+}
+
 WS_REGISTER_COMPONENT(Hospital_upgrade_ui)
 
 }  // namespace game

@@ -210,10 +210,14 @@ engine::Routine UpgradeDetail::false_already_anim() {
     show(object().find_child("already_anim/anim2"), false);
 }
 
-void UpgradeDetail::set_updated_counter() {
+void UpgradeDetail::store_levels() {
     engine::SettingsStore& prefs = world().prefs();
     prefs.set_int(traits().item_level_key(counter_name), current_upgrade);
     if (traits().has_medicine && is_room()) prefs.set_int(traits().medicine_level_key(counter_name), current_medi_upgrade);
+}
+
+void UpgradeDetail::set_updated_counter() {
+    store_levels();
     update_img_set();
     if (is_fully_upgraded()) show(object().find_child("tick"), true);
 }

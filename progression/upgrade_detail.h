@@ -62,6 +62,8 @@ public:
     void lang_change();
     // Stores the level (and a room's medicine level) and shows it; the tick once all is bought.
     void set_updated_counter();
+    // Only stores them: a step paid for is kept even if the game closes before it is shown.
+    void store_levels();
     // The upgrade sound and, where the item has one, its sparkle for half a second.
     void show_effect();
 

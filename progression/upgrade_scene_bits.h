@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/animator.h"
 #include "engine/collider.h"
@@ -92,5 +93,14 @@ inline std::optional<int> number_after(std::string_view text, std::size_t offset
 }
 
 inline bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+
+// Entry `index` of a list of scene objects, or nothing outside the list.
+inline engine::Object* entry_of(const std::vector<engine::ObjectRef>& list, int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= list.size()) return nullptr;
+    return list[static_cast<std::size_t>(index)].get();
+}
+
+// The upgrade item of a slot, from the scene's root.
+inline std::string item_path(int slot) { return "all_counters/counter" + std::to_string(slot); }
 
 }  // namespace game::upgrade_bits

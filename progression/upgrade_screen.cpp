@@ -23,16 +23,7 @@ namespace {
 constexpr const char* UPGRADE_TUTORIAL_KEY = FIRST_RUN_TUTORIAL_KEYS[6];
 constexpr const char* LEVEL6_TUTORIAL_KEY = FIRST_RUN_TUTORIAL_KEYS[4];
 constexpr int LEVEL6_TUTORIAL_SLOT = 3;
-// Medicine slots follow the rooms' slots by nine ("counter6" carries slot 15).
-constexpr int MEDICINE_SLOT_OFFSET = 9;
 constexpr int ROOM_PROMPT_STARS = 3;
-
-std::string item_path(int slot) { return "all_counters/counter" + std::to_string(slot); }
-
-engine::Object* picture_source(const std::vector<engine::ObjectRef>& list, int index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= list.size()) return nullptr;
-    return list[static_cast<std::size_t>(index)].get();
-}
 
 void default_flag(engine::SettingsStore& prefs, const std::string& key, bool value) {
     if (!prefs.has_key(key)) prefs.set_int(key, value ? 1 : 0);
@@ -96,6 +87,12 @@ void UpgradeScreen::declare(engine::TypeBuilder<UpgradeScreen>& t) {
         .method("home_back", &UpgradeScreen::home_back)
         .method("tut_vipRoom_false", &UpgradeScreen::tut_vipRoom_false)
         .method("upgrade_tut_false", &UpgradeScreen::upgrade_tut_false)
+        .method("buy_yes", &UpgradeScreen::buy_yes)
+        .method("finish_gem_fn", &UpgradeScreen::finish_gem_fn)
+        .method("close_finish_now", &UpgradeScreen::close_finish_now)
+        .method("finish_now_stop_prompt", &UpgradeScreen::finish_now_stop_prompt)
+        .method("room_upgrade_yes", &UpgradeScreen::room_upgrade_yes)
+        .method("close_upgraded_panel", &UpgradeScreen::close_upgraded_panel)
         .method("set_counter_collider_false", &UpgradeScreen::set_counter_collider_false)
         .method("set_counter_collider_true", &UpgradeScreen::set_counter_collider_true)
         .method("set_counter_anim_up_true", &UpgradeScreen::set_counter_anim_up_true)
@@ -338,13 +335,7 @@ void UpgradeScreen::home_back() { world().load_scene(HOME_SCENE); }
 void UpgradeScreen::tut_vipRoom_false() { show(tutorial_step("tut_vipRoom"), false); }
 
 void UpgradeScreen::upgrade_tut_false() {
-    // The finish-now dialog closes as its own close button closes it.
-    SoundHandler::isclose_prompt = true;
-    timer_show = false;
-    show(finish_now_panel, false);
-    isprompt = false;
-    show(sprite_no_touch, false);
-    set_counter_collider_true();
+    finish_now_stop_prompt();
     // A tutorial step may have held the top bar and Play; they take taps again.
     for (const char* path : {"base_ui/money_bg/bg/buy_coin", "base_ui/diamond_bg/bg/buy_gems", "base_ui/start_btn",
                              "base_ui/home_btn"}) {
@@ -401,8 +392,8 @@ void UpgradeScreen::show_level_pair(engine::Object* img1, engine::Object* img2, 
     const std::array<const std::vector<engine::ObjectRef>*, 4> lists = {&First_upgrade, &second_upgrade, &third_upgrade,
                                                                         &forth_upgrade};
     const auto i = static_cast<std::size_t>(level - 1);
-    copy_picture(picture_source(*lists[i], slot_index), img1);
-    copy_picture(picture_source(*lists[i + 1], slot_index), img2);
+    copy_picture(entry_of(*lists[i], slot_index), img1);
+    copy_picture(entry_of(*lists[i + 1], slot_index), img2);
     set_text(text1, std::to_string(level));
     set_text(text2, std::to_string(level == 3 && top_repeats ? 3 : level + 1));
 }
@@ -499,11 +490,6 @@ void UpgradeScreen::set_room_details_in_prompt(int upgrade_amount, int counter_n
     prompt_opened();
     show(Roomupgrade_panel, true);
     isprompt = true;
-}
-
-void UpgradeScreen::finish_now_fn(int /*current_upgrade*/, int /*counter_no*/) {
-    // Running countdowns and their finish-now dialog arrive with the timed upgrades; until then
-    // no item counts, so nothing asks for the dialog.
 }
 
 // The first half of every closer: the close sound, the blocker away, the exit animation.

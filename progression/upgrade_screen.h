@@ -7,9 +7,12 @@
 // scene directly; the home button opens "home".
 //
 // The screen fills the item prompt and the second hospital's room prompt from what a tapped
-// item hands it. Buying (the prompts' buy buttons), the finish-now dialog of a running
-// countdown, the upgrade notices and the shop window are not part of it yet: the scene binds
-// their buttons by name already, and a name that nothing answers is ignored.
+// item hands it, and sells what they offer: a timed step is paid in coins and its countdown
+// handed to the hospital's timer keeper on "Engine"; a running countdown can be finished at
+// once for gems (its whole minutes left plus one); the second hospital's room and medicine
+// steps are paid in coins and done at once, and each completion there is confirmed by the
+// upgraded panel. Coins or gems short open the shop window's page by name on "INAppHandler"
+// (a name that nothing answers is ignored). The purchase side is in upgrade_screen_purchase.cpp.
 //
 // Written once for both hospitals: Hospital2_upgrade_ui and Hospital_upgrade_ui give it their
 // hospital's rules, level manager and timer keeper, and declare the fields their scene sets.
@@ -26,6 +29,7 @@
 
 namespace game {
 
+class TimerKeeper;
 class UpgradeDetail;
 
 class UpgradeScreen : public engine::Component {
@@ -84,6 +88,8 @@ public:
 
     void awake() override;
     void start() override;
+    // The finish-now dialog follows its countdown every frame.
+    void update() override;
 
     // Buttons.
     void close_brief1();
@@ -109,10 +115,28 @@ public:
                                int gems_amount, const std::string& str_text);
     void set_room_details_in_prompt(int upgrade_amount, int counter_no, int max_upgrade, int current_upgrade,
                                     int gems_amount, const std::string& str_text, const std::string& counter_name);
-    // The finish-now dialog comes with the timed upgrades; a counting item asks for it here.
+    // Opens the finish-now dialog of a counting item.
     void finish_now_fn(int current_upgrade, int counter_no);
     // The kind text of the prompt that is opening.
     void upgrade_prompt_text(const std::string& str_text);
+
+    // Buttons of the prompts: the item prompt's buy, the finish-now dialog's finish and close,
+    // both buy buttons of the room prompt (`name` is the pressed button, under "Room" or
+    // "Medicine") and the upgraded panel's close.
+    void buy_yes();
+    void finish_gem_fn();
+    void close_finish_now();
+    void room_upgrade_yes(engine::ObjectRef name);
+    void close_upgraded_panel();
+    // Closes the finish-now dialog from code (a step done, a tutorial step).
+    void finish_now_stop_prompt();
+    // The finish-now dialog is open on the item of this slot.
+    bool finish_now_shows(int slot) const;
+    // Completions on the screen: a room step, a medicine step (`counter_no` is the medicine's
+    // slot, the room's + 9), and the upgraded panel that confirms either or a finish-now.
+    void Upgrade_finish(UpgradeDetail* up_detail, int counter_no);
+    void Medi_Upgrade_finish(UpgradeDetail* up_detail, int counter_no);
+    void show_upgraded_prompt(UpgradeDetail* up_detail, int counter_no, const std::string& str);
 
     // Parts of the set-up.
     void chk_counters();
@@ -139,6 +163,8 @@ public:
     // The items the tap switching and refresh walk: "counter1" to "counter16".
     static constexpr int SWITCHED_ITEMS = 16;
     static constexpr const char* HOME_SCENE = "home";
+    // A room's medicine has the room's slot + 9 ("counter6" carries slot 15).
+    static constexpr int MEDICINE_SLOT_OFFSET = 9;
 
 protected:
     explicit UpgradeScreen(const UpgradeTraits& traits) : m_traits(&traits) {}
@@ -146,6 +172,8 @@ protected:
     virtual std::optional<BriefingNumbers> briefing_numbers(int level) = 0;
     // Finds the hospital's timer keeper on "Engine".
     virtual void find_timer_keeper() = 0;
+    // The hospital's timer keeper, or nothing when "Engine" has none.
+    virtual TimerKeeper* timer_keeper() = 0;
 
     // A component of "Engine" into `field`, or an empty reference when there is none.
     template <class T>
@@ -178,6 +206,17 @@ private:
     engine::Object* tutorial_step(const std::string& name) const;
     engine::Object* spot_tap_child(const std::string& spot) const;
     bool is_switched(int slot) const { return slot != traits().unswitched_slot; }
+    // The slot of the item whose prompt or dialog is open, from `counter_name_pressed`.
+    int pressed_slot() const;
+    UpgradeDetail* pressed_item() const;
+    // Opens a page of the shop window.
+    void open_shop(const char* page);
+    // Takes `price` from the wallet key and shows what is left on `label`.
+    void pay(const char* wallet_key, int price, engine::ObjectRef& label);
+    // A room or medicine step done: `level` of the item rises and the upgraded panel says so.
+    void finish_step(UpgradeDetail* up_detail, int counter_no, int UpgradeDetail::*level, const std::string& str);
+    // The first hospital's finish-now: the step is done at once, without the upgraded panel.
+    void finish_at_once(UpgradeDetail& item, int slot, int price);
 
     const UpgradeTraits* m_traits;
     // The briefing's close has been accepted: its pointer has nothing left to point at.

@@ -82,6 +82,7 @@ const UpgradeTraits& UpgradeTraits::hospital2() {
         r.room_ignores_tap_while_counting = true;
         r.countdown_test_before_top = true;
         r.prompts_set_isprompt = true;
+        r.has_upgraded_panel = true;
         r.briefing_close_waits_for_pointer = true;
         r.play_has_own_sound = true;
         return r;

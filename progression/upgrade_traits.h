@@ -48,6 +48,9 @@ struct UpgradeTraits {
     bool countdown_test_before_top = false;
     // Second hospital: the prompts of the screen set and clear `isprompt`.
     bool prompts_set_isprompt = false;
+    // Second hospital: the upgraded panel confirms a step done on the screen (finish-now, room,
+    // medicine), and the level is written when the panel closes.
+    bool has_upgraded_panel = false;
     // Second hospital: the briefing's close waits for the tutorial pointer.
     bool briefing_close_waits_for_pointer = false;
     // First hospital: a tapped item hides the level-6 pointer.

@@ -47,12 +47,17 @@ protected:
         reset_statics();
         world = std::make_unique<engine::World>();
         world->set_scenes_dir(source_root() / "scenes");
+        create_engine();
+    }
+    // The persistent "Engine" with both hospitals' level managers and timer keepers.
+    engine::Object* create_engine() {
         engine::Object* e = world->create_object("Engine");
         e->add_component<Hospital_store>();
         e->add_component<Hospital2_store>();
         e->add_component<Hospital_Level_manager_lunvek>();
         e->add_component<Hospital2_level_manager>();
         e->dont_destroy_on_load();
+        return e;
     }
     void TearDown() override {
         world.reset();
