@@ -80,6 +80,9 @@ protected:
         return slot + TimerKeeper::FIRST_ID - 1 + keeper.traits().notification_id_offset;
     }
 
+    // A level at which every item is on the screen and no upgrade notice comes up.
+    static constexpr int IDLE_LEVEL = 41;
+
     // The screen of `scene` at `level`, all rooms bought, briefing closed, items tappable,
     // with the shop probe on "INAppHandler".
     void open_idle(const std::string& scene, int level, int coins = 5000, int gems = 10) {

@@ -60,10 +60,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(StartCase{true, 5, 5, 300, 105, "Caldrift : Time Management Hospital game"},
                       StartCase{true, 3, 0, 180, 103, "Caldrift : Time Management Hospital game"},
                       StartCase{false, 5, 5, 300, 205, "Caldrift : Hospital Game"},
-                      StartCase{false, 16, 0, 180, 216, "Caldrift : Hospital Game"}));
+                      StartCase{false, 16, 0, 180, 216, "Caldrift : Hospital Game"}),
+    [](const auto& info) {
+        return std::string(info.param.second_hospital ? "second" : "first") + "_hospital_slot" +
+               std::to_string(info.param.slot) + "_" + std::to_string(info.param.minutes) + "_minutes";
+    });
 
 TEST_F(TimerKeeperTest, TheBadgeShowsMinutesAndTwoDigitSecondsEachSecond) {
-    open_idle(STORE2, 40);
+    open_idle(STORE2, IDLE_LEVEL);
     counting(*keeper2(), 5, 66);
     advance(1.05);
     UpgradeDetail* papers = item(5);
@@ -82,7 +86,7 @@ TEST_F(TimerKeeperTest, TheBadgeShowsMinutesAndTwoDigitSecondsEachSecond) {
 }
 
 TEST_F(TimerKeeperTest, TheEndOfACountdownRaisesTheLevelAndShowsItOnTheOpenScreen) {
-    open_idle(STORE2, 40);
+    open_idle(STORE2, IDLE_LEVEL);
     counting(*keeper2(), 5, 3);
     advance(1.05);
     tap(counter(5));
@@ -129,7 +133,7 @@ class PromptAtCompletionTest : public TimerKeeperTest, public ::testing::WithPar
 
 TEST_P(PromptAtCompletionTest, ACountdownEndingLeavesAnotherItemsPromptOpen) {
     const OpenPromptCase& c = GetParam();
-    open_idle(STORE2, 40);
+    open_idle(STORE2, IDLE_LEVEL);
     counting(*keeper2(), 5, 2);
     counting(*keeper2(), 1, 600);
     advance(1.05);
@@ -155,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(Prompts, PromptAtCompletionTest,
                          });
 
 TEST_F(TimerKeeperTest, TwoCountdownsEndingInOneTickBothRaiseTheirLevels) {
-    open_idle(STORE2, 40);
+    open_idle(STORE2, IDLE_LEVEL);
     counting(*keeper2(), 1, 2);
     counting(*keeper2(), 5, 2);
     advance(1.05);
@@ -197,7 +201,8 @@ TEST_P(RestartTest, ACountdownGoesOnWhileTheGameIsClosed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Away, RestartTest,
-                         ::testing::Values(RestartCase{6, true, 0}, RestartCase{2, false, 180}, RestartCase{5, true, 0}));
+                         ::testing::Values(RestartCase{6, true, 0}, RestartCase{2, false, 180}, RestartCase{5, true, 0}),
+                         [](const auto& info) { return std::to_string(info.param.away_minutes) + "_minutes_away"; });
 
 TEST_F(TimerKeeperTest, AFocusRegainedAfterTheFireTimeFinishesTheStepOneSecondLater) {
     frame();
@@ -234,7 +239,7 @@ TEST_F(TimerKeeperTest, TheSameSlotOfBothHospitalsCountsApart) {
 }
 
 TEST_F(TimerKeeperTest, TheOtherHospitalsCountdownLeavesThisScreensItemsAlone) {
-    open_idle(STORE2, 40);
+    open_idle(STORE2, IDLE_LEVEL);
     counting(*keeper1(), 5, 3);
     advance(1.05);
     EXPECT_FALSE(shown(counter(5) + "/timer_on"));

@@ -42,7 +42,7 @@ class BuyTest : public UpgradePurchaseTest, public ::testing::WithParamInterface
 
 TEST_P(BuyTest, ExactlyThePriceBuysTheStepAndStartsItsCountdown) {
     const BuyCase& c = GetParam();
-    open_idle(c.scene, 40);
+    open_idle(c.scene, IDLE_LEVEL);
     UpgradeDetail* bought = item(c.slot);
     const int price = bought->upgrade_amount;
     const int minutes = bought->gems_amount;
@@ -82,10 +82,14 @@ TEST_P(BuyTest, ExactlyThePriceBuysTheStepAndStartsItsCountdown) {
 
 INSTANTIATE_TEST_SUITE_P(Hospitals, BuyTest,
                          ::testing::Values(BuyCase{STORE2, 10, 110}, BuyCase{STORE2, 1, 101},
-                                           BuyCase{STORE1, 6, 206}));  // a first-hospital room is timed
+                                           BuyCase{STORE1, 6, 206}),  // a first-hospital room is timed
+                         [](const auto& info) {
+                             return std::string(info.param.scene == std::string(STORE2) ? "second" : "first") +
+                                    "_hospital_slot" + std::to_string(info.param.slot);
+                         });
 
 TEST_F(UpgradePurchaseTest, ACoinShortOpensTheCoinPageAndBuysNothing) {
-    open_idle(STORE2, 40);
+    open_idle(STORE2, IDLE_LEVEL);
     const int price = item(10)->upgrade_amount;
     prefs().set_int("Total_money", price - 1);
     tap(counter(10));
@@ -98,7 +102,7 @@ TEST_F(UpgradePurchaseTest, ACoinShortOpensTheCoinPageAndBuysNothing) {
 }
 
 TEST_F(UpgradePurchaseTest, AStepWithoutMinutesRunsThreeMinutes) {
-    open_idle(STORE2, 40);
+    open_idle(STORE2, IDLE_LEVEL);
     item(10)->gems_arr[0] = 0;
     item(10)->upgrade_amount_set();
     tap(counter(10));
@@ -115,7 +119,7 @@ class GemPriceTest : public UpgradePurchaseTest, public ::testing::WithParamInte
 
 TEST_P(GemPriceTest, FinishingNowCostsTheWholeMinutesLeftPlusOne) {
     const GemPriceCase& c = GetParam();
-    open_idle(STORE2, 40);
+    open_idle(STORE2, IDLE_LEVEL);
     counting_on_screen(STORE2, 5, c.seconds_left);
     tap(counter(5));
     ASSERT_TRUE(shown(FINISH_NOW));
@@ -132,10 +136,11 @@ TEST_P(GemPriceTest, FinishingNowCostsTheWholeMinutesLeftPlusOne) {
 
 INSTANTIATE_TEST_SUITE_P(Prices, GemPriceTest,
                          ::testing::Values(GemPriceCase{59, 1}, GemPriceCase{61, 2}, GemPriceCase{600, 11},
-                                           GemPriceCase{270, 5}));
+                                           GemPriceCase{270, 5}),
+                         [](const auto& info) { return std::to_string(info.param.seconds_left) + "_seconds_left"; });
 
 TEST_F(UpgradePurchaseTest, ExactlyThePriceInGemsFinishesTheStepAndThePanelConfirmsIt) {
-    open_idle(STORE2, 40, 5000, 2);
+    open_idle(STORE2, IDLE_LEVEL, 5000, 2);
     counting_on_screen(STORE2, 5, 61);
     tap(counter(5));
     tap("UI Root/finish_now_prompt/Panel/finish_btn");
@@ -176,7 +181,7 @@ TEST_F(UpgradePurchaseTest, ExactlyThePriceInGemsFinishesTheStepAndThePanelConfi
 }
 
 TEST_F(UpgradePurchaseTest, AGemShortOpensTheGemPageAndFinishesNothing) {
-    open_idle(STORE2, 40, 5000, 1);
+    open_idle(STORE2, IDLE_LEVEL, 5000, 1);
     counting_on_screen(STORE2, 5, 61);
     tap(counter(5));
     tap("UI Root/finish_now_prompt/Panel/finish_btn");
@@ -194,7 +199,7 @@ TEST_F(UpgradePurchaseTest, AGemShortOpensTheGemPageAndFinishesNothing) {
 }
 
 TEST_F(UpgradePurchaseTest, TheFirstHospitalFinishesForGemsAtOnce) {
-    open_idle(STORE1, 40, 5000, 10);
+    open_idle(STORE1, IDLE_LEVEL, 5000, 10);
     counting_on_screen(STORE1, 3, 61);
     tap(counter(3));
     ASSERT_TRUE(shown(FINISH_NOW));
@@ -215,7 +220,7 @@ TEST_F(UpgradePurchaseTest, TheFirstHospitalFinishesForGemsAtOnce) {
 }
 
 TEST_F(UpgradePurchaseTest, ARoomsMedicineIsBoughtStepByStepUpToFull) {
-    open_idle(STORE2, 40, 4750 + 9250);
+    open_idle(STORE2, IDLE_LEVEL, 4750 + 9250);
     const std::string medicine = std::string(ROOM_PROMPT) + "/Panel/Medicine/";
     tap(counter(8));
     ASSERT_EQ(text(medicine + "buy_btn/upgrade_amount_label"), "4750");
@@ -247,7 +252,7 @@ TEST_F(UpgradePurchaseTest, ARoomsMedicineIsBoughtStepByStepUpToFull) {
 }
 
 TEST_F(UpgradePurchaseTest, ARoomStepIsDoneAtOnceAndAShortWalletOpensTheCoinPage) {
-    open_idle(STORE2, 40, 299);
+    open_idle(STORE2, IDLE_LEVEL, 299);
     const std::string room = std::string(ROOM_PROMPT) + "/Panel/Room/";
     ASSERT_EQ(item(6)->upgrade_amount, 300);
     tap(counter(6));
@@ -270,7 +275,7 @@ TEST_F(UpgradePurchaseTest, ARoomStepIsDoneAtOnceAndAShortWalletOpensTheCoinPage
 }
 
 TEST_F(UpgradePurchaseTest, ARoomPromptOpenedFromANoticeLeavesNoticeModeWhenUsed) {
-    open_idle(STORE2, 40);
+    open_idle(STORE2, IDLE_LEVEL);
     const std::string medicine = std::string(ROOM_PROMPT) + "/Panel/Medicine/";
     screen()->is_medi_notify = true;
     tap(counter(6));
