@@ -13,7 +13,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from scene_builder import PENDING_USED, REGISTERED, REPO, comp, obj, write_scene  # noqa: E402
+from scene_builder import REGISTERED, REPO, comp, obj, write_level_scene  # noqa: E402
 from hospital2_hall import hall_objects  # noqa: E402
 from hospital2_interiors import interior_objects  # noqa: E402
 from hospital2_people import people_objects  # noqa: E402
@@ -28,14 +28,7 @@ def main():
         # Until the in-level screen is in, something must end the loading bar's switch into
         # this scene, as the screen does when the level starts.
         roots.append(obj("loading_panel_closer", comps=[comp("LoadingPanelCloser")]))
-    names = [r["name"] for r in roots]
-    duplicates = sorted({n for n in names if names.count(n) > 1})
-    if duplicates:
-        sys.exit(f"top-level names must be unique: {duplicates}")
-    write_scene(SCENE, roots)
-    print(f"wrote {os.path.relpath(SCENE, REPO)} ({len(roots)} top-level objects)")
-    if PENDING_USED:
-        print("written without fields (classes not in yet): " + ", ".join(sorted(PENDING_USED)))
+    write_level_scene(SCENE, roots)
 
 
 if __name__ == "__main__":

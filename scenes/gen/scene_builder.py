@@ -10,6 +10,7 @@ again writes the fields it holds for it.
 import json
 import os
 import re
+import sys
 
 REPO = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 SOURCE_FOLDERS = ["engine", "platform", "shell", "level", "visits", "staff", "hud", "progression", "ads"]
@@ -119,3 +120,16 @@ def write_scene(path, roots):
     with open(path, "w", encoding="utf-8") as f:
         json.dump({"objects": roots}, f, indent=1, ensure_ascii=False)
         f.write("\n")
+
+
+def write_level_scene(path, roots):
+    """Writes a level scene after checking that its top-level names are unique (components find
+    them by name), and says which classes it carries by type only."""
+    names = [r["name"] for r in roots]
+    duplicates = sorted({n for n in names if names.count(n) > 1})
+    if duplicates:
+        sys.exit(f"top-level names must be unique: {duplicates}")
+    write_scene(path, roots)
+    print(f"wrote {os.path.relpath(path, REPO)} ({len(roots)} top-level objects)")
+    if PENDING_USED:
+        print("written without fields (classes not in yet): " + ", ".join(sorted(PENDING_USED)))

@@ -28,14 +28,7 @@ TEST_F(Hospital2Scene, LoadsAndRunsHeadlessWithEveryComponentTypeKnown) {
     EXPECT_EQ(world->scene_name(), "hospital2_gameplay");
     run(5.0);
     // Every component of the scene has a type the registry knows (stand-ins included).
-    std::set<std::string> stand_ins;
-    std::function<void(engine::Object&)> visit = [&](engine::Object& o) {
-        for (auto& c : o.components())
-            if (PendingComponents::is_stand_in(c->type())) stand_ins.insert(c->type().name);
-        for (auto& ch : o.children()) visit(*ch);
-    };
-    for (auto& r : world->roots()) visit(*r);
-    for (const std::string& name : stand_ins)
+    for (const std::string& name : stand_in_types_of(*world))
         EXPECT_NE(std::find(PendingComponents::names().begin(), PendingComponents::names().end(), name),
                   PendingComponents::names().end());
     // The play-state record and the customer manager are the real ones.

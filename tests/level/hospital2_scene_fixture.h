@@ -7,10 +7,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 
+#include "engine/component.h"
 #include "engine/object.h"
 #include "engine/world.h"
+#include "level/pending_components.h"
 #include "support/scene_fixture.h"
 
 namespace game::testing {
@@ -18,6 +21,18 @@ namespace game::testing {
 inline std::filesystem::path hospital2_source_root() {
     if (const char* r = std::getenv("WARDSHIFT_ROOT")) return r;
     return WARDSHIFT_SOURCE_DIR;
+}
+
+// The type names of the stand-ins that a loaded scene's components are.
+inline std::set<std::string> stand_in_types_of(const engine::World& world) {
+    std::set<std::string> stand_ins;
+    std::function<void(engine::Object&)> visit = [&](engine::Object& o) {
+        for (auto& c : o.components())
+            if (PendingComponents::is_stand_in(c->type())) stand_ins.insert(c->type().name);
+        for (auto& ch : o.children()) visit(*ch);
+    };
+    for (auto& r : world.roots()) visit(*r);
+    return stand_ins;
 }
 
 class Hospital2SceneFixture : public SceneFixture {

@@ -1,0 +1,47 @@
+#!/usr/bin/env python3
+"""Writes scenes/lunvek_gameplay.json, the first hospital's level scene.
+
+    python3 scenes/gen/hospital_gameplay.py
+
+The layout lives in hospital_layout.py and the hall in hospital_hall.py; the characters, the
+nurse's routes and the in-level screen get modules of their own as their classes come in.
+Component classes that the source tree does not register yet are written by type only (see
+scene_builder.py); run this again once they are in.
+"""
+
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from scene_builder import REGISTERED, REPO, comp, obj, write_level_scene  # noqa: E402
+from hospital_hall import hall_objects  # noqa: E402
+
+SCENE = os.path.join(REPO, "scenes", "lunvek_gameplay.json")
+
+# Tutorial steps of the first level that the hall's stations and rooms show and hide.
+TUTORIAL_STEPS = ["tut_tapLug", "tut_tapRoom1", "tut_tapDustbin", "tut_selectRoom", "tut_collectMoney",
+                  "tut_itemRequest", "tut_itemRequest2", "tut_tapKey"]
+
+
+def staff_objects():
+    """The nurse's object with the play-state record, and her route builder."""
+    return [obj("Player", scale=(0.7, 0.7, 0.7), comps=[comp("Hospital_player")]),
+            obj("WaypointsHolder", comps=[comp("Hospital_wayPointHolder")])]
+
+
+def tutorial():
+    return obj("tutorial", children=[obj(step, active=False) for step in TUTORIAL_STEPS])
+
+
+def main():
+    roots = hall_objects() + staff_objects() + [tutorial()]
+    if "Hospital_UIManager" not in REGISTERED or not any(r["name"] == "UI Root" for r in roots):
+        # Until the in-level screen is in the scene, something must end the loading bar's
+        # switch into it, as the screen does when the level starts.
+        roots.append(obj("loading_panel_closer", comps=[comp("LoadingPanelCloser")]))
+    write_level_scene(SCENE, roots)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,53 @@
+"""Where things stand in the first hospital's level scene "lunvek_gameplay" (world units: the
+view is 17.8 x 10, origin at the centre, y up). As in the second hospital the hall has two
+floors: the upper one (y above 0) holds the six treatment rooms along one corridor, three left
+and three right of the middle; the lower one holds the entrance, the reception, the wheelchair
+room "room7" with the store, the trolley carpet for luggage and the dustbin. scenes/README.md
+gives the reasons for each choice.
+"""
+
+# The hall's marks (order badges, call-outs): the highest room layer, over the whole hall.
+HALL_MARKS_LAYER = "room20"
+
+FLOOR_SPLIT_Y = 0.0
+
+# Treatment rooms, left to right; "room7" (the wheelchair room) is on the lower floor.
+ROOM_NUMBERS = [11, 12, 14, 16, 18, 19]
+ROOM_X = {11: -5.9, 12: -3.55, 14: -1.2, 16: 1.2, 18: 3.55, 19: 5.9}
+ROOM_CENTER_Y = 2.6
+ROOM_SIZE = (2.2, 3.1)
+WHEELCHAIR_ROOM = 7
+WHEELCHAIR_ROOM_POS = (-6.4, -1.9)
+WHEELCHAIR_ROOM_SIZE = (2.4, 2.0)
+# The room's place in the first hospital's upgrade list: its item is "room" + this number.
+STORE_COUNTER_NUMBER = {11: 1, 12: 2, 14: 3, 16: 4, 18: 5, 19: 6, 7: 7}
+# Rooms whose doctor walks from his chair to the bed; the others' doctors stay seated.
+WALKING_DOCTOR_ROOMS = [16, 18]
+BRAIN_CHAIR_ROOM = 18
+# In a room's look: the doctor's chair, his standing place beside the bed, the bed.
+DOCTOR_CHAIR = (-0.65, -0.55)
+DOCTOR_STAND = (0.15, -0.55)
+BED = (0.55, -0.95)
+BRAIN_CHAIR = (0.55, -0.45)
+CALLOUT = (0.0, 1.1)
+
+# Reception.
+RECEPTION_DESK = (1.2, -1.7)
+RECEPTIONIST = (2.3, -1.05)
+ENTRANCE_DOOR = (8.45, -3.5)
+
+# The store beside the wheelchair room, where a wheelchair stands from level 25 on.
+STORE = (-3.9, -1.9)
+
+# The trolley carpet: its look around the carpet slots that the rooms put luggage on (the slots
+# are the rooms' own rule, local to "trolly_on_carpet", which stands at the origin).
+CARPET_LOOK = (5.1, -4.2)
+CARPET_LOOK_SIZE = (2.4, 1.5)
+# The luggage pieces, one per treatment room, with the nurse stop for each.
+LUGGAGE_STOPS = {11: 41, 12: 42, 14: 43, 16: 44, 18: 45, 19: 46}
+
+# The dustbin (four letters and its nurse stop) and the garbage that points at it.
+DUSTBIN_STOP = 32
+DUSTBIN_NAME = "dust%d" % DUSTBIN_STOP
+DUSTBIN = (-7.3, -4.2)
+GARBAGE = (-6.2, -4.2)
