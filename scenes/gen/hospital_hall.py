@@ -48,7 +48,7 @@ def doctor(room, path):
                "to": [1.0, 1.03 + 0.01 * k]} for k in range(3)]
     states += [{"name": "Drwalk", "length": 0.5, "loop": True, "effect": "pulse", "to": [1.04, 0.97]},
                {"name": "Dr.standing", "length": 1.0, "loop": True}]
-    comps = [sprite("doctor", (0.55, 0.9), DOCTOR_COLOUR, "room%d" % room, 30),
+    comps = [sprite("doctor", (0.45, 0.75), DOCTOR_COLOUR, "room%d" % room, 30),
              animator(states, default="breath_Animation_0"), comp("Hospital_Dr_Animation")]
     if room in L.WALKING_DOCTOR_ROOMS:
         comps.append(comp("Hospital_Dr_movement", Standing_Dr=path + "/Standing_Dr", Dr_Room_no=room))
@@ -60,7 +60,7 @@ def room_look(room, level):
     w, h = L.ROOM_SIZE
     children = [
         obj("door", pos=(0, -h / 2 + 0.45), comps=[sprite("door", (0.8, 0.9), DOOR_COLOUR, "room%d" % room, 50)]),
-        obj("bed", pos=L.BED, comps=[sprite("bed", (1.0, 0.5), "#f2f3f4", "room%d" % room, 10)]),
+        obj("bed", pos=L.BED, comps=[sprite("bed", (0.9, 0.45), "#f2f3f4", "room%d" % room, 10)]),
         doctor(room, path),
     ]
     if room in L.WALKING_DOCTOR_ROOMS:
@@ -105,7 +105,8 @@ def room(number):
     x = L.ROOM_X[number]
     w, h = L.ROOM_SIZE
     children = [room_look(number, level) for level in (1, 2, 3)]
-    children.append(obj("room_grey", active=False, comps=[sprite(BACKDROP, (w, h), [0.3, 0.3, 0.3, 0.7], "Floor", 9)]))
+    if number in L.PURCHASABLE_ROOMS:
+        children.append(obj("room_grey", active=False, comps=[sprite(BACKDROP, (w, h), [0.3, 0.3, 0.3, 0.7], "Floor", 9)]))
     children += badge()
     children += room_marks(w, h)
     children += [callout(number),
@@ -133,8 +134,8 @@ def wheelchair_room():
     looks = [obj("upgrade%d" % level, active=(level == 1),
                  comps=[sprite("room7 (level %d)" % level, (w, h), "#d5dbdb", "Floor", 2 + level)]) for level in (1, 2, 3)]
     children = looks + badge() + room_marks(w, h, arrow=False) + [
-        obj("wheel_chair", pos=(0.3, -0.2), comps=[sprite("wheelchair", (0.6, 0.6), "#566573", "Floor", 8)]),
-        obj("cart", pos=(-0.5, -0.2), active=False, comps=[sprite("cart", (0.6, 0.5), "#a569bd", "Floor", 8)]),
+        obj("wheel_chair", pos=(0.6, -0.45), comps=[sprite("wheelchair", (0.6, 0.6), "#566573", "Floor", 8)]),
+        obj("cart", pos=(-0.6, -0.45), active=False, comps=[sprite("cart", (0.6, 0.5), "#a569bd", "Floor", 8)]),
         obj("name_plate", pos=(0, h / 2 - 0.3), comps=[label("wheelchairs", 0.28, "#1b2631", "Floor", 20, text_mesh=True)]),
     ]
     return obj("room%d" % n, pos=L.WHEELCHAIR_ROOM_POS, children=children, comps=[
@@ -151,7 +152,7 @@ def rooms():
 def store():
     """The store beside the wheelchair room; its wheelchair stands there from level 25 on."""
     return obj("store", pos=L.STORE, children=[
-        obj("WheelChair", pos=(0.2, -0.2), comps=[sprite("wheelchair", (0.6, 0.6), "#566573", "Floor", 8)]),
+        obj("WheelChair", pos=(0.3, -0.45), comps=[sprite("wheelchair", (0.6, 0.6), "#566573", "Floor", 8)]),
         obj("name_plate", pos=(0, 0.75), comps=[label("store", 0.28, "#1b2631", "Floor", 20, text_mesh=True)]),
     ], comps=[sprite("store", (1.8, 1.8), "#e5e8e8", "Floor", 2),
               comp("Hospital_Store_wheelchair", WheelChair="store/WheelChair")])

@@ -24,11 +24,14 @@ STORE_COUNTER_NUMBER = {11: 1, 12: 2, 14: 3, 16: 4, 18: 5, 19: 6, 7: 7}
 # Rooms whose doctor walks from his chair to the bed; the others' doctors stay seated.
 WALKING_DOCTOR_ROOMS = [16, 18]
 BRAIN_CHAIR_ROOM = 18
-# In a room's look: the doctor's chair, his standing place beside the bed, the bed.
-DOCTOR_CHAIR = (-0.65, -0.55)
-DOCTOR_STAND = (0.15, -0.55)
-BED = (0.55, -0.95)
-BRAIN_CHAIR = (0.55, -0.45)
+# Rooms that are bought on the upgrade screen (grey until bought); 11 and 12 always take part.
+PURCHASABLE_ROOMS = [14, 16, 18, 19]
+# In a room's look: the doctor's chair, his standing place beside the bed, the bed; the door is
+# at the bottom, where patients come in.
+DOCTOR_CHAIR = (-0.7, 0.35)
+DOCTOR_STAND = (0.05, 0.35)
+BED = (0.55, 0.05)
+BRAIN_CHAIR = (0.55, 0.55)
 CALLOUT = (0.0, 1.1)
 
 # Reception.

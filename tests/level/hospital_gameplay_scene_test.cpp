@@ -65,8 +65,10 @@ TEST_F(HospitalScene, EveryRoomHasItsLooksMarksAndCallOut) {
         ASSERT_NE(at(path), nullptr);
         EXPECT_NE(at(path)->get_component<Hospital_rooms>(), nullptr);
         for (const char* child : {"upgrade1/Doctor", "upgrade2/Doctor", "upgrade3/Doctor", "orderNumber", "order_img",
-                                  "not_empty_screen", "entry_arrow", "room_grey"})
+                                  "not_empty_screen", "entry_arrow"})
             EXPECT_NE(at(path + "/" + child), nullptr) << child;
+        // Rooms 11 and 12 always take part; the others are grey until bought.
+        EXPECT_EQ(at(path + "/room_grey") != nullptr, room > 12) << "room_grey";
         engine::Object* callout = at(path + "/callout");
         ASSERT_NE(callout, nullptr);
         EXPECT_FALSE(callout->active_self()) << "hidden until a visit shows it";
