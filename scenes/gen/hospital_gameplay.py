@@ -16,6 +16,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from scene_builder import REGISTERED, REPO, comp, obj, write_level_scene  # noqa: E402
 from hospital_hall import hall_objects  # noqa: E402
+import hospital_layout as L  # noqa: E402
 
 SCENE = os.path.join(REPO, "scenes", "lunvek_gameplay.json")
 
@@ -25,8 +26,11 @@ TUTORIAL_STEPS = ["tut_tapLug", "tut_tapRoom1", "tut_tapDustbin", "tut_selectRoo
 
 
 def staff_objects():
-    """The nurse's object with the play-state record, and her route builder."""
-    return [obj("Player", scale=(0.7, 0.7, 0.7), comps=[comp("Hospital_player")]),
+    """The nurse's object with the play-state record, and her route builder. Every room takes
+    part in the level as far as the scene goes (the record drops the rooms not bought)."""
+    all_rooms = ["rooms/room%d" % n for n in [L.WHEELCHAIR_ROOM] + L.ROOM_NUMBERS]
+    return [obj("Player", scale=(0.7, 0.7, 0.7),
+                comps=[comp("Hospital_player", all_rooms=all_rooms, room_black_screen="room_black_screen")]),
             obj("WaypointsHolder", comps=[comp("Hospital_wayPointHolder")])]
 
 
