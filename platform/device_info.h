@@ -18,6 +18,8 @@ public:
     virtual std::string product_name() const = 0;
     virtual std::string system_language() const = 0;
     virtual InternetReachability internet_reachability() const = 0;
+    // The game runs on iOS (the ad services have ids per platform; every other one is Android's).
+    virtual bool is_ios() const { return false; }
 };
 
 // Settable device facts for tests.
@@ -29,6 +31,7 @@ public:
     std::string product_name() const override { return product; }
     std::string system_language() const override { return language; }
     InternetReachability internet_reachability() const override { return reachability; }
+    bool is_ios() const override { return ios; }
 
     std::string id = "0123456789abcdef0123456789abcdef";
     std::string os = "Test OS 1.0";
@@ -36,6 +39,7 @@ public:
     std::string product = "Ward Shift";
     std::string language = "English";
     InternetReachability reachability = InternetReachability::ViaLocalAreaNetwork;
+    bool ios = false;
 };
 
 }  // namespace platform

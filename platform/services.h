@@ -14,6 +14,10 @@ class AndroidBridge;
 class Analytics;
 class DeviceInfo;
 class UrlOpener;
+class ZoneAds;
+class PlacementAds;
+class FacadeAds;
+class EngineAdService;
 struct Config;
 
 struct Services {
@@ -26,6 +30,11 @@ struct Services {
     Analytics* analytics = nullptr;
     DeviceInfo* device = nullptr;
     UrlOpener* url_opener = nullptr;
+    // The ad networks of the rewarded-video chain.
+    ZoneAds* zone_ads = nullptr;
+    PlacementAds* placement_ads = nullptr;
+    FacadeAds* facade_ads = nullptr;
+    EngineAdService* ad_service = nullptr;
     const Config* config = nullptr;
 };
 
