@@ -1,13 +1,9 @@
 // The desktop HTTP client against a real server on 127.0.0.1: answers of every kind, forms as
 // sent, time-outs, and answers that reach the caller only through the main-thread queue.
-#include <arpa/inet.h>
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <thread>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -15,6 +11,7 @@
 #include "platform/curl_http_client.h"
 #include "platform/fake_http_client.h"
 #include "platform_test_support.h"
+#include "support/closed_port.h"
 
 namespace {
 
@@ -88,18 +85,7 @@ private:
     FormFields m_last_params;
 };
 
-// A port on 127.0.0.1 where nothing listens: bound by the system's choice, then let go.
-int closed_port() {
-    int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    close(fd);
-    return ntohs(address.sin_port);
-}
+using test_support::closed_port;
 
 class HttpClientTest : public ::testing::Test {
 protected:
