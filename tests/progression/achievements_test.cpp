@@ -346,7 +346,8 @@ TEST_F(AchievementsTest, TheGameServicesButtonShowsTheirScreenOnlyToASignedInPla
     services.signed_in = false;
     screen()->Acive_Btn();
     EXPECT_TRUE(SoundHandler::isButtonClick);
-    EXPECT_TRUE(services.calls.empty()) << "a signed-out player is asked to sign in instead";
+    EXPECT_EQ(services.calls, (std::vector<std::string>{"sign_in"})) << "a signed-out player is asked to sign in instead";
+    services.calls.clear();
     services.signed_in = true;
     screen()->Acive_Btn();
     EXPECT_EQ(services.calls, (std::vector<std::string>{"show_achievements"}));
