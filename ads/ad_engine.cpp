@@ -5,8 +5,14 @@
 #include <optional>
 #include <utility>
 
+#include "ads/ad_network_host.h"
+#include "ads/adapter_network.h"
+#include "ads/facade_ad_adapter.h"
+#include "ads/placement_ad_adapter.h"
 #include "ads/reward_priority.h"
+#include "ads/service_ad_adapter.h"
 #include "ads/stand_in_reward_network.h"
+#include "ads/zone_ad_adapter.h"
 #include "platform/android_bridge.h"
 #include "platform/config.h"
 #include "platform/device_info.h"
@@ -22,6 +28,29 @@ constexpr int CHAIN_NETWORKS[] = {AdEngine::SERVICE_NETWORK, AdEngine::ZONE_NETW
                                   AdEngine::FACADE_NETWORK};
 
 bool holds(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+
+// The network of `id`: its adapter over the platform's package, or a stand-in without one.
+std::unique_ptr<RewardNetwork> make_network(int id) {
+    const platform::Services& s = platform::services();
+    AdNetworkHost& host = ad_manager_host();
+    switch (id) {
+        case AdEngine::SERVICE_NETWORK:
+            if (s.ad_service) return std::make_unique<AdapterNetwork<ServiceAdAdapter>>();
+            break;
+        case AdEngine::ZONE_NETWORK:
+            if (s.zone_ads) return std::make_unique<AdapterNetwork<ZoneAdAdapter>>(host);
+            break;
+        case AdEngine::PLACEMENT_NETWORK:
+            if (s.placement_ads) return std::make_unique<AdapterNetwork<PlacementAdAdapter>>(host);
+            break;
+        case AdEngine::FACADE_NETWORK:
+            if (s.facade_ads) return std::make_unique<AdapterNetwork<FacadeAdAdapter>>(host);
+            break;
+        default:
+            break;
+    }
+    return std::make_unique<StandInRewardNetwork>();
+}
 
 }  // namespace
 
@@ -41,17 +70,14 @@ void AdEngine::declare(engine::TypeBuilder<AdEngine>& t) {
         .method("fullAd", &AdEngine::fullAd)
         .method("UnHideAds", static_cast<void (AdEngine::*)()>(&AdEngine::UnHideAds))
         .method("HideAds", &AdEngine::HideAds)
+        .method("onFacadeEventReceived", &AdEngine::onFacadeEventReceived)
         .routine("TestUrl", &AdEngine::TestUrl);
 }
 
 // ---- Life cycle ------------------------------------------------------------------------
 
 void AdEngine::awake() {
-    for (int id : CHAIN_NETWORKS) {
-        auto maker = network_makers().find(id);
-        m_networks[id] = maker != network_makers().end() && maker->second ? maker->second()
-                                                                            : std::make_unique<StandInRewardNetwork>();
-    }
+    for (int id : CHAIN_NETWORKS) m_networks[id] = make_network(id);
     start_routine(TestUrl());
     if (!instance) instance = engine::CompRef<AdEngine>(this);
     if (const platform::Config* config = platform::services().config) appid = config->ad_app_id;
@@ -198,6 +224,17 @@ void AdEngine::grant_reward() {
     startappReward = true;
 }
 
+void AdEngine::withdraw_reward() {
+    if (!rewardedAd) return;
+    rewardedAd = false;
+    startappReward = false;
+}
+
+void AdEngine::onFacadeEventReceived(std::string text) {
+    if (auto* facade = dynamic_cast<AdapterNetwork<FacadeAdAdapter>*>(network(FACADE_NETWORK)))
+        facade->adapter().onFacadeEventReceived(text);
+}
+
 // ---- Sign-in ---------------------------------------------------------------------------
 
 void AdEngine::Configure_play_service() {
@@ -229,13 +266,6 @@ RewardNetwork* AdEngine::network(int id) const {
 }
 
 void AdEngine::set_network(int id, std::unique_ptr<RewardNetwork> network) { m_networks[id] = std::move(network); }
-
-std::map<int, AdEngine::NetworkMaker>& AdEngine::network_makers() {
-    static std::map<int, NetworkMaker> makers;
-    return makers;
-}
-
-void AdEngine::use_network(int id, NetworkMaker maker) { network_makers()[id] = std::move(maker); }
 
 void AdEngine::reset_statics() {
     instance = {};

@@ -14,15 +14,15 @@
 //
 // The networks are RewardNetwork objects (ads/reward_network.h), one per id: 3 the engine ad
 // service, 4 the zone-based network, 6 the placement-based network, 7 the static-facade
-// network. An adapter makes its id's network through use_network(); an id nobody claimed gets
-// a StandInRewardNetwork that fills and rewards, which is what the desktop game plays.
+// network, each through its adapter (ads/*_ad_adapter.h) when the platform provides the
+// network's package; an id whose package is missing gets a StandInRewardNetwork that fills and
+// rewards, which is what the desktop game plays.
 //
 // It also starts game-services sign-in when the boot scene starts and offers it again (Login), and keeps the banner and
 // interstitial hooks that screens call; no banner or interstitial is ever shown, so they do
 // nothing. Everything runs on the main thread; network answers arrive there at later frames.
 #pragma once
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -114,6 +114,10 @@ public:
     void showVideoAfterResponse(bool show);
     // A network's reward signal: turns the open attempt, if any, into a due reward.
     void grant_reward();
+    // The open attempt, if any, ends without a reward, and a reward not yet taken is withdrawn.
+    void withdraw_reward();
+    // The static-facade plug-in's text events, sent to "Engine" by name.
+    void onFacadeEventReceived(std::string text);
 
     // Game-services sign-in.
     void Configure_play_service();
@@ -128,19 +132,13 @@ public:
 
     // The network that serves `id`, or nullptr for an id without one.
     RewardNetwork* network(int id) const;
-    // Replaces the network of `id` on this ad manager (tests, adapters that come later).
+    // Replaces the network of `id` on this ad manager (tests).
     void set_network(int id, std::unique_ptr<RewardNetwork> network);
 
-    // How an adapter's network is made for the ad manager that wakes; registered once, before
-    // "Engine" is created (at static initialisation, or by the program).
-    using NetworkMaker = std::function<std::unique_ptr<RewardNetwork>()>;
-    static void use_network(int id, NetworkMaker maker);
-
-    // Back to the state of a fresh run (tests). Registered network makers stay.
+    // Back to the state of a fresh run (tests).
     static void reset_statics();
 
 private:
-    static std::map<int, NetworkMaker>& network_makers();
     std::string server_address(const char* path) const;
 
     std::map<int, std::unique_ptr<RewardNetwork>> m_networks;
