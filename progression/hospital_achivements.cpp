@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "ads/ad_engine.h"
 #include "engine/settings_store.h"
 #include "engine/tween.h"
 #include "engine/world.h"
@@ -264,9 +265,7 @@ void Hospital_Achivements::Acive_Btn() {
         return;
     }
     // The ad manager signs the player in.
-    if (::engine::Object* e = world().find("Engine")) {
-        if (::engine::Component* ads = e->get_component("AdEngine")) ads->call("Login");
-    }
+    if (AdEngine* ads = AdEngine::instance.get()) ads->Login();
 }
 
 void Hospital_Achivements::Set_Language() {
