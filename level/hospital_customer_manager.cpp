@@ -26,7 +26,8 @@ constexpr int SERVICE_PRICE_INDEX = 3;
 
 void Hospital_customer_manager::declare(engine::TypeBuilder<Hospital_customer_manager>& t) {
     t.inherit<Core>();
-    t.field("temp_disease", &Hospital_customer_manager::temp_disease)
+    t.field("total_food_sprite", &Hospital_customer_manager::total_food_sprite)
+        .field("temp_disease", &Hospital_customer_manager::temp_disease)
         .field("tuto_soup_count", &Hospital_customer_manager::tuto_soup_count);
 }
 

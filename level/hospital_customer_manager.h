@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "level/customer_manager_core.h"
 #include "level/hospital_counter_details.h"
@@ -22,6 +23,8 @@ public:
 
     // The service-data query object, created at start for the spawn's prices.
     std::unique_ptr<Hospital_counter_details> fc_details;
+    // Request pictures, one per counter number n at index n - 1.
+    std::vector<std::string> total_food_sprite;
     std::string temp_disease;  // disease last given to a patient that is not elderly
     int tuto_soup_count = 0;
 

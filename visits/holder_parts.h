@@ -35,7 +35,7 @@ inline void stop_walking(Hospital2_wayHolder& h) {
 }
 
 // The front request is over: its item and counter go and nothing is asked.
-inline void drop_front_request(Hospital2_customer& r) {
+inline void drop_front_request(PatientRecord& r) {
     pop_front(r.food_req_list);
     pop_front(r.food_counter_list);
     r.requesting_item = false;

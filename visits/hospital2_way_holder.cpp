@@ -22,6 +22,7 @@
 #include "visits/interior_bars.h"
 #include "visits/patient_payment.h"
 #include "visits/request_cycle.h"
+#include "visits/visit_holder_shared.h"
 #include "visits/visit_lookups.h"
 
 namespace game {
@@ -33,8 +34,6 @@ using namespace visit_lookups;
 constexpr const char* REQUEST_BUBBLE = "resuest_bar";
 constexpr const char* INTERIOR_REQUEST_ITEM = "2D/resuest2D_bar/request_bg/request_item";
 
-// The road from the entrance to the reception desk.
-constexpr std::array<std::string_view, 3> ENTRANCE_ROUTE = {"way 0_1", "way 00_1", "way 0"};
 // From the desk to the upper floor, where the wing of every room begins.
 constexpr std::array<std::string_view, 7> ROOM_ROUTE_START = {"way 0", "way 0_2", "way 6", "way 5",
                                                               "way 4", "way 1_1", "way 2_1"};
@@ -54,9 +53,6 @@ constexpr std::array<std::string_view, 3> TREATMENT_SPOTS = {"10", "20", "30"};
 constexpr const char* MEDICINE_LEVEL_KEY_PREFIX = "Hospital2room";
 constexpr const char* MEDICINE_LEVEL_KEY_SUFFIX = "_medicine_upgrade";
 constexpr const char* ITEM_PREFIX = "Food";
-
-// The names given the waiting voice of a woman.
-constexpr std::array<std::string_view, 7> FEMALE_NAMES = {"kari", "nikki", "peppy", "shiwi", "milie", "kappy", "lily"};
 
 void play_default_clip(engine::Object* o) {
     if (!o) return;
@@ -183,7 +179,7 @@ void Hospital2_wayHolder::start() {
     if (customer_parent.empty()) move_to_reception = true;
     new_route();
     if (customer_child) start_routine("gen_child_customer");
-    PatientRoutes::append(w, *waypoints, ENTRANCE_ROUTE);
+    PatientRoutes::append(w, *waypoints, visit_holder_shared::ENTRANCE_ROUTE);
     moving();
     show_child(REQUEST_BUBBLE, false);
 }
@@ -318,11 +314,7 @@ void Hospital2_wayHolder::reset_customer_queue_onreception() {
 
 void Hospital2_wayHolder::raise_waiting_voice() const {
     const Hospital2_customer* r = record();
-    const std::string name = r ? r->cust_name : std::string{};
-    if (std::find(FEMALE_NAMES.begin(), FEMALE_NAMES.end(), name) != FEMALE_NAMES.end())
-        SoundHandler::isfemale_waiting = true;
-    else
-        SoundHandler::ismale_waiting = true;
+    visit_holder_shared::raise_waiting_voice(r ? r->cust_name : std::string{});
 }
 
 void Hospital2_wayHolder::add_bar_to_customer() {
@@ -351,18 +343,7 @@ void Hospital2_wayHolder::add_bar_to_customer() {
     start_routine(BarProgress(wait_time));
 }
 
-void Hospital2_wayHolder::show_bar_band(float v) {
-    engine::Object* bar = fillbar.get();
-    if (!bar) return;
-    if (engine::Object* fill = bar->child(0)) fill->set_local_scale({1, v, 1});
-    const bool low = v < BAR_BAND_LOW;
-    const bool medium = !low && v < BAR_BAND_HIGH;
-    if (auto* face = bar->get_component<engine::Sprite>())
-        face->set_picture(low ? happy_smile : medium ? normal_smile : sad_smile);
-    if (engine::Object* front = bar->find_child("FrontBar"))
-        if (auto* colour = front->get_component<engine::Sprite>())
-            colour->set_picture(low ? happy_bar : medium ? normal_bar : sad_bar);
-}
+void Hospital2_wayHolder::show_bar_band(float v) { visit_holder_shared::show_bar_band(*this, fillbar.get(), v); }
 
 engine::Routine Hospital2_wayHolder::BarProgress(float time) {
     float v = 0;
@@ -416,22 +397,7 @@ void Hospital2_wayHolder::check_bar() {
     cm->Alert_Hander(0);
 }
 
-engine::Routine Hospital2_wayHolder::gen_child_customer() {
-    co_await engine::wait(COMPANION_DELAY);
-    engine::Object* companion_template = customer_child.get();
-    if (!companion_template) co_return;
-    engine::Object* companion = world().instantiate(*companion_template);
-    // The template may sit under a hidden holder; the companion lives in the scene.
-    if (engine::Object* holder = companion->parent(); holder && !holder->active_in_hierarchy()) {
-        const engine::Vec3 at = companion->position();
-        companion->set_parent(nullptr);
-        companion->set_position(at);
-    }
-    customer_child = companion->ref();
-    if (Hospital2_wayHolder* h = of(companion)) h->customer_parent = object().ref();
-    companion->set_name(object().name() + "_child");
-    companion->set_active(true);
-}
+engine::Routine Hospital2_wayHolder::gen_child_customer() { return visit_holder_shared::clone_companion(*this); }
 
 void Hospital2_wayHolder::show_child(const std::string& path, bool shown) {
     if (engine::Object* child = object().find_child(path)) child->set_active(shown);

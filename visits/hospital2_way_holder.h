@@ -20,6 +20,7 @@
 #include "engine/types.h"
 #include "level/hospital2_counter_details.h"
 #include "visits/patient_routes.h"
+#include "visits/visit_holder_shared.h"
 
 namespace game {
 
@@ -36,8 +37,8 @@ public:
     // Seconds after the patient starts before its companion is cloned.
     static constexpr engine::Seconds COMPANION_DELAY = 0.17;
     // Patience-bar bands: below LOW the happy face, below HIGH the normal one, else the sad one.
-    static constexpr float BAR_BAND_LOW = 0.35f;
-    static constexpr float BAR_BAND_HIGH = 0.65f;
+    static constexpr float BAR_BAND_LOW = visit_holder_shared::BAR_BAND_LOW;
+    static constexpr float BAR_BAND_HIGH = visit_holder_shared::BAR_BAND_HIGH;
     static constexpr const char* INTERIOR_BAR_NAME = "CustomerBar2D";
 
     int total_money_given = 0;       // coins the patient will pay

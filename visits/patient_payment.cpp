@@ -18,6 +18,7 @@
 #include "visits/holder_parts.h"
 #include "visits/patient_routes.h"
 #include "visits/request_cycle.h"
+#include "visits/visit_holder_shared.h"
 #include "visits/visit_lookups.h"
 
 namespace game {
@@ -35,21 +36,13 @@ constexpr std::array<std::string_view, 2> EXIT_ROUTE = {"way Exit 0", "way Exit 
 constexpr std::array<std::string_view, 3> ROOM_EXIT_ROUTE_END = {"way 1_1", "way Exit 0", "way Exit 1"};
 constexpr std::array<std::string_view, 3> FLOOR_BONUS_KEYS = {"Hospital2carpet_upgrade", "Hospital2entry_floor_upgrade",
                                                               "Hospital2sofa_upgrade"};
-constexpr const char* ENGINE_OBJECT = "Engine";
-constexpr const char* ACHIEVEMENTS_TYPE = "Hospital_Achive_handler";
 
 engine::Component* screen_of(const Hospital2_wayHolder& h) {
     engine::Object* ui = h.uiob.get();
     return ui ? ui->get_component(UI_MANAGER_TYPE) : nullptr;
 }
 
-void drop(std::vector<std::string>& list, const std::string& v) {
-    list.erase(std::remove(list.begin(), list.end(), v), list.end());
-}
-
-void drop(std::vector<engine::ObjectRef>& list, const engine::ObjectRef& v) {
-    list.erase(std::remove(list.begin(), list.end(), v), list.end());
-}
+using visit_holder_shared::drop;
 
 void remove_bar(Hospital2_wayHolder& h) {
     if (engine::Object* bar = h.fillbar.get()) h.world().destroy(bar);
@@ -91,12 +84,7 @@ void patient_gone(Hospital2_wayHolder& h) {
     else engine::log("visit holder: no in-level screen to count " + h.object().name() + " out");
 }
 
-void hide_eye(Hospital2_wayHolder& h) {
-    engine::Object* eye = h.object().find_child(EYE);
-    if (!eye) return;
-    if (auto* s = eye->get_component<engine::Sprite>()) s->set_picture("");
-    eye->set_active(false);
-}
+void hide_eye(Hospital2_wayHolder& h) { visit_holder_shared::hide_eye(h.object(), EYE); }
 
 void new_route_from(Hospital2_wayHolder& h, auto names) {
     h.waypoints = std::make_shared<Route>();
@@ -174,16 +162,13 @@ void PatientPayment::outterblock_method(Hospital2_wayHolder& h) {
         h.move_to_reception = false;
         const std::string me = h.object().name();
         if (cm) {
-            drop(cm->customer_onreception, me);
-            drop(cm->on_recption, me);
-            cm->on_recption_standing = false;
+            visit_holder_shared::leave_reception(*cm, me);
             call_next_to_desk(h);
         }
         h.without_entry_exit = true;
         if (!h.paid_money) {
             count_loss(h);
-            if (engine::Object* e = w.find(ENGINE_OBJECT))
-                if (engine::Component* a = e->get_component(ACHIEVEMENTS_TYPE)) a->call("Lost_Patients");
+            visit_holder_shared::report_lost_patient(w);
         }
         patient_gone(h);
         exit_customer_here(h);
@@ -225,27 +210,8 @@ void PatientPayment::outterblock_method(Hospital2_wayHolder& h) {
 }
 
 void PatientPayment::call_next_to_desk(Hospital2_wayHolder& h) {
-    engine::World& w = h.world();
-    Hospital2_customer_manager* cm = h.cust_manage_obj.get();
-    for (const std::string& name : cm->customer_onreception) {
-        const auto& chairs = cm->customer_onreception_chair;
-        if (std::find(chairs.begin(), chairs.end(), name) == chairs.end()) continue;
-        engine::Object* patient = w.find(name);
-        const Hospital2_customer* r = patient ? patient->get_component<Hospital2_customer>() : nullptr;
-        engine::Object* room = r ? w.find("rooms/room" + std::to_string(r->disease_number())) : nullptr;
-        if (!room) continue;
-        const auto number = DeclaredFieldAccess::get(*room, ROOM_TYPE, "counter_number");
-        if (!number || !number->is_number_integer() || number->get<int>() != r->disease_number()) continue;
-        // Only a patient whose room can take it is called: at the desk a busy room would leave
-        // it waiting there until its bar runs out.
-        const auto empty = DeclaredFieldAccess::get(*room, ROOM_TYPE, "isroom_empty");
-        if (!empty || !empty->is_boolean() || !empty->get<bool>()) continue;
-        cm->on_recption_standing = true;
-        if (std::find(cm->on_recption.begin(), cm->on_recption.end(), name) == cm->on_recption.end())
-            cm->on_recption.push_back(name);
-        if (auto* walker = patient->get_component<Hospital2_waymover>()) walker->reset_check_wait_on_enter = true;
-        return;
-    }
+    if (Hospital2_customer_manager* cm = h.cust_manage_obj.get())
+        visit_holder_shared::call_next_to_desk<Hospital2_customer>(h.world(), *cm, ROOM_TYPE, "Hospital2_waymover");
 }
 
 void PatientPayment::exit_customer_here(Hospital2_wayHolder& h) {
