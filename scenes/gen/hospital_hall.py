@@ -2,7 +2,7 @@
 brain chair, the wheelchair room and its store, the trolley carpet with the luggage pieces,
 the dustbin and the garbage pointer."""
 
-from scene_builder import BACKDROP, animator, collider2d, comp, label, obj, sprite
+from scene_builder import BACKDROP, animation, animator, collider2d, comp, label, obj, sprite
 import hospital_layout as L
 
 ROOM_COLOUR = "#aed6f1"
@@ -59,14 +59,34 @@ def room_look(room, level):
     path = "rooms/room%d/upgrade%d" % (room, level)
     w, h = L.ROOM_SIZE
     children = [
-        obj("door", pos=(0, -h / 2 + 0.45), comps=[sprite("door", (0.8, 0.9), DOOR_COLOUR, "room%d" % room, 50)]),
+        obj("door", pos=(0, -h / 2 + 0.45), comps=[sprite("door", (0.8, 0.9), DOOR_COLOUR, "room%d" % room, 50)]
+            + ([xray_door_clips()] if room == L.XRAY_ROOM else [])),
         obj("bed", pos=L.BED, comps=[sprite("bed", (0.9, 0.45), "#f2f3f4", "room%d" % room, 10)]),
         doctor(room, path),
     ]
     if room in L.WALKING_DOCTOR_ROOMS:
         children.append(obj("Standing_Dr", pos=L.DOCTOR_STAND))
+    if room == L.BED_ROOM:
+        # Where the patient lies, and the blanket shown over it meanwhile.
+        children += [obj("bedchar", pos=L.BED),
+                     obj("blanket", pos=L.BED, active=False,
+                         comps=[sprite("blanket", (0.85, 0.3), "#aed6f1", "room%d" % room, 12)])]
     return obj("upgrade%d" % level, active=(level == 1), children=children,
                comps=[sprite("room%d (level %d)" % (room, level), (w, h), ROOM_COLOUR, "Floor", 2 + level)])
+
+
+def xray_door_clips():
+    """The X-ray room's door closes while the machine runs (solid) and opens after (faint)."""
+    return animation([{"name": "Xray_Door_Close", "length": 0.3, "effect": "fade", "from": 0.4, "to": 1},
+                      {"name": "Xray_Door_Open", "length": 0.3, "effect": "fade", "from": 1, "to": 0.4}])
+
+
+def sitting_places(patient, companion=None):
+    """Where the room stay seats a patient and its companion."""
+    places = [obj("sitting_place", pos=patient)]
+    if companion:
+        places.append(obj("sitting_place_child", pos=companion))
+    return places
 
 
 def brain_chair():
@@ -109,6 +129,7 @@ def room(number):
         children.append(obj("room_grey", active=False, comps=[sprite(BACKDROP, (w, h), [0.3, 0.3, 0.3, 0.7], "Floor", 9)]))
     children += badge()
     children += room_marks(w, h)
+    children += sitting_places(L.SITTING_PLACE, L.SITTING_PLACE_CHILD)
     children += [callout(number),
                  obj("name_plate", pos=(0, h / 2 - 0.3), comps=[label("room%d" % number, 0.3, "#1b2631", "Floor", 20,
                                                                          text_mesh=True)])]
@@ -137,7 +158,7 @@ def wheelchair_room():
         obj("wheel_chair", pos=(0.6, -0.45), comps=[sprite("wheelchair", (0.6, 0.6), "#566573", "Floor", 8)]),
         obj("cart", pos=(-0.6, -0.45), active=False, comps=[sprite("cart", (0.6, 0.5), "#a569bd", "Floor", 8)]),
         obj("name_plate", pos=(0, h / 2 - 0.3), comps=[label("wheelchairs", 0.28, "#1b2631", "Floor", 20, text_mesh=True)]),
-    ]
+    ] + sitting_places(L.WHEELCHAIR_SITTING_PLACE)
     return obj("room%d" % n, pos=L.WHEELCHAIR_ROOM_POS, children=children, comps=[
         collider2d((w, h), enabled=False),
         comp("Hospital_rooms", store_counter_number=L.STORE_COUNTER_NUMBER[n], wheel_chair=path + "/wheel_chair",

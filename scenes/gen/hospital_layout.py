@@ -33,6 +33,14 @@ DOCTOR_STAND = (0.05, 0.35)
 BED = (0.55, 0.05)
 BRAIN_CHAIR = (0.55, 0.55)
 CALLOUT = (0.0, 1.1)
+# The room stay: a seated patient sits on the bed's edge (in room 16 it lies on the bed, on the
+# look's "bedchar"), its companion on the near side of the bed, facing it; in the wheelchair
+# room the patient sits on the wheelchair.
+BED_ROOM = 16
+XRAY_ROOM = 19
+SITTING_PLACE = (0.55, 0.2)
+SITTING_PLACE_CHILD = (-0.05, -0.3)
+WHEELCHAIR_SITTING_PLACE = (0.6, -0.3)
 
 # Reception.
 RECEPTION_DESK = (1.2, -1.7)
