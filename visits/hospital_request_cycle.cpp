@@ -271,8 +271,8 @@ void HospitalRequestCycle::remove_food_item_gen_next(H& h) {
 engine::Routine HospitalRequestCycle::wait_to_gen_next_request(H& h) {
     co_await engine::wait(NEXT_REQUEST_PAUSE);
     h.show_standing(true);
-    const engine::ObjectRef call_out = HospitalRoomStay::open_call_out(h);
-    if (call_out) {
+    if (HospitalRoomStay::has_call_out_pause(h)) {
+        const engine::ObjectRef call_out = HospitalRoomStay::open_call_out(h);
         co_await engine::wait(CALL_OUT_TIME);
         if (engine::Object* c = call_out.get()) c->set_active(false);
     }

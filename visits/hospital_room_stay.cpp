@@ -193,7 +193,7 @@ engine::Routine HospitalRoomStay::customer_hold(H& h, engine::ObjectRef selected
         ask_for_wheelchair(h, *r, *room);
         co_return;
     }
-    if (name != H::XRAY_ROOM && name != H::WHEELCHAIR_ROOM) {
+    if (has_call_out_pause(h)) {
         co_await engine::wait(HospitalRequestCycle::NEXT_REQUEST_PAUSE);
         const engine::ObjectRef call_out = open_call_out(h);
         co_await engine::wait(HospitalRequestCycle::CALL_OUT_TIME);
@@ -202,10 +202,14 @@ engine::Routine HospitalRoomStay::customer_hold(H& h, engine::ObjectRef selected
     h.cust_next_request();
 }
 
-engine::ObjectRef HospitalRoomStay::open_call_out(H& h) {
+bool HospitalRoomStay::has_call_out_pause(const H& h) {
     const std::string name = h.room_name();
-    if (name.empty() || name == H::XRAY_ROOM || name == H::WHEELCHAIR_ROOM) return {};
-    engine::Object* room = h.world().find("rooms/" + name);
+    return !name.empty() && name != H::XRAY_ROOM && name != H::WHEELCHAIR_ROOM;
+}
+
+engine::ObjectRef HospitalRoomStay::open_call_out(H& h) {
+    if (!has_call_out_pause(h)) return {};
+    engine::Object* room = h.world().find("rooms/" + h.room_name());
     engine::Object* call_out = room ? Links::room_ref(*room, "Room_callouts").get() : nullptr;
     if (!call_out) return {};
     Links::set_ref(call_out, Links::CALL_OUT_TYPE, "cust", h.object_ref());

@@ -41,8 +41,11 @@ public:
     // closed door, and the room's bar counting down.
     static void start_xray(Hospital_wayHolder& h);
     static void play_xray_door(Hospital_wayHolder& h, const char* clip);
-    // Names the patient on its room's call-out and shows it; empty when the room is the
-    // wheelchair or X-ray room or has no call-out.
+    // Before a request the patient pauses with its room's call-out shown, except in the
+    // wheelchair and X-ray rooms (and without a room).
+    static bool has_call_out_pause(const Hospital_wayHolder& h);
+    // Names the patient on its room's call-out and shows it; empty when there is no pause or
+    // the room has no call-out.
     static engine::ObjectRef open_call_out(Hospital_wayHolder& h);
 };
 
