@@ -46,6 +46,8 @@ public:
             "pref set isHome_tuto int 0",
             "pref set isHospitalTutorial int 0",
             "pref set is_tuto_Level_1 int 0",
+            // a returning player: no save waits on the cloud, so home shows no sync prompt
+            "pref set isLoadFromServer int 0",
             // levels 1 to 10 open, and level 10's second room bought
             "pref set mode1_level_unlock_key string AjIAAAD/AwAAAAAA",
             "pref set Hospital2room12_buy int 1",

@@ -7,6 +7,7 @@
 namespace engine {
 
 void Animation::declare(TypeBuilder<Animation>& t) {
+    t.track();
     t.field("clips", &Animation::m_clips)
         .field("clip", &Animation::m_default_clip)
         .field("play_automatically", &Animation::m_play_automatically)

@@ -47,6 +47,7 @@ void FieldCodec<AnimatorState>::decode(const Json& j, AnimatorState& s, const Re
 }
 
 void Animator::declare(TypeBuilder<Animator>& t) {
+    t.track();
     t.field("states", &Animator::m_states)
         .field("default_state", &Animator::m_default)
         .field("update_mode", &Animator::m_mode)

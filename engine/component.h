@@ -62,6 +62,9 @@ public:
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
     std::vector<RoutineInfo> routines;
+    // The world keeps a list of the components of a tracked type (World::tracked), so a system
+    // that runs every frame over a few of them need not walk the whole scene.
+    bool tracked = false;
 
     const FieldInfo* field(const std::string& n) const;
     const MethodInfo* method(const std::string& n) const;
@@ -125,6 +128,12 @@ public:
         return *this;
     }
 
+    // Lets World::tracked list this type's components.
+    TypeBuilder& track() {
+        m_type.tracked = true;
+        return *this;
+    }
+
     // Takes over the table of a base component class (fields, operations and routines).
     template <class Base>
         requires std::derived_from<T, Base>
@@ -142,11 +151,15 @@ private:
     ComponentType& m_type;
 };
 
+// A new component of type T, marked with whether T has an update() of its own.
+template <class T>
+std::unique_ptr<T> make_component();
+
 template <class T>
 ComponentType build_component_type(const char* name) {
     ComponentType t;
     t.name = name;
-    if constexpr (!std::is_abstract_v<T>) t.create = [] { return std::unique_ptr<Component>(new T()); };
+    if constexpr (!std::is_abstract_v<T>) t.create = [] { return std::unique_ptr<Component>(make_component<T>()); };
     TypeBuilder<T> b(t);
     T::declare(b);
     return t;
@@ -206,7 +219,12 @@ private:
     friend class Object;
     friend class World;
     friend class SceneLoader;
+    template <class T>
+    friend std::unique_ptr<T> make_component();
     Object* m_object = nullptr;
+    // False when the class only inherits the empty update(): the update pass skips it. Made
+    // without its type known (a bare unique_ptr), a component counts as updating.
+    bool m_has_update = true;
     bool m_enabled = true;
     bool m_awoken = false;
     bool m_started = false;
@@ -214,12 +232,31 @@ private:
     bool m_start_pending = false;
 };
 
+// Whether T's update() is the empty one of Component (true), or its own or a base's (false).
+// When the member cannot be named from here (a non-public override), it counts as its own.
+template <class T>
+constexpr bool inherits_empty_update() {
+    if constexpr (requires { &T::update; }) return std::is_same_v<decltype(&T::update), void (Component::*)()>;
+    else return false;
+}
+
+template <class T>
+std::unique_ptr<T> make_component() {
+    auto c = std::make_unique<T>();
+    static_cast<Component*>(c.get())->m_has_update = !inherits_empty_update<T>();
+    return c;
+}
+
 // The component as a T, or null: a dynamic_cast, except that a final class is recognised by its
 // exact type. Lookups by type run every frame over every component of a scene, and the general
-// cast walks the class hierarchy comparing type names on each miss.
+// cast walks the class hierarchy comparing type names on each miss. A final class with a type
+// table of its own is one table: comparing tables is a pointer test, where comparing type_info
+// compares names on every miss.
 template <class T>
 T* component_cast(Component* c) {
-    if constexpr (std::is_final_v<T>) {
+    if constexpr (std::is_final_v<T> && std::is_same_v<decltype(&T::type), const ComponentType& (T::*)() const>) {
+        return c && &c->type() == &T::static_type() ? static_cast<T*>(c) : nullptr;
+    } else if constexpr (std::is_final_v<T>) {
         return c && typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
     } else {
         return dynamic_cast<T*>(c);

@@ -90,7 +90,7 @@ public:
     // Adds a component; it wakes at once when the object is active in the hierarchy.
     template <class T>
     T* add_component() {
-        auto c = std::make_unique<T>();
+        auto c = make_component<T>();
         T* raw = c.get();
         attach(std::move(c));
         return raw;

@@ -59,18 +59,10 @@ void Presentation::step(World& world) {
     // Collected first: events may show, hide, clone or remove objects.
     m_animators.clear();
     m_clips.clear();
-    std::vector<Object*> stack;
-    for (auto it = world.roots().rbegin(); it != world.roots().rend(); ++it) stack.push_back(it->get());
-    while (!stack.empty()) {
-        Object* o = stack.back();
-        stack.pop_back();
-        if (!o->active_self()) continue;
-        for (auto& c : o->components()) {
-            if (auto* a = component_cast<Animator>(c.get())) m_animators.emplace_back(o->ref(), a);
-            else if (auto* cl = component_cast<Animation>(c.get())) m_clips.emplace_back(o->ref(), cl);
-        }
-        for (auto it = o->children().rbegin(); it != o->children().rend(); ++it) stack.push_back(it->get());
-    }
+    for (Component* c : world.tracked(Animator::static_type()))
+        if (c->object().active_in_hierarchy()) m_animators.emplace_back(c->object().ref(), static_cast<Animator*>(c));
+    for (Component* c : world.tracked(Animation::static_type()))
+        if (c->object().active_in_hierarchy()) m_clips.emplace_back(c->object().ref(), static_cast<Animation*>(c));
     const GameTime& t = world.time();
     for (auto& [ref, a] : m_animators)
         if (ref) a->advance(t.delta, t.unscaled_delta);

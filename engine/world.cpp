@@ -74,6 +74,7 @@ Object* World::create_object(const std::string& name, Object* parent) {
 void World::component_woke(Component& c) {
     if (!c.m_awoken) {
         c.m_awoken = true;
+        if (c.type().tracked) m_tracked[&c.type()].push_back(&c);
         c.awake();
     }
     if (c.m_enabled && !c.m_enable_notified && c.m_object->active_in_hierarchy()) {
@@ -249,7 +250,7 @@ void World::run_invokes() {
 
 // ---- frame ----
 
-void World::collect_active_components(std::vector<Component*>& out) const {
+void World::collect_active_components(std::vector<Component*>& out, bool updating_only) const {
     out.clear();
     std::vector<const Object*> stack;
     for (auto it = m_roots.rbegin(); it != m_roots.rend(); ++it) stack.push_back(it->get());
@@ -257,13 +258,15 @@ void World::collect_active_components(std::vector<Component*>& out) const {
         const Object* o = stack.back();
         stack.pop_back();
         if (!o->m_active) continue;
-        for (auto& c : o->m_components) out.push_back(c.get());
+        for (auto& c : o->m_components)
+            if (!updating_only || c->m_has_update) out.push_back(c.get());
         for (auto it = o->m_children.rbegin(); it != o->m_children.rend(); ++it) stack.push_back(it->get());
     }
 }
 
 void World::run_updates() {
-    collect_active_components(m_frame_components);
+    // Only components with an update of their own: most looks and colliders have none.
+    collect_active_components(m_frame_components, true);
     for (Component* c : m_frame_components)
         if (c->m_started && c->m_enabled && c->m_object->active_in_hierarchy()) c->update();
 }
@@ -354,8 +357,11 @@ void World::remove_object(Object& o) {
                 }
     }
     std::function<void(Object&)> destroy_calls = [&](Object& x) {
-        for (auto& c : x.m_components)
-            if (c->m_awoken) c->on_destroy();
+        for (auto& c : x.m_components) {
+            if (!c->m_awoken) continue;
+            c->on_destroy();
+            if (c->type().tracked) std::erase(m_tracked[&c->type()], c.get());
+        }
         for (auto& ch : x.m_children) destroy_calls(*ch);
     };
     destroy_calls(o);
@@ -408,6 +414,12 @@ void World::application_focus(bool focused) {
 }
 
 // ---- lookups ----
+
+const std::vector<Component*>& World::tracked(const ComponentType& type) const {
+    static const std::vector<Component*> none;
+    auto it = m_tracked.find(&type);
+    return it == m_tracked.end() ? none : it->second;
+}
 
 Object* World::find(const std::string& path) const {
     const std::string_view whole(path);

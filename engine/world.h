@@ -81,6 +81,9 @@ public:
     T* find_component() const;
     template <class T>
     std::vector<T*> find_components() const;
+    // The components of a tracked type (TypeBuilder::track) that have woken and are not removed,
+    // active or not, in the order they woke.
+    const std::vector<Component*>& tracked(const ComponentType& type) const;
     // Any object, active or not, by path from a root (for the driver and scene references).
     Object* find_any(const std::string& path) const;
 
@@ -146,7 +149,7 @@ private:
     void end_of_frame();
     void apply_scene_load(const std::string& name);
     void remove_object(Object& o);
-    void collect_active_components(std::vector<Component*>& out) const;
+    void collect_active_components(std::vector<Component*>& out, bool updating_only = false) const;
     // Calls f on every active object (inactive ones hide their subtree), depth first in scene
     // order, until f returns false.
     template <class F>
@@ -185,6 +188,7 @@ private:
     std::string m_scene_error;
     ObjectRef m_last_tapped;
     std::vector<Component*> m_frame_components;  // reused each frame
+    std::unordered_map<const ComponentType*, std::vector<Component*>> m_tracked;
 };
 
 // Both walk the active objects depth first in scene order; the first stops at its first find.

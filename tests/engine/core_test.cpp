@@ -212,6 +212,52 @@ TEST_F(CoreTest, TypeLookupsFindFinalAndBaseTypesInSceneOrder) {
     EXPECT_EQ(world.find_component<MarkLeaf>(), l2);
 }
 
+// A final type without a type table of its own shares its base's table: a cast to it must still
+// tell the two apart.
+class MarkLeafWithoutTable final : public MarkBase {};
+
+TEST_F(CoreTest, CastToAFinalTypeWithoutItsOwnTableTellsItFromItsBase) {
+    Object* o = world.create_object("o");
+    Component* base = o->add_component<MarkBase>();
+    Component* leaf = o->add_component<MarkLeafWithoutTable>();
+    EXPECT_EQ(component_cast<MarkLeafWithoutTable>(base), nullptr);
+    EXPECT_EQ(component_cast<MarkLeafWithoutTable>(leaf), leaf);
+    EXPECT_EQ(component_cast<MarkLeaf>(leaf), nullptr);
+    EXPECT_EQ(component_cast<MarkBase>(leaf), leaf);
+}
+
+// The update pass skips classes that only inherit the empty update; every other way of having
+// one must still be called, whichever way the component was made.
+class HiddenUpdate : public Component {
+    WS_COMPONENT(HiddenUpdate)
+public:
+    int updates = 0;
+    static void declare(TypeBuilder<HiddenUpdate>&) {}
+
+private:
+    void update() override { ++updates; }
+};
+WS_REGISTER_COMPONENT(HiddenUpdate)
+class InheritedUpdate final : public Probe {
+    WS_COMPONENT(InheritedUpdate)
+public:
+    static void declare(TypeBuilder<InheritedUpdate>& t) { t.inherit<Probe>(); }
+};
+WS_REGISTER_COMPONENT(InheritedUpdate)
+
+TEST_F(CoreTest, UpdatesReachEveryComponentThatHasOneHoweverItWasMade) {
+    Object* o = world.create_object("o");
+    auto* hidden = o->add_component<HiddenUpdate>();
+    auto* inherited = o->add_component<InheritedUpdate>();
+    auto* bare = static_cast<Probe*>(o->add_component(std::make_unique<Probe>()));
+    auto* by_name = static_cast<HiddenUpdate*>(o->add_component(ComponentRegistry::find("HiddenUpdate")->create()));
+    Object* copy = world.instantiate(*o, nullptr);
+    frames(3);
+    for (int n : {hidden->updates, inherited->updates, bare->updates, by_name->updates,
+                  copy->get_component<InheritedUpdate>()->updates, copy->get_component<HiddenUpdate>()->updates})
+        EXPECT_EQ(n, 3);
+}
+
 TEST_F(CoreTest, RemovedObjectIsPresentUntilTheFrameEnds) {
     Object* a = world.create_object("a");
     probe(a, "a");
