@@ -110,6 +110,13 @@ void home_script::declare(::engine::TypeBuilder<home_script>& t) {
         .field("In_appPrompt", &home_script::In_appPrompt)
         .field("In_appConfirmationPrompt", &home_script::In_appConfirmationPrompt)
         .field("scrollbar", &home_script::scrollbar)
+        .field("coin_img", &home_script::coin_img)
+        .field("gem_img", &home_script::gem_img)
+        .field("installationDate", &home_script::installationDate)
+        .field("currentDate", &home_script::currentDate)
+        .field("bonus_claim_amount", &home_script::bonus_claim_amount)
+        .field("gem_coin", &home_script::gem_coin)
+        .field("starGiven", &home_script::starGiven)
         .field("parent_name", &home_script::parent_name)
         .field("p_name_1", &home_script::p_name_1)
         .field("l_no_1", &home_script::l_no_1)
@@ -129,6 +136,41 @@ void home_script::declare(::engine::TypeBuilder<home_script>& t) {
         .method("Privacy_Close", &home_script::Privacy_Close)
         .method("Load_SaveData", &home_script::Load_SaveData)
         .method("SaveData_Prompt_Close", &home_script::SaveData_Prompt_Close)
+        .method("InitializeDailyBonus", &home_script::InitializeDailyBonus)
+        .method("CheckBonus", &home_script::CheckBonus)
+        .method("show_daily_bonus", &home_script::show_daily_bonus)
+        .method("claim_daily_bonus", &home_script::claim_daily_bonus)
+        .method("daily_reward_close", &home_script::daily_reward_close)
+        .method("watch_video_called", &home_script::watch_video_called)
+        .method("watch_now_btn", &home_script::watch_now_btn)
+        .method("close_watch_video", &home_script::close_watch_video)
+        .method("money_transfer", &home_script::money_transfer)
+        .method("GemsUpdate", &home_script::GemsUpdate)
+        .method("CoinsUpdate", &home_script::CoinsUpdate)
+        .method("GemUpdateComplete", &home_script::GemUpdateComplete)
+        .method("CoinUpdateComplete", &home_script::CoinUpdateComplete)
+        .method("setting_btn", &home_script::setting_btn)
+        .method("setting_crossBtn", &home_script::setting_crossBtn)
+        .method("sound_btn", &home_script::sound_btn)
+        .method("music_btn", &home_script::music_btn)
+        .method("select_lang", &home_script::select_lang)
+        .method("lang_set", &home_script::lang_set)
+        .method("close_lang", &home_script::close_lang)
+        .method("set_language", &home_script::set_language)
+        .method("Achivement_Btn", &home_script::Achivement_Btn)
+        .method("loadAchivements", &home_script::loadAchivements)
+        .method("Achivement_Close", &home_script::Achivement_Close)
+        .method("set_achiv_num", &home_script::set_achiv_num)
+        .method("score_btn", &home_script::score_btn)
+        .method("rateUsStarsTap", &home_script::rateUsStarsTap)
+        .method("rate_yes_fn", &home_script::rate_yes_fn)
+        .method("rate_later_fn", &home_script::rate_later_fn)
+        .method("feedBack_close", &home_script::feedBack_close)
+        .method("Upgrade_reward_close", &home_script::Upgrade_reward_close)
+        .method("disable_unlockmode", &home_script::disable_unlockmode)
+        .method("Check_Upgrade_Bonus", &home_script::Check_Upgrade_Bonus)
+        .method("Temp_Btn", &home_script::Temp_Btn)
+        .method("Temp_Btn1", &home_script::Temp_Btn1)
         .routine("btn_anin_start", &home_script::btn_anin_start)
         .routine("level_tut", &home_script::level_tut)
         .routine("close_prompt_anim", &home_script::close_prompt_anim)
@@ -206,6 +248,7 @@ void home_script::start() {
 
     loadingScript::hide_loading_panel(world());
     SoundHandler::SoundChange = false;
+    set_language();
     show(unlockMode_Prompt, false);
 
     if (home_tutorial_running()) {
@@ -213,6 +256,9 @@ void home_script::start() {
         show_tutorial_step("tut_welcome1", true);
     }
     show_full_energy();
+    if (::engine::Object* e = world().find("Engine")) e->send_message("Achivement_Ready_to_claim");
+    set_achiv_num();
+    daily_bonus_trigger();
 }
 
 void home_script::draw_level_map() {
@@ -354,6 +400,10 @@ void home_script::tut_welcome3_false() {
     }
     show(language_btn, true);
     SoundHandler::isButton_popup = true;
+    enable_top_bar_taps();
+}
+
+void home_script::enable_top_bar_taps() {
     set_collider(achivement_btn.get(), true);
     set_collider(setting_btn_go.get(), true);
     set_collider(leader_btn.get(), true);
@@ -489,8 +539,12 @@ void home_script::show_full_energy() {
     set_text(Energy_timer_text, "");
     show(Energy_Full_Text, true);
     show(Energy_Text, false);
+    set_full_energy_text();
+}
+
+void home_script::set_full_energy_text() {
     // Any other stored value keeps the scene's own text.
-    if (auto text = Languages::text_for(ENERGY_FULL_TEXTS, prefs.get_string(LANGUAGE_SELECT_KEY)))
+    if (auto text = Languages::text_for(ENERGY_FULL_TEXTS, world().prefs().get_string(LANGUAGE_SELECT_KEY)))
         set_text(Energy_Full_Text, *text);
 }
 

@@ -7,6 +7,15 @@
 // Each frame it offers a downloaded cloud save (the sync prompt) and gives the back key its
 // meaning: close the top-most open prompt at once, or, with none open, offer to leave the game.
 //
+// The daily bonus: once per calendar day, at the first home visit of a run outside the home
+// tutorial, it offers the next day of a fifteen-day streak (a missed day restarts it); claiming
+// adds the reward to the wallet and counts the wallet labels up to it. After the panel closes
+// it offers a rewarded video when one is available.
+//
+// The settings panel, the language prompt and the texts it writes in the chosen language, the
+// game-services achievements and leaderboard buttons, the rate-us prompt and two test buttons
+// are its buttons too.
+//
 // It also owns the level progress that every scene shares and that outlives the home scene:
 // levels 1 to 50 (index = level - 1); nothing keeps an entry for a level above 50. The two
 // arrays are stored under UNLOCK_KEY (a bool array) and STAR_KEY (an int array); the helpers
@@ -15,12 +24,15 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "engine/component.h"
 #include "engine/label.h"
 #include "engine/object.h"
 #include "engine/slider.h"
+#include "engine/sprite.h"
+#include "shell/home_language_texts.h"
 #include "shell/level_map.h"
 #include "shell/tarvex_engine.h"
 
@@ -57,6 +69,20 @@ public:
     static constexpr const char* IS_HOME_TUTO_KEY = FIRST_RUN_TUTORIAL_KEYS[1];
     // The scene a level press opens.
     static constexpr const char* LEVEL_SCENE = "Hospital_Mode2_Store";
+    // The daily bonus streak: the last offer's point in time and the day offered then.
+    static constexpr const char* BONUS_DATE_KEY = "dailybonus_date";
+    static constexpr const char* BONUS_DAY_KEY = "daily_bonus_day";
+    static constexpr ::engine::Seconds COUNT_UP_SECONDS = 1.0;
+    // Settings keys of the settings, language and rate-us prompts.
+    static constexpr const char* HOME_LANGUAGE_SELECT_KEY = "home_language_select";
+    static constexpr const char* RATE_CHECK_KEY = "rate_check";
+    static constexpr const char* VERSION_UPDATE_KEY = "Version_Update";
+    // The leaderboard's name in the settings file, and the store link the rate-us prompt opens.
+    static constexpr const char* LEADERBOARD_NAME = "Best Score";
+    static constexpr const char* STORE_PAGE_LINK = "store_page";
+    static constexpr int RATE_STARS = 5;
+    static constexpr int LOW_RATING = 3;  // up to this many stars the feedback form opens
+    static constexpr int TEST_COINS = 500;
     // The closing routines hide their prompt this long after the exit animation starts.
     static constexpr ::engine::Seconds CLOSE_DELAY = 0.5;
 
@@ -120,6 +146,17 @@ public:
     ::engine::ObjectRef In_appPrompt;              // the shop window
     ::engine::ObjectRef In_appConfirmationPrompt;  // its purchase confirmation
     ::engine::CompRef<::engine::Slider> scrollbar;  // the privacy text's scroll bar
+    // The reward pictures the daily bonus panel shows.
+    ::engine::CompRef<::engine::Sprite> coin_img;
+    ::engine::CompRef<::engine::Sprite> gem_img;
+
+    // The daily bonus of this visit.
+    int64_t installationDate = 0;  // the stored last offer, as a date value
+    int64_t currentDate = 0;       // now, as a date value
+    int bonus_claim_amount = 0;    // the amount on offer; 0 once claimed
+    int gem_coin = 0;              // its kind: 1 gems, 2 coins
+    // The stars chosen on the rate-us prompt, 0 until one is tapped.
+    int starGiven = 0;
 
     // Working state of the visit.
     std::string parent_name;  // page path prefix while the map is drawn
@@ -157,6 +194,51 @@ public:
     void tut_welcome2_false();
     void tut_welcome3_false();
 
+    // The daily bonus: the check (which may show the panel), its buttons and the video offer.
+    void InitializeDailyBonus();
+    void CheckBonus();
+    void show_daily_bonus();
+    void claim_daily_bonus();
+    void daily_reward_close();
+    void watch_video_called();
+    void watch_now_btn();
+    void close_watch_video();
+    // Counts the coin and gem labels from what they show to the stored wallet over a second.
+    void money_transfer();
+    void GemsUpdate(float value);
+    void CoinsUpdate(float value);
+    void GemUpdateComplete();
+    void CoinUpdateComplete();
+
+    // Settings panel.
+    void setting_btn();
+    void setting_crossBtn();
+    void sound_btn();
+    void music_btn();
+    // Languages: the prompt, a language's button (passing itself), and the texts of the stored
+    // language.
+    void select_lang();
+    void lang_set(::engine::ObjectRef pressed);
+    void close_lang();
+    void set_language();
+    // Game services.
+    void Achivement_Btn();
+    void loadAchivements();
+    void Achivement_Close();
+    void set_achiv_num();
+    void score_btn();
+    // Rate-us prompt: a star and the rate button pass themselves.
+    void rateUsStarsTap(::engine::ObjectRef star);
+    void rate_yes_fn(::engine::ObjectRef rate_button);
+    void rate_later_fn();
+    void feedBack_close();
+    // The prompts nothing opens, and the test buttons (the speed one passes itself).
+    void Upgrade_reward_close();
+    void disable_unlockmode();
+    void Check_Upgrade_Bonus();
+    void Temp_Btn();
+    void Temp_Btn1(::engine::ObjectRef pressed);
+
     // Routines, started by name.
     ::engine::Routine btn_anin_start();
     ::engine::Routine level_tut();
@@ -179,6 +261,12 @@ private:
     // A prompt is open while its own object is active.
     static bool is_open(const ::engine::ObjectRef& prompt);
     bool back_key_blocked() const;
+    void daily_bonus_trigger();
+    void enable_top_bar_taps();
+    void set_full_energy_text();
+    // Whether the player is signed in to game services; when not, the ad manager signs in.
+    bool signed_in_or_sign_in();
+    ::engine::Object* text_holder(HomeLanguageTexts::Holder which) const;
     void open_exit_prompt();
     bool home_tutorial_running() const;
     void show_tutorial_step(const std::string& step, bool on) const;

@@ -131,9 +131,17 @@ def level_map():
     return obj("Level_prompt_mode1", comps=shade(0), children=[panel], active=False)
 
 
-def wallet_bar(name, x, icon, icon_color, label_name, text, buy_name):
+def wallet_bar(name, x, icon, icon_color, label_name, text, buy_name, shine, particle):
+    """A wallet counter. `shine` is a copy of the icon over it that pulses while the number counts
+    up, and `particle` the glints shown meanwhile."""
+    shine_clip = {"type": "Animation", "play_automatically": False, "clip": shine,
+                  "clips": [{"name": shine, "length": 0.4, "loop": True, "effect": "pulse", "to": 1.3}]}
+    glints = {"type": "Particles", "count": 10, "color": rgba(icon_color), "size": [1.2, 0.7, 0],
+              "sorting_layer": "UI", "sorting_order": 4}
     return obj(name, (x, TOP_Y), [sprite(" ", (3.2, 0.8), "#0f3b48", "UI", 1)],
                [obj("icon", (-1.3, 0), [sprite(icon, (0.6, 0.6), icon_color, "UI", 2)]),
+                obj(shine, (-1.3, 0), [sprite(icon, (0.6, 0.6), icon_color, "UI", 2), shine_clip]),
+                obj(particle, (-1.3, 0), [glints], active=False),
                 obj(label_name, (0.0, 0), [label(text, 0.45, "#ffffff", "UI", 3)]),
                 obj("bg", children=[obj(buy_name, (1.35, 0), [sprite(" ", (0.55, 0.55), "#4caf50", "UI", 2),
                                                               collider((0.55, 0.55), enabled=False)],
@@ -158,8 +166,9 @@ def top_bar():
                          [obj("Number", comps=[label("0", 0.28, "#ffffff", "UI", 5)])], active=False)]
         side.append(push_button(name, (8.15, TOP_Y - 1.1 * i), (0.95, 0.95), colour, text, UI, method, "UI", 2, 0.32,
                                 collider_on=(name == "language_btn"), extra_children=extra))
-    return [wallet_bar("money_bg", -6.4, "coin_icon", "#f5c518", "coin_label", "0", "buy_coin"),
-            wallet_bar("diamond_bg", -2.75, "gem_icon", "#4fc3f7", "gem_label", "0", "buy_gems"), energy] + side
+    return [wallet_bar("money_bg", -6.4, "coin_icon", "#f5c518", "coin_label", "0", "buy_coin", "gold", "coin_particle"),
+            wallet_bar("diamond_bg", -2.75, "gem_icon", "#4fc3f7", "gem_label", "0", "buy_gems", "gem", "gem_particle"),
+            energy] + side
 
 
 def welcome_step(n, text):
@@ -190,9 +199,9 @@ def tutorial():
         pointer("tut4", (8.15, TOP_Y - 3.3), "Choose your language.", (-4.2, 0))])
 
 
-def closing_panel(size, children):
+def closing_panel(size, children, order=41):
     """A prompt's "Panel", with the closing looks of exit_animator()."""
-    return obj("Panel", comps=[sprite(" ", size, "#fdf8ee", "Prompt", 41), exit_animator()], children=children)
+    return obj("Panel", comps=[sprite(" ", size, "#fdf8ee", "Prompt", order), exit_animator()], children=children)
 
 
 def prompt_text(name, pos, text, size=0.45):
@@ -291,6 +300,185 @@ def achievements_prompt():
     return obj("achivement_Prompt", comps=shade(40) + [screen], children=[panel, pictures, gem], active=False)
 
 
+# ---------------------------------------------------------------- home: daily bonus, settings, languages, rate-us
+
+COIN_PICTURE, GEM_PICTURE = ("coin_icon", "#f5c518"), ("gem_icon", "#4fc3f7")
+GEM_DAYS = {4, 7, 11, 14, 15}
+BONUS_ORDER = 50     # the daily bonus and the video offer come up over everything at start
+SETTINGS_ORDER = 34  # settings and languages: over the tutorial's pointers, under the exit prompt
+RATE_ORDER = 44      # opened from the exit prompt, so over it
+FORM_ORDER = 47      # the feedback prompts open over the rate-us prompt
+
+
+def text_at(name, pos, text, size, order, colour="#1d4e5f"):
+    return obj(name, pos, [label(text, size, colour, "Prompt", order)])
+
+
+def pressed_button(name, pos, size, colour, method, order, children, target=UI):
+    """A button that passes itself to `method`."""
+    return obj(name, pos, [sprite(" ", size, colour, "Prompt", order), collider(size), button(target, method, True)],
+               children)
+
+
+def daily_bonus_panel():
+    o = BONUS_ORDER
+    slots = []
+    for j in range(1, 15):
+        x, y = -2.1 + 1.3 * ((j - 1) % 7), 1.3 if j <= 7 else -0.8
+        # The file shows day 1 on offer, so slot j lists day j + 1; the home screen fills them in.
+        picture, colour = GEM_PICTURE if j + 1 in GEM_DAYS else COIN_PICTURE
+        slots += [obj("day_img%d" % j, (x, y), [sprite(picture, (0.9, 0.9), colour, "Prompt", o + 2)]),
+                  text_at("day_text%d" % j, (x, y - 0.75), "Day %d" % (j + 1), 0.3, o + 2),
+                  obj("tick%d" % j, (x + 0.35, y + 0.35), [sprite("tick", (0.45, 0.45), "#4caf50", "Prompt", o + 3)],
+                      active=False)]
+    panel = closing_panel((14.2, 8.6), [
+        text_at("daily_rew_text", (0, 3.6), "Daily Rewards", 0.7, o + 2),
+        push_button("close_btn", (6.6, 3.8), (0.9, 0.9), "#d9534f", "X", UI, "daily_reward_close", "Prompt", o + 2, 0.5),
+        obj("offer_bg", (-4.8, 0.3), [sprite(" ", (3.2, 4.4), "#fff3c4", "Prompt", o + 1)]),
+        text_at("day_no", (-4.8, 1.9), "Day 1", 0.55, o + 2),
+        obj("reward_img", (-4.8, 0.5), [sprite(COIN_PICTURE[0], (1.4, 1.4), COIN_PICTURE[1], "Prompt", o + 2)]),
+        text_at("day_amount", (-4.8, -0.9), "50", 0.6, o + 2),
+        push_button("claim_btn", (-4.8, -2.6), (2.8, 0.9), "#4caf50", "", UI, "claim_daily_bonus", "Prompt", o + 2,
+                    extra_children=[obj("claim_text", comps=[label("Claim", 0.45, "#ffffff", "Prompt", o + 3)])]),
+        text_at("come_back_text", (1.8, -2.6), "Come back tomorrow for more rewards", 0.38, o + 2)] + slots, o + 1)
+    return obj("daily_bonus_panel", comps=shade(o), children=[panel], active=False)
+
+
+def watch_video_prompt():
+    o = BONUS_ORDER
+    video = obj("videoBg", children=[
+        text_at("lbl", (0, 1.4), "Get Free Coins", 0.6, o + 2),
+        text_at("lbl_2", (0, 0.3), "Watch this video ad and earn additional coins!!", 0.4, o + 2),
+        push_button("okBtn", (0, -1.3), (3.0, 0.9), "#4caf50", "Watch Now", UI, "watch_now_btn", "Prompt", o + 2)])
+    panel = closing_panel((10.0, 5.4), [
+        video, push_button("close_btn", (4.5, 2.2), (0.9, 0.9), "#d9534f", "X", UI, "close_watch_video", "Prompt", o + 2, 0.5)],
+        o + 1)
+    return obj("watch_video_prompt", comps=shade(o), children=[panel], active=False)
+
+
+def setting_switch(name, pos, key, caption, method, order):
+    size = (2.6, 0.9)
+    return obj(name, pos, [sprite(" ", size, "#e8f1f5", "Prompt", order), collider(size),
+                           {"type": "SettingSwitch", "key": key}, button(UI, method)], [
+        text_at("Label", (-0.4, 0), caption, 0.4, order + 1),
+        obj("on", (0.85, 0), [sprite(" ", (0.7, 0.5), "#4caf50", "Prompt", order + 1)],
+            [text_at("Label", None, "On", 0.28, order + 2, "#ffffff")]),
+        obj("off", (0.85, 0), [sprite(" ", (0.7, 0.5), "#9e9e9e", "Prompt", order + 1)],
+            [text_at("Label", None, "Off", 0.28, order + 2, "#ffffff")], active=False)])
+
+
+def volume_slider(name, y, caption, order):
+    prompt = UI + "/settings_prompt/Panel/" + name
+    return obj(name, (0.9, y), [sprite(" ", (5.0, 0.35), "#b0bec5", "Prompt", order), collider((5.0, 0.7)),
+                                {"type": "Slider", "value": 1, "foreground": prompt + "/fill"}], [
+        obj("fill", comps=[sprite(" ", (5.0, 0.35), "#3b7dd8", "Prompt", order + 1)]),
+        text_at("caption", (-3.6, 0), caption, 0.36, order + 1)])
+
+
+def settings_prompt():
+    o = SETTINGS_ORDER
+    panel = closing_panel((10.0, 6.8), [
+        text_at("set_text", (0, 2.8), "Settings", 0.7, o + 2),
+        push_button("close_btn", (4.5, 2.9), (0.9, 0.9), "#d9534f", "X", UI, "setting_crossBtn", "Prompt", o + 2, 0.5),
+        setting_switch("sound_btn", (-2.2, 1.5), "Sound", "Sound", "sound_btn", o + 2),
+        setting_switch("music_btn", (2.2, 1.5), "music", "Music", "music_btn", o + 2),
+        volume_slider("sound_slider", 0.2, "Sound", o + 2),
+        volume_slider("music_slider", -0.8, "Music", o + 2),
+        push_button("privacy_btn", (0, -2.4), (3.6, 0.85), "#607d8b", "Privacy Policy", UI, "Privacy_Btn", "Prompt", o + 2,
+                    0.4)], o + 1)
+    sliders = {"type": "Hospital2_sound", "music": UI + "/settings_prompt/Panel/music_slider",
+               "sound": UI + "/settings_prompt/Panel/sound_slider"}
+    return obj("settings_prompt", comps=shade(o) + [sliders], children=[panel], active=False)
+
+
+def language_prompt():
+    o = SETTINGS_ORDER
+    entries = []
+    for i, (value, native) in enumerate(LANGUAGES):
+        x, y = -3.9 + 3.9 * (i % 3), 1.5 - 1.25 * (i // 3)
+        entries.append(obj(value, (x, y), [sprite(" ", (3.6, 1.0), "#ffe082", "Prompt", o + 2, enabled=False)], [
+            obj("frame", comps=[sprite(" ", (3.4, 0.85), "#e8f1f5", "Prompt", o + 3)]),
+            obj("tick_l", (-1.35, 0), [sprite("tick", (0.45, 0.45), "#4caf50", "Prompt", o + 5)], active=False),
+            pressed_button("btn", (0.2, 0), (3.4, 0.85), [0, 0, 0, 0], "lang_set", o + 3,
+                           [text_at("Label", None, native, 0.42, o + 4)])]))
+    panel = closing_panel((12.6, 7.4), [text_at("language_text", (0, 2.9), "Languages", 0.7, o + 2)] + entries + [
+        push_button("close_btn", (0, -2.8), (2.6, 0.95), "#4caf50", "OK", UI, "close_lang", "Prompt", o + 2, 0.5)], o + 1)
+    return obj("language_prompt", comps=shade(o), children=[panel], active=False)
+
+
+def rate_us_prompts():
+    o = RATE_ORDER
+    stars = [pressed_button(str(k), (-2.8 + 1.4 * (k - 1), 0.6), (1.1, 1.1), "#cfd8dc", "rateUsStarsTap", o + 2,
+                            [obj("fill", comps=[sprite("star_yellow", (0.9, 0.9), "#f5c518", "Prompt", o + 3)], active=False)])
+             for k in range(1, 6)]
+    hint = obj("Label2", (0, 0.8), [label("Choose the stars first", 0.32, "#d9534f", "Prompt", o + 3),
+                                    {"type": "Animation", "clip": "hint", "play_automatically": True,
+                                     "clips": [{"name": "hint", "length": 0.6, "effect": "pulse", "to": 1.2}]}], active=False)
+    rate = pressed_button("rate_btn", (-1.6, -1.6), (2.6, 0.85), "#e0a526", "rate_yes_fn", o + 2,
+                          [text_at("Label", None, "Rate", 0.42, o + 3, "#ffffff"), hint])
+    rate_panel = closing_panel((9.0, 5.6), [text_at("rate_title", (0, 2.2), "Rate Us", 0.6, o + 2)] + stars + [
+        rate, push_button("later_btn", (1.6, -1.6), (2.6, 0.85), "#607d8b", "Later", UI, "rate_later_fn", "Prompt", o + 2)],
+        o + 1)
+    f = FORM_ORDER
+    feedback = closing_panel((8.0, 4.6), [
+        text_at("title", (0, 1.5), "Thank you for your feedback", 0.45, f + 2),
+        obj("rate_submit", (0, 0.2), children=[text_at("feedBackText", None, "We read every message.", 0.36, f + 2)]),
+        push_button("close_btn", (0, -1.4), (2.4, 0.85), "#4caf50", "OK", UI, "feedBack_close", "Prompt", f + 2)], f + 1)
+    form_path = UI + "/rate_us_submit_prompt"
+    send = pressed_button("rate_submit", (-1.6, -1.9), (2.6, 0.85), "#4caf50", "SendEmail", f + 2, [
+        text_at("Label", None, "Send", 0.42, f + 3, "#ffffff"),
+        text_at("feedBackText", (0, 0.75), "Please write your feedback first", 0.3, f + 3, "#d9534f"),
+        text_at("submitText", (0, 1.4), "Submitting.", 0.34, f + 3)], target=form_path)
+    send["children"][1]["active"] = False
+    send["children"][2]["active"] = False
+    form_panel = closing_panel((10.0, 6.0), [
+        text_at("title", (0, 2.4), "Tell us what to improve", 0.5, f + 2),
+        obj("mail_box", (0, 0.5), [sprite(" ", (8.0, 2.2), "#ffffff", "Prompt", f + 2)],
+            [text_at("Label", None, "Press here to Write", 0.36, f + 3)]),
+        send, push_button("close", (1.6, -1.9), (2.6, 0.85), "#607d8b", "Close", form_path, "close_form", "Prompt", f + 2)],
+        f + 1)
+    form = {"type": "rateUs_feedBack", "rate_us_prompt_new": UI + "/rate_us_prompt_new",
+            "submitting_text": form_path + "/Panel/rate_submit/submitText"}
+    return [obj("rate_us_prompt_new", comps=shade(o), children=[rate_panel], active=False),
+            obj("rate_us_Feedback_prompt", comps=shade(f), children=[feedback], active=False),
+            obj("rate_us_submit_prompt", comps=shade(f) + [form], children=[form_panel], active=False)]
+
+
+def quiet_prompts():
+    """The upgrade-bonus and mode-unlock prompts, which nothing opens, and the test buttons,
+    which stay hidden: only a test or a debugging session calls them."""
+    o = BONUS_ORDER
+    upgrade = closing_panel((9.0, 4.6), [
+        text_at("text", (0, 0.8), "The hospital has been updated!", 0.5, o + 2),
+        push_button("close_btn", (0, -1.3), (2.4, 0.85), "#4caf50", "OK", UI, "Upgrade_reward_close", "Prompt", o + 2)], o + 1)
+    unlock = closing_panel((9.0, 4.6), [
+        text_at("text", (0, 0.8), "A new hospital is open!", 0.5, o + 2),
+        push_button("close_btn", (0, -1.3), (2.4, 0.85), "#4caf50", "OK", UI, "disable_unlockmode", "Prompt", o + 2)], o + 1)
+    tests = obj("test_buttons", (-7.2, -3.6), active=False, children=[
+        push_button("Temp_Btn", (0, 0), (1.6, 0.7), "#8e44ad", "+500", UI, "Temp_Btn", "UI", 2, 0.32),
+        pressed_button("Temp_Btn1", (0, -0.9), (1.6, 0.7), "#8e44ad", "Temp_Btn1", 2,
+                       [text_at("Label", None, "Speed", 0.32, 3, "#ffffff")]),
+        text_at("Speed_Text", (1.4, -0.9), "5", 0.36, 3)])
+    pictures = obj("reward_pictures", active=False, children=[
+        obj("coin_img", comps=[sprite(COIN_PICTURE[0], (0.9, 0.9), COIN_PICTURE[1], "Prompt", 0)]),
+        obj("gem_img", comps=[sprite(GEM_PICTURE[0], (0.9, 0.9), GEM_PICTURE[1], "Prompt", 0)])])
+    return [obj("upgrade_bonus_panel", comps=shade(o), children=[upgrade], active=False),
+            obj("unlockMode_Prompt", comps=shade(o), children=[unlock], active=False), tests, pictures]
+
+
+HOME_PROMPT_FIELDS = {
+    "settings_prompt": UI + "/settings_prompt", "language_prompt": UI + "/language_prompt",
+    "daily_bonus_panel": UI + "/daily_bonus_panel", "watch_video_prompt": UI + "/watch_video_prompt",
+    "rate_us_prompt": UI + "/rate_us_prompt_new", "rate_us_Feedback_prompt": UI + "/rate_us_Feedback_prompt",
+    "rate_us_submit_prompt": UI + "/rate_us_submit_prompt", "upgrade_bonus_panel": UI + "/upgrade_bonus_panel",
+    "unlockMode_Prompt": UI + "/unlockMode_Prompt",
+    "coin_img": UI + "/reward_pictures/coin_img", "gem_img": UI + "/reward_pictures/gem_img"}
+
+
+def home_service_prompts():
+    return [settings_prompt(), language_prompt(), daily_bonus_panel(), watch_video_prompt()] + rate_us_prompts() + quiet_prompts()
+
+
 def home():
     stars = obj("star_pictures", active=False, children=[
         obj(name, comps=[sprite(picture, (0.38, 0.38), colour, "Prompt", 4)]) for name, (picture, colour) in STAR_COLOURS.items()])
@@ -310,6 +498,7 @@ def home():
         "exit_prompt": UI + "/exit_prompt", "PrivacyPolicy_Prompt": UI + "/PrivacyPolicy_Prompt",
         "scrollbar": UI + "/PrivacyPolicy_Prompt/Panel/scrollbar", "SaveData_Prompt": UI + "/SaveData_Prompt",
         "achivement_Prompt": ACHIEVEMENTS}
+    fields.update(HOME_PROMPT_FIELDS)
     hall = [
         obj("hospital", (0, 0.3), [sprite(" ", (9, 4.6), "#cfe8ef", "Floor", 0)],
             [obj("roof", (0, 2.55), [sprite(" ", (9.6, 0.6), "#2e7d8c", "Floor", 1)]),
@@ -318,7 +507,8 @@ def home():
         push_button("map_btn", (0, -3.4), (4.2, 1.2), "#4caf50", "Play", UI, "select_mode1", "UI", 2, 0.6)]
     root = obj(UI, comps=[fields], children=hall + top_bar() + [stars, level_map(), tutorial(), exit_prompt(),
                                                                privacy_prompt(), save_data_prompt(),
-                                                               achievements_prompt()])
+                                                               achievements_prompt()]
+               + home_service_prompts())
     background = obj("BG", comps=[sprite(" ", (VIEW_W, VIEW_H), "#9fd3c7", "Background", 0)])
     write("home", [background, root])
 
