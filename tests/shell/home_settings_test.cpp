@@ -11,6 +11,7 @@
 #include "platform/config.h"
 #include "platform/fake_game_services.h"
 #include "platform/url_opener.h"
+#include "progression/hospital_achive_handler.h"
 #include "shell/home_language_texts.h"
 
 namespace game::testing {
@@ -255,6 +256,21 @@ TEST_F(HomeSettingsTest, ClosingTheAchievementsRecountsAndWithNoneReadyHidesTheB
     EXPECT_FALSE(shown("UI Root/achivement_btn/icon"));
     run(0.6);
     EXPECT_FALSE(home()->achivement_Prompt.get()->active_self());
+}
+
+TEST_F(HomeSettingsTest, TheBadgeShowsTheCountOfAchievementsReadyToClaim) {
+    visit();
+    auto* handler = find("Engine")->get_component<Hospital_Achive_handler>();
+    ASSERT_NE(handler, nullptr);
+    for (int ready : {3, 0, -1, 12}) {
+        SCOPED_TRACE(ready);
+        handler->Achivement_Done = ready;
+        home()->set_achiv_num();
+        EXPECT_EQ(find("UI Root/achivement_btn/icon")->active_self(), ready > 0);
+        if (ready > 0) {
+            EXPECT_EQ(label_text("UI Root/achivement_btn/icon/Number"), std::to_string(ready));
+        }
+    }
 }
 
 TEST_F(HomeSettingsTest, TheLeaderboardOpensWhenSignedInAndOtherwiseSignsIn) {
