@@ -249,6 +249,17 @@ TEST_F(DailyBonusTest, ClaimingCoinsCountsTheCoinLabel) {
     EXPECT_FALSE(shown("UI Root/money_bg/coin_particle"));
 }
 
+TEST_F(DailyBonusTest, AWalletLabelShowingNoWholeNumberEndsOnTheStoredAmount) {
+    world->prefs().set_int("Total_money", 640);
+    boot_to_home();
+    run(1.0);
+    find(COINS)->get_component<engine::Label>()->set_text("6,4O");
+    home()->money_transfer();
+    run(1.1);
+    EXPECT_EQ(label_text(COINS), "640");
+    EXPECT_FALSE(shown("UI Root/money_bg/coin_particle"));
+}
+
 TEST_F(DailyBonusTest, ClosingWithoutClaimingStillUsesUpTheDay) {
     world->prefs().set_int("Total_money", 1000);
     given_last_offer(T0 - hours(24), 2);
