@@ -146,14 +146,6 @@ std::optional<InteriorTask> interior_task(const engine::Object& patient, const s
     return std::nullopt;
 }
 
-Hospital2_rooms* room_of_interior(engine::World& w, const engine::Object& interior) {
-    std::vector<Hospital2_rooms*> rooms;
-    if (engine::Object* hall = shown(w, "rooms")) collect(*hall, rooms);
-    for (Hospital2_rooms* room : rooms)
-        if (room->Room_Interior.get() == &interior) return room;
-    return nullptr;
-}
-
 }  // namespace
 
 AutoPlayer::AutoPlayer(engine::World& world, Policy policy)
@@ -200,6 +192,32 @@ T* AutoPlayer::lookup(engine::ObjectRef& cache) const {
     T* found = m_world.find_component<T>();
     cache = found ? found->object().ref() : engine::ObjectRef();
     return found;
+}
+
+std::vector<Hospital2_rooms*> AutoPlayer::shown_rooms() const {
+    engine::Object* hall = shown(m_world, "rooms");
+    if (!hall) return {};
+    if (hall != m_rooms_hall.get()) {
+        m_rooms_hall = hall->ref();
+        m_rooms.clear();
+        std::vector<engine::Object*> stack{hall};
+        while (!stack.empty()) {
+            engine::Object* o = stack.back();
+            stack.pop_back();
+            if (auto* room = o->get_component<Hospital2_rooms>()) m_rooms.emplace_back(room);
+            for (auto it = o->children().rbegin(); it != o->children().rend(); ++it) stack.push_back(it->get());
+        }
+    }
+    std::vector<Hospital2_rooms*> out;
+    for (auto& ref : m_rooms)
+        if (Hospital2_rooms* room = ref.get(); room && room->object().active_in_hierarchy()) out.push_back(room);
+    return out;
+}
+
+Hospital2_rooms* AutoPlayer::room_of_interior(const engine::Object& interior) const {
+    for (Hospital2_rooms* room : shown_rooms())
+        if (room->Room_Interior.get() == &interior) return room;
+    return nullptr;
 }
 
 namespace {
@@ -270,7 +288,7 @@ AutoPlayer::Choice AutoPlayer::decide_in_interior(engine::Object& interior) {
     if (!exit || !enabled_collider(*exit)) return {};
     // Nothing to tap here now: leave when the floor or another room has a tap waiting, or when
     // this room's patient has nothing more to ask.
-    Hospital2_rooms* room = room_of_interior(m_world, interior);
+    Hospital2_rooms* room = room_of_interior(interior);
     engine::Object* patient = room ? room->room_customer.get() : nullptr;
     const auto* r = patient ? patient->get_component<Hospital2_customer>() : nullptr;
     const bool patient_pending = r && r->is_interior && !r->food_req_list.empty();
@@ -280,7 +298,7 @@ AutoPlayer::Choice AutoPlayer::decide_in_interior(engine::Object& interior) {
 }
 
 AutoPlayer::Choice AutoPlayer::interior_action(engine::Object& interior) {
-    Hospital2_rooms* room = room_of_interior(m_world, interior);
+    Hospital2_rooms* room = room_of_interior(interior);
     engine::Object* patient = room ? room->room_customer.get() : nullptr;
     engine::Object* inside = interior.find_child(INSIDE);
     if (!patient || !inside) return {};
@@ -380,9 +398,7 @@ AutoPlayer::Choice AutoPlayer::ecg_game_action(const game::Hospital2_ECG_minigam
 }
 
 engine::Object* AutoPlayer::room_needing_player(const engine::Object* except_interior) {
-    std::vector<Hospital2_rooms*> rooms;
-    if (engine::Object* hall = shown(m_world, "rooms")) collect(*hall, rooms);
-    for (Hospital2_rooms* room : rooms) {
+    for (Hospital2_rooms* room : shown_rooms()) {
         if (room->isroom_empty || room->Room_Interior.get() == except_interior) continue;
         engine::Object* patient = room->room_customer.get();
         if (patient && interior_task(*patient, m_done)) return &room->object();

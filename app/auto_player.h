@@ -33,6 +33,7 @@ namespace game {
 class Hospital2_BP_minigame4;
 class Hospital2_ECHO_minigame3;
 class Hospital2_ECG_minigame;
+class Hospital2_rooms;
 }  // namespace game
 
 namespace app {
@@ -120,6 +121,11 @@ private:
     template <class T>
     T* lookup(engine::ObjectRef& cache) const;
     mutable engine::ObjectRef m_screen, m_manager, m_record;
+    // The hall's rooms in scene order, found once per scene; only the shown ones are handed out.
+    std::vector<game::Hospital2_rooms*> shown_rooms() const;
+    game::Hospital2_rooms* room_of_interior(const engine::Object& interior) const;
+    mutable engine::ObjectRef m_rooms_hall;
+    mutable std::vector<engine::CompRef<game::Hospital2_rooms>> m_rooms;
 
     engine::World& m_world;
     Policy m_policy;

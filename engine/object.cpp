@@ -32,6 +32,7 @@ void Object::set_active(bool on) {
     if (m_active == on) return;
     bool was = active_in_hierarchy();
     m_active = on;
+    m_world->structure_changed();
     refresh_activation(was);
 }
 
@@ -66,6 +67,7 @@ void Object::set_parent(Object* new_parent) {
     for (Object* p = new_parent; p; p = p->m_parent)
         if (p == this) return;  // would make a cycle
     bool was = active_in_hierarchy();
+    m_world->structure_changed();
     std::shared_ptr<Object> self = shared_from_this();
     auto& from = m_parent ? m_parent->m_children : const_cast<std::vector<std::shared_ptr<Object>>&>(m_world->roots());
     from.erase(std::remove(from.begin(), from.end(), self), from.end());
@@ -134,6 +136,7 @@ void Object::attach(std::unique_ptr<Component> c) {
     c->m_object = this;
     Component* raw = c.get();
     m_components.push_back(std::move(c));
+    m_world->structure_changed();
     if (active_in_hierarchy()) m_world->component_woke(*raw);
 }
 

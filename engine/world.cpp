@@ -49,8 +49,14 @@ World::~World() {
 
 World* World::current() { return g_current; }
 
-void World::register_object(Object& o) { m_by_id[o.id()] = &o; }
-void World::unregister_object(Object& o) { m_by_id.erase(o.id()); }
+void World::register_object(Object& o) {
+    m_by_id[o.id()] = &o;
+    structure_changed();
+}
+void World::unregister_object(Object& o) {
+    m_by_id.erase(o.id());
+    structure_changed();
+}
 
 Object* World::object_by_id(uint64_t id) const {
     auto it = m_by_id.find(id);
@@ -265,8 +271,12 @@ void World::collect_active_components(std::vector<Component*>& out, bool updatin
 }
 
 void World::run_updates() {
-    // Only components with an update of their own: most looks and colliders have none.
-    collect_active_components(m_frame_components, true);
+    // Only components with an update of their own: most looks and colliders have none. The list
+    // is kept while no object was made, removed, moved, shown or hidden and no component added.
+    if (m_frame_components_version != m_structure_version) {
+        collect_active_components(m_frame_components, true);
+        m_frame_components_version = m_structure_version;
+    }
     for (Component* c : m_frame_components)
         if (c->m_started && c->m_enabled && c->m_object->active_in_hierarchy()) c->update();
 }
@@ -346,6 +356,7 @@ void World::destroy(Object* obj, Seconds delay) {
 
 void World::remove_object(Object& o) {
     std::shared_ptr<Object> keep = o.shared_from_this();
+    structure_changed();
     if (o.active_in_hierarchy()) {
         std::vector<Object*> objs;
         o.collect_subtree(objs);

@@ -128,6 +128,8 @@ public:
     bool has_invoke(const Component& owner, const std::string& name) const;
     uint64_t next_object_id() { return ++m_last_id; }
     void register_object(Object& o);
+    // Any change to which objects exist, their places, their active flags or their components.
+    void structure_changed() { ++m_structure_version; }
     void unregister_object(Object& o);
     void schedule_start(Component& c);
 
@@ -187,7 +189,9 @@ private:
     std::string m_pending_scene;
     std::string m_scene_error;
     ObjectRef m_last_tapped;
-    std::vector<Component*> m_frame_components;  // reused each frame
+    std::vector<Component*> m_frame_components;  // the update pass's list, kept between frames
+    uint64_t m_structure_version = 0;
+    uint64_t m_frame_components_version = ~uint64_t{0};
     std::unordered_map<const ComponentType*, std::vector<Component*>> m_tracked;
 };
 

@@ -258,6 +258,44 @@ TEST_F(CoreTest, UpdatesReachEveryComponentThatHasOneHoweverItWasMade) {
         EXPECT_EQ(n, 3);
 }
 
+// The update pass keeps its list between frames; every change to the scene's shape between two
+// frames must show in the next one.
+TEST_F(CoreTest, UpdatesFollowEveryChangeOfTheSceneBetweenFrames) {
+    Object* shelf = world.create_object("shelf");
+    Object* box = world.create_object("box", shelf);
+    Object* hidden = world.create_object("hidden");
+    hidden->set_active(false);
+    Probe* in_box = probe(box, "in_box");
+    frames(2);
+    ASSERT_EQ(in_box->updates, 2);
+
+    Probe* late = probe(box, "late");  // a component added to a running object
+    frames(1);
+    EXPECT_EQ(late->updates, 1);
+
+    box->set_parent(hidden);  // moved under a hidden parent
+    frames(1);
+    EXPECT_EQ(in_box->updates, 3);
+    hidden->set_active(true);  // the parent shown
+    frames(1);
+    EXPECT_EQ(in_box->updates, 4);
+    box->set_active(false);  // the object itself hidden
+    frames(1);
+    EXPECT_EQ(in_box->updates, 4);
+    box->set_active(true);
+
+    Object* copy = world.instantiate(*box, shelf);  // a clone
+    frames(1);
+    EXPECT_EQ(copy->get_component<Probe>()->updates, 1);
+    world.destroy(copy);  // removed at the end of the frame, then gone from the list
+    frames(2);
+    Object* fresh = world.create_object("fresh", shelf);
+    Probe* newest = probe(fresh, "fresh");
+    frames(1);
+    EXPECT_EQ(newest->updates, 1);
+    EXPECT_EQ(in_box->updates, 8);
+}
+
 TEST_F(CoreTest, RemovedObjectIsPresentUntilTheFrameEnds) {
     Object* a = world.create_object("a");
     probe(a, "a");
