@@ -22,6 +22,7 @@
 #include "engine/routine.h"
 #include "engine/types.h"
 #include "visits/patient_lift_ride.h"
+#include "visits/patient_walker_shared.h"
 #include "visits/waypoint_walker.h"
 
 namespace game {
@@ -33,20 +34,31 @@ class Hospital2_wayHolder;
 
 class Hospital2_waymover : public WaypointWalker<Hospital2_waymover> {
     WS_COMPONENT(Hospital2_waymover)
+    friend struct PatientWalkerShared;
+    friend class WaypointWalker<Hospital2_waymover>;
 public:
+    using Holder = Hospital2_wayHolder;
+    using Record = Hospital2_customer;
+    using Manager = Hospital2_customer_manager;
+    // Where this hospital stages the shared stages its own way (see patient_walker_shared.h).
+    static constexpr const char* UI_MANAGER_TYPE = visit_lookups::UI_MANAGER_TYPE;
+    static constexpr const char* RECEPTIONIST_IDLE = "receptionist_idle";
+    static constexpr bool HOLDS_COLLISION_ON_CHAIR = false;
+    static constexpr const char* PAY_SLOT_LAYER = nullptr;
+    static constexpr bool HEAD_WAITS_AT_CASH_DESK = true;
     static constexpr SpeedRule SPEED_RULE = SpeedRule::ResetAtEveryPoint;
     static constexpr float WALK_SPEED = 8.0f;
     // The receptionist's busy look ends this long after a tap that starts a room selection.
-    static constexpr engine::Seconds RECEPTIONIST_BUSY_TIME = 6.0;
-    static constexpr const char* DESK_POINT = "way 0";
-    static constexpr const char* CHAIR_POINT_PREFIX = "way R_";
-    static constexpr const char* SITTING_SPOT_PREFIX = "decorations/carpet/Sitting_pos_";
+    static constexpr engine::Seconds RECEPTIONIST_BUSY_TIME = PatientWalkerShared::RECEPTIONIST_BUSY_TIME;
+    static constexpr const char* DESK_POINT = PatientWalkerShared::DESK_POINT;
+    static constexpr const char* CHAIR_POINT_PREFIX = PatientWalkerShared::CHAIR_POINT_PREFIX;
+    static constexpr const char* SITTING_SPOT_PREFIX = PatientWalkerShared::SITTING_SPOT_PREFIX;
     // Chairs from this number on face away from the player.
-    static constexpr int FIRST_BACK_CHAIR = 4;
+    static constexpr int FIRST_BACK_CHAIR = PatientWalkerShared::FIRST_BACK_CHAIR;
     // Out of sight this long on the floor a lift brought the patient to.
     static constexpr engine::Seconds LIFT_EXIT_PAUSE = 0.2;
     // Pay-queue slide, units per second of game time.
-    static constexpr float PAY_QUEUE_SPEED = 2.0f;
+    static constexpr float PAY_QUEUE_SPEED = PatientWalkerShared::PAY_QUEUE_SPEED;
 
     engine::CompRef<Hospital2_wayHolder> wayHolder;  // the route's owner (default: this object's)
     bool customer_StartMoving = false;               // walking is switched on
@@ -137,29 +149,18 @@ private:
     bool is_companion() const;
     const std::string& name() const;
 
-    // Joining the reception queue, and the release from a chair.
-    void reception_bookkeeping();
-    void release_from_chair();
     // Why a tap at the desk counts for nothing now.
     bool tap_ignored() const;
     // The room is free: the room selection for it.
     void select_room(engine::Object& room, int room_no);
-    // The room is busy: the first free chair, and one for the companion if another is free.
-    void wait_on_chair(int room_no);
-    // The route point "way R_k" into a route at `index` (held to the route's length).
-    void insert_chair_point(Route& route, int index, int chair);
     void sit_on_sofa();
     // The walker as a lift rider at the point just reached, and the exit pause when asked for.
     LiftRider lift_rider();
     void ride(bool (*call_back)(PatientLiftRide::Lift, LiftRider&), PatientLiftRide::Lift lift);
-    // The companion this patient brought, once cloned (not its template).
-    engine::Object* cloned_companion() const;
-    // The pay-queue entry at `i` moved one frame's way toward `target`; its distance after.
-    float slide_toward(std::size_t i, engine::Vec3 target);
-    void after_slide();
     void set_collider(bool on);
     void play_receptionist(const char* state);
     void show_child(const char* path, bool shown);
+    void hide_request_bubble();
     // The room on the floor that the record names, and its look for its upgrade level.
     engine::Object* allotted_room() const;
     engine::Object* room_door(engine::Object& room) const;

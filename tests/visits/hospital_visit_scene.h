@@ -64,6 +64,10 @@ public:
     std::vector<int> wheelchair_needed;
     bool is_wheel_chair_req = false;
     int wheel_chair_checks = 0;
+    int Selected_Patient_Disease = 0;
+    std::string room_req_customer;
+    int room_no_allocate = 0;
+    std::vector<std::string> rooms_checked;  // the rooms asked to open their selection
     static void declare(engine::TypeBuilder<FakePlayState>& t) {
         t.field("sofa1_request_customer", &FakePlayState::sofa1_request_customer)
             .field("sofa2_request_customer", &FakePlayState::sofa2_request_customer)
@@ -72,9 +76,14 @@ public:
             .field("wheelchair_Cust", &FakePlayState::wheelchair_Cust)
             .field("wheelchair_needed", &FakePlayState::wheelchair_needed)
             .field("is_wheel_chair_req", &FakePlayState::is_wheel_chair_req)
-            .method("checking_wheel_chair_req", &FakePlayState::checking_wheel_chair_req);
+            .field("Selected_Patient_Disease", &FakePlayState::Selected_Patient_Disease)
+            .field("room_req_customer", &FakePlayState::room_req_customer)
+            .field("room_no_allocate", &FakePlayState::room_no_allocate)
+            .method("checking_wheel_chair_req", &FakePlayState::checking_wheel_chair_req)
+            .method("checking_rooms_empty", &FakePlayState::checking_rooms_empty);
     }
     void checking_wheel_chair_req() { ++wheel_chair_checks; }
+    void checking_rooms_empty(engine::ObjectRef room) { rooms_checked.push_back(room ? room->name() : ""); }
 };
 
 // Notes the operations asked of it, with their argument when they take one.
@@ -305,6 +314,10 @@ protected:
 
     Hospital_customer_manager* cm = nullptr;
 
+    // The patient template's walker, switched off until the record starts: the stand-in that
+    // notes the holder's restarts, unless a fixture walks the real one.
+    virtual void add_walker(engine::Object& patient) { patient.add_component<FakeHospitalWalker>()->set_enabled(false); }
+
 private:
     engine::Object* make(const std::string& name, engine::Object* parent = nullptr, engine::Vec3 at = {}) {
         engine::Object* o = world->create_object(name, parent);
@@ -391,7 +404,7 @@ private:
         patient->set_tag("customer");
         patient->add_component<engine::BoxCollider2D>();
         auto* r = patient->add_component<Hospital_customer>();
-        (patient)->add_component<FakeHospitalWalker>()->set_enabled(false);
+        add_walker(*patient);
         auto* h = patient->add_component<Hospital_wayHolder>();
         engine::Object* img = make("img", patient);
         sprite(img, "walk");
