@@ -16,6 +16,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from scene_builder import REGISTERED, REPO, comp, obj, write_level_scene  # noqa: E402
 from hospital_hall import hall_objects  # noqa: E402
+from hospital_patient_ways import patient_ways  # noqa: E402
 import hospital_layout as L  # noqa: E402
 
 SCENE = os.path.join(REPO, "scenes", "lunvek_gameplay.json")
@@ -39,7 +40,7 @@ def tutorial():
 
 
 def main():
-    roots = hall_objects() + staff_objects() + [tutorial()]
+    roots = hall_objects() + patient_ways() + staff_objects() + [tutorial()]
     if "Hospital_UIManager" not in REGISTERED or not any(r["name"] == "UI Root" for r in roots):
         # Until the in-level screen is in the scene, something must end the loading bar's
         # switch into it, as the screen does when the level starts.
