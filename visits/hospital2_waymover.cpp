@@ -75,18 +75,8 @@ void Hospital2_waymover::declare(engine::TypeBuilder<Hospital2_waymover>& t) {
     Shared::declare_patient_walker(t);
     t.field("room_interior", &W::room_interior).field("char_speed", &W::char_speed);
     t.method("sofa_sittind_layer", &W::sofa_sittind_layer)
-        .method("cust_wall_layer", &W::cust_wall_layer)
-        .method("way_1_1_fn", &W::way_1_1_fn)
-        .method("way_2_1_fn", &W::way_2_1_fn)
-        .method("way_1_2_fn", &W::way_1_2_fn)
-        .method("way_2_2_fn", &W::way_2_2_fn)
-        .method("way_1_aaa_fn", &W::way_1_aaa_fn)
-        .method("way_1_bbb_fn", &W::way_1_bbb_fn)
-        .method("way_1_ccc_fn", &W::way_1_ccc_fn)
-        .method("way_1_ddd_fn", &W::way_1_ddd_fn)
-        .method("set_player_t_f", &W::set_player_t_f)
-        .method("set_player_t_f_2", &W::set_player_t_f_2);
-    t.routine("delay_for_true", &W::delay_for_true);
+        .method("cust_wall_layer", &W::cust_wall_layer);
+    declare_lift(t);
 }
 
 // ---- partners ----
@@ -395,44 +385,6 @@ void Hospital2_waymover::way_19_fn() { Shared::way_19_fn(*this); }
 void Hospital2_waymover::Destroy_customer() { Shared::Destroy_customer(*this); }
 
 void Hospital2_waymover::destroy_outside() { Shared::destroy_outside(*this); }
-
-// ---- lifts ----
-
-LiftRider Hospital2_waymover::lift_rider() {
-    const Hospital2_wayHolder* h = holder();
-    return LiftRider{world(), object(), walk_route(), currentWaypoint, h && h->customer_move_up_down, is_companion()};
-}
-
-void Hospital2_waymover::ride(bool (*call_back)(PatientLiftRide::Lift, LiftRider&), PatientLiftRide::Lift lift) {
-    LiftRider rider = lift_rider();
-    if (!call_back(lift, rider)) return;
-    suspended = true;
-    start_routine("delay_for_true");
-}
-
-using Lift = PatientLiftRide::Lift;
-void Hospital2_waymover::way_1_1_fn() { ride(&PatientLiftRide::at_lower_floor, Lift::Left); }
-void Hospital2_waymover::way_2_1_fn() { ride(&PatientLiftRide::at_upper_floor, Lift::Left); }
-void Hospital2_waymover::way_1_2_fn() { ride(&PatientLiftRide::at_lower_floor, Lift::Right); }
-void Hospital2_waymover::way_2_2_fn() { ride(&PatientLiftRide::at_upper_floor, Lift::Right); }
-void Hospital2_waymover::way_1_aaa_fn() { ride(&PatientLiftRide::at_lower_cabin, Lift::Left); }
-void Hospital2_waymover::way_1_bbb_fn() { ride(&PatientLiftRide::at_upper_cabin, Lift::Left); }
-void Hospital2_waymover::way_1_ccc_fn() { ride(&PatientLiftRide::at_lower_cabin, Lift::Right); }
-void Hospital2_waymover::way_1_ddd_fn() { ride(&PatientLiftRide::at_upper_cabin, Lift::Right); }
-void Hospital2_waymover::set_player_t_f() {
-    LiftRider rider = lift_rider();
-    PatientLiftRide::hide_before_lower_cabin(Lift::Left, rider);
-}
-void Hospital2_waymover::set_player_t_f_2() {
-    LiftRider rider = lift_rider();
-    PatientLiftRide::hide_before_lower_cabin(Lift::Right, rider);
-}
-
-engine::Routine Hospital2_waymover::delay_for_true() {
-    co_await engine::wait(LIFT_EXIT_PAUSE);
-    suspended = false;
-    show_child(PICTURE, true);
-}
 
 // ---- small helpers ----
 

@@ -21,7 +21,7 @@
 #include "engine/object_ref.h"
 #include "engine/routine.h"
 #include "engine/types.h"
-#include "visits/patient_lift_ride.h"
+#include "visits/patient_lift_callbacks.h"
 #include "visits/patient_walker_shared.h"
 #include "visits/waypoint_walker.h"
 
@@ -32,10 +32,12 @@ class Hospital2_customer_manager;
 class Hospital2_player;
 class Hospital2_wayHolder;
 
-class Hospital2_waymover : public WaypointWalker<Hospital2_waymover> {
+class Hospital2_waymover : public WaypointWalker<Hospital2_waymover>,
+                           public PatientLiftCallbacks<Hospital2_waymover> {
     WS_COMPONENT(Hospital2_waymover)
     friend struct PatientWalkerShared;
     friend class WaypointWalker<Hospital2_waymover>;
+    friend class PatientLiftCallbacks<Hospital2_waymover>;
 public:
     using Holder = Hospital2_wayHolder;
     using Record = Hospital2_customer;
@@ -55,8 +57,6 @@ public:
     static constexpr const char* SITTING_SPOT_PREFIX = PatientWalkerShared::SITTING_SPOT_PREFIX;
     // Chairs from this number on face away from the player.
     static constexpr int FIRST_BACK_CHAIR = PatientWalkerShared::FIRST_BACK_CHAIR;
-    // Out of sight this long on the floor a lift brought the patient to.
-    static constexpr engine::Seconds LIFT_EXIT_PAUSE = 0.2;
     // Pay-queue slide, units per second of game time.
     static constexpr float PAY_QUEUE_SPEED = PatientWalkerShared::PAY_QUEUE_SPEED;
 
@@ -122,19 +122,6 @@ public:
     // From now on the point stood on sends only its first arrival call-back, to every walker.
     void destroy_outside();
 
-    // Lift points and cabin points (see patient_lift_ride.h).
-    void way_1_1_fn();
-    void way_2_1_fn();
-    void way_1_2_fn();
-    void way_2_2_fn();
-    void way_1_aaa_fn();
-    void way_1_bbb_fn();
-    void way_1_ccc_fn();
-    void way_1_ddd_fn();
-    void set_player_t_f();
-    void set_player_t_f_2();
-    // The exit pause after a lift ride: held, then shown again.
-    engine::Routine delay_for_true();
 
     // The end of the desk road: bubble, patience bar and tap collider (nothing while the
     // patient was sent to a chair on its way).
@@ -154,9 +141,6 @@ private:
     // The room is free: the room selection for it.
     void select_room(engine::Object& room, int room_no);
     void sit_on_sofa();
-    // The walker as a lift rider at the point just reached, and the exit pause when asked for.
-    LiftRider lift_rider();
-    void ride(bool (*call_back)(PatientLiftRide::Lift, LiftRider&), PatientLiftRide::Lift lift);
     void set_collider(bool on);
     void play_receptionist(const char* state);
     void show_child(const char* path, bool shown);

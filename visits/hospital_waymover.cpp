@@ -72,7 +72,10 @@ bool room_free(const engine::Object* room) { return room && Links::room_bool(*ro
 
 }  // namespace
 
-void Hospital_waymover::declare(engine::TypeBuilder<Hospital_waymover>& t) { Shared::declare_patient_walker(t); }
+void Hospital_waymover::declare(engine::TypeBuilder<Hospital_waymover>& t) {
+    Shared::declare_patient_walker(t);
+    declare_lift(t);
+}
 
 // ---- partners ----
 

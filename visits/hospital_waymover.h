@@ -12,6 +12,7 @@
 //     the nurse for it;
 //   - at the end of every route the holder's flags decide the next stage (route_end.h): in the
 //     room the holder's room stay "customer_hold", on a sofa the next request, else paying;
+//   - at the lift points it rides the lift to the other floor (see patient_lift_ride.h);
 //   - at the pay point it joins the pay queue and slides to its slot; at the last exit point
 //     it removes itself and its companion; leaving rooms 16 and 18 it sends the doctor back.
 // The play-state record on "Player" is reached by its type and field names
@@ -23,6 +24,7 @@
 #include "engine/component.h"
 #include "engine/object_ref.h"
 #include "engine/routine.h"
+#include "visits/patient_lift_callbacks.h"
 #include "visits/patient_walker_shared.h"
 #include "visits/visit_lookups.h"
 #include "visits/waypoint_walker.h"
@@ -33,10 +35,11 @@ class Hospital_customer;
 class Hospital_customer_manager;
 class Hospital_wayHolder;
 
-class Hospital_waymover : public WaypointWalker<Hospital_waymover> {
+class Hospital_waymover : public WaypointWalker<Hospital_waymover>, public PatientLiftCallbacks<Hospital_waymover> {
     WS_COMPONENT(Hospital_waymover)
     friend struct PatientWalkerShared;
     friend class WaypointWalker<Hospital_waymover>;
+    friend class PatientLiftCallbacks<Hospital_waymover>;
 public:
     using Holder = Hospital_wayHolder;
     using Record = Hospital_customer;

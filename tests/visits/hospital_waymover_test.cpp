@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/animator.h"
@@ -371,6 +372,42 @@ TEST_F(HospitalWalkerScene, LayerChangeDrawsThePatientInItsRoomOnlyOnTheWayIn) {
     walker(p)->currentWaypoint = 2;
     walker(p)->layer_change();
     EXPECT_EQ(picture->sorting_layer(), "room16") << "at the route's last point there is no next point to test";
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+// The lifts join this hospital's floors too: a ride up puts the left lift's cabins into the
+// route, walks the patient hidden from cabin to cabin and shows it again on the upper floor.
+TEST_F(HospitalWalkerScene, RidesTheLeftLiftUpHiddenBetweenItsCabins) {
+    world->find("way 1_1")->get_component<wayPoint>()->callFunction = "way_1_1_fn";
+    for (const auto& [name, call, y] : {std::tuple{"way 1_aaa", "way_1_aaa_fn", 1.0f}, {"way 1_bbb", "way_1_bbb_fn", 3.0f}}) {
+        engine::Object* cabin = world->create_object(name);
+        cabin->set_position({8, y, 0});
+        cabin->add_component<wayPoint>()->callFunction = call;
+    }
+    engine::Object* p = at_the_desk("anna");
+    leave_desk(p);
+    ASSERT_TRUE(holder(p)->customer_move_up_down);
+    holder(p)->new_route();
+    PatientRoutes::append(*world, *holder(p)->waypoints, std::vector<std::string_view>{"way 1_1", "way 2_1"});
+    p->set_position(point("way 1_1"));
+    walker(p)->targetPosition = point("way 1_1");
+    holder(p)->moving();
+    int hidden_frames = 0;
+    for (int i = 0; i < 600 && walker(p)->currentWaypoint != -1; ++i) {
+        step();
+        if (!shown(p, "img")) ++hidden_frames;
+    }
+    EXPECT_EQ(route_names(p), (std::vector<std::string>{"way 1_1", "way 1_aaa", "way 1_bbb", "way 2_1"}));
+    EXPECT_GT(hidden_frames, 0);
+    run(0.3);
+    EXPECT_TRUE(shown(p, "img"));
+    EXPECT_FALSE(walker(p)->suspended);
+    EXPECT_LT(engine::distance(p->position(), point("way 2_1")), 0.01f);
 }
 
 }  // namespace
