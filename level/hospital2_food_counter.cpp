@@ -2,7 +2,6 @@
 
 #include "engine/object.h"
 #include "engine/world.h"
-#include "level/item_number.h"
 #include "level/task_queue.h"
 #include "level/tutorial_flags.h"
 
@@ -14,10 +13,6 @@ constexpr const char* PLAYER_OBJECT = "Player";
 constexpr const char* TUTORIAL_OBJECT = "tutorial";
 // The first level's tutorial step that points at a counter.
 constexpr const char* COUNTER_TUTORIAL_STEP = "tut_22";
-constexpr const char* LOOK_PREFIX = "upgrade";
-// Service-data elements: [stage, servings, wait s, price].
-constexpr std::size_t SERVINGS_ELEMENT = 1;
-constexpr std::size_t WAIT_ELEMENT = 2;
 // A machine at this item level or higher refills two servings.
 constexpr int TWO_SERVINGS_FROM_LEVEL = 2;
 
@@ -33,53 +28,21 @@ engine::Object* first_child_named(const engine::Object& parent, const char* name
 std::string Hospital2_food_counter::upgrade_key(int number) { return "Hospital2Food" + std::to_string(number) + "_upgrade"; }
 
 void Hospital2_food_counter::declare(engine::TypeBuilder<Hospital2_food_counter>& t) {
-    t.field("counter_number", &Hospital2_food_counter::counter_number)
-        .field("food_name", &Hospital2_food_counter::food_name)
-        .field("upgrade_value", &Hospital2_food_counter::upgrade_value)
+    t.inherit<ItemCounterCore>()
         .field("max_upgrade", &Hospital2_food_counter::max_upgrade)
-        .field("max_health", &Hospital2_food_counter::max_health)
-        .field("health", &Hospital2_food_counter::health)
-        .field("waiting_time_in_sec", &Hospital2_food_counter::waiting_time_in_sec)
-        .field("food_counter_name", &Hospital2_food_counter::food_counter_name)
         .field("player_obj", &Hospital2_food_counter::player_obj)
-        .field("wphold", &Hospital2_food_counter::wphold)
-        .field("get_counter_details", &Hospital2_food_counter::get_counter_details)
         .method("refill_from_machine", &Hospital2_food_counter::refill_from_machine);
 }
 
 void Hospital2_food_counter::awake() {
     // The scene's number names the key here; start parses it again from the object name.
-    engine::SettingsStore& prefs = world().prefs();
-    const std::string key = upgrade_key(counter_number);
-    if (!prefs.has_key(key)) prefs.set_int(key, 1);
+    write_missing_level(upgrade_key(counter_number));
 }
 
 void Hospital2_food_counter::start() {
-    engine::World& w = world();
-    food_counter_name = object().name();
-    counter_number = item_counter_number(food_counter_name);
-    upgrade_value = w.prefs().get_int(upgrade_key(counter_number));
-
-    for (int k = 1; k <= max_upgrade; ++k)
-        if (engine::Object* look = object().find_child(LOOK_PREFIX + std::to_string(k))) look->set_active(false);
-    if (engine::Object* look = current_look()) look->set_active(true);
-
-    engine::Object* player = w.find(PLAYER_OBJECT);
+    set_up(&Hospital2_food_counter::upgrade_key, max_upgrade, rc_details);
+    engine::Object* player = world().find(PLAYER_OBJECT);
     player_obj = engine::CompRef<Hospital2_player>(player ? player->get_component<Hospital2_player>() : nullptr);
-    wphold = engine::ObjectRef(w.find(TaskQueue::ROUTE_BUILDER_OBJECT));
-    TaskQueue::show_badge(object(), false);
-
-    rc_details.call_fn(food_name + std::string(CounterDetailsTables::FN_SUFFIX), w.prefs(), get_counter_details);
-    // An unknown item name leaves the list short: the counter keeps what the scene gave it.
-    if (get_counter_details.size() > WAIT_ELEMENT) {
-        max_health = get_counter_details[SERVINGS_ELEMENT];
-        health = max_health;
-        waiting_time_in_sec = get_counter_details[WAIT_ELEMENT];
-    }
-}
-
-engine::Object* Hospital2_food_counter::current_look() const {
-    return object().find_child(LOOK_PREFIX + std::to_string(upgrade_value));
 }
 
 void Hospital2_food_counter::on_tap() {

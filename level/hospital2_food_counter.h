@@ -6,34 +6,22 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
-#include "engine/component.h"
 #include "engine/object_ref.h"
 #include "level/hospital2_counter_details.h"
 #include "level/hospital2_player.h"
+#include "level/item_counter_core.h"
 
 namespace game {
 
-class Hospital2_food_counter : public engine::Component {
+class Hospital2_food_counter : public ItemCounterCore {
     WS_COMPONENT(Hospital2_food_counter)
 public:
     static constexpr const char* ROUTE_BUILDER_TYPE = "Hospital2_wayPointHolder";
-    static constexpr const char* SERVING = "item";
-    static constexpr const char* TAKEN_SERVING = "item_change";
 
-    int counter_number = 0;  // the number after "Food"; names the level key and the nurse stop
-    std::string food_name;   // the item served, key of its service-data entry
-    int upgrade_value = 1;   // item level, read at start
-    int max_upgrade = 0;     // look stages "upgrade1" .. "upgrade" + max_upgrade
-    int max_health = 0;      // capacity by the service data
-    int health = 0;          // servings on the counter now
-    int waiting_time_in_sec = 0;  // a machine's refill time
-    std::string food_counter_name;  // the object name: the station name in the task queue
+    int max_upgrade = 0;  // look stages "upgrade1" .. "upgrade" + max_upgrade
     engine::CompRef<Hospital2_player> player_obj;
-    engine::ObjectRef wphold;  // "WaypointsHolder", the nurse's route builder
     Hospital2_counter_details rc_details;
-    std::vector<int> get_counter_details;  // the service-data query's result
 
     // The settings key of counter `number`'s item level ("Hospital2Food3_upgrade").
     static std::string upgrade_key(int number);
@@ -50,9 +38,6 @@ public:
     // A machine's refill: the first one serving (two from item level 2) of the current look
     // comes back, and `health` becomes that number.
     void refill_from_machine();
-
-    // The shown look stage, "upgrade" + `upgrade_value`; null when the scene has none.
-    engine::Object* current_look() const;
 };
 
 }  // namespace game

@@ -16,6 +16,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from scene_builder import REGISTERED, REPO, comp, obj, write_level_scene  # noqa: E402
 from hospital_hall import hall_objects  # noqa: E402
+from hospital_cart_panel import cart_panel  # noqa: E402
 from hospital_patient_ways import patient_ways  # noqa: E402
 import hospital_layout as L  # noqa: E402
 
@@ -23,7 +24,9 @@ SCENE = os.path.join(REPO, "scenes", "lunvek_gameplay.json")
 
 # Tutorial steps of the first level that the hall's stations and rooms show and hide.
 TUTORIAL_STEPS = ["tut_tapLug", "tut_tapRoom1", "tut_tapDustbin", "tut_selectRoom", "tut_collectMoney",
-                  "tut_itemRequest", "tut_itemRequest2", "tut_tapKey"]
+                  "tut_itemRequest", "tut_itemRequest2", "tut_tapKey",
+                  "tut_waterTap", "tut_itemAdd", "tut_itemcart_Panel", "tut_itemRequest_soup",
+                  "tut_itemRequest_soup2", "tut_itemRequest_soup3", "tut_itemRequest_soup4"]
 
 
 def staff_objects():
@@ -40,7 +43,7 @@ def tutorial():
 
 
 def main():
-    roots = hall_objects() + patient_ways() + staff_objects() + [tutorial()]
+    roots = hall_objects() + patient_ways() + staff_objects() + [cart_panel(), tutorial()]
     if "Hospital_UIManager" not in REGISTERED or not any(r["name"] == "UI Root" for r in roots):
         # Until the in-level screen is in the scene, something must end the loading bar's
         # switch into it, as the screen does when the level starts.

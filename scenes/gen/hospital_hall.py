@@ -213,6 +213,32 @@ def garbage():
     ], comps=[sprite("garbage", (0.5, 0.4), "#6e2c00", "Floor", 7), comp("Hospital_garbage_handling")])
 
 
+def counter(n):
+    """An item counter with its look stages; stage k holds one "item" per serving at level k
+    (the first hospital hides looks 1 to 3 and shows its level's, 4 included)."""
+    stages = []
+    for k, servings in enumerate(L.COUNTER_STAGE_SERVINGS[n], start=1):
+        cols = 3 if servings <= 9 else 5
+        items = [obj("item", pos=(-0.4 + 0.8 / (cols - 1) * (i % cols), 0.1 + 0.12 * (i // cols)),
+                     comps=[sprite("item%d" % n, (0.16, 0.12), "#f7dc6f", "Floor", 8)]) for i in range(servings)]
+        stages.append(obj("upgrade%d" % k, active=(k == 1), children=items,
+                          comps=[sprite("Food%d %s" % (n, L.COUNTER_ITEMS[n]), L.COUNTER_SIZE, STATION_COLOUR, "Floor", 6)]))
+    children = stages + badge()
+    if n == 4:
+        children.append(obj("light", pos=(0.4, 0.35), comps=[
+            sprite("soup light", (0.2, 0.2), "#f4d03f", "Floor", 9),
+            animator(["MachineLight", "fill_coffee"], enabled=False),
+            comp("Hospital_coffee_machine_working")]))
+    return obj("Food%d" % n, pos=L.COUNTERS[n], children=children, comps=[
+        collider2d((L.COUNTER_SIZE[0], L.COUNTER_SIZE[1] + 0.4), center=(0, 0.1)),
+        comp("Hospital_food_counter", counter_number=n, food_name="Food%d" % n),
+    ])
+
+
+def floor_counters():
+    return obj("floor_Counters", children=[counter(n) for n in (1, 2, 3, 4, 5)])
+
+
 def room_black_screen():
     """The dark layer over the hall while the player picks a room (found by its name)."""
     return obj("room_black_screen", active=False,
@@ -221,4 +247,4 @@ def room_black_screen():
 
 def hall_objects():
     return ([floors()] + reception() + [rooms(), store()] + trolley_carpet() + [dustbin(), garbage(),
-                                                                               room_black_screen()])
+                                                                               floor_counters(), room_black_screen()])

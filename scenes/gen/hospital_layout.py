@@ -62,3 +62,15 @@ DUSTBIN_STOP = 32
 DUSTBIN_NAME = "dust%d" % DUSTBIN_STOP
 DUSTBIN = (-7.3, -4.2)
 GARBAGE = (-6.2, -4.2)
+
+# The item counters in a row along the bottom, between the garbage and the trolley carpet; each
+# is its own nurse stop ("waypoint N").
+COUNTERS = {1: (-4.6, -4.2), 2: (-3.3, -4.2), 3: (-2.0, -4.2), 4: (-0.7, -4.2), 5: (0.6, -4.2)}
+COUNTER_SIZE = (1.15, 0.8)
+# Servings shown on each look "upgrade" + level (the service data's capacities): Food1 to Food3
+# have a fourth look; the soup machine's counter shows no stock of its own.
+COUNTER_STAGE_SERVINGS = {1: [3, 6, 9, 15], 2: [3, 6, 9, 15], 3: [6, 12, 18, 30], 4: [0, 0, 0], 5: [3, 6, 9]}
+COUNTER_ITEMS = {1: "glucose", 2: "injections", 3: "medical store", 4: "soup", 5: "newspapers"}
+
+# The cart panel, above the rooms at the top right.
+CART_PANEL = (4.0, 4.55)
