@@ -19,6 +19,7 @@ from hospital_hall import hall_objects  # noqa: E402
 from hospital_cart_panel import cart_panel  # noqa: E402
 from hospital_patient_ways import patient_ways  # noqa: E402
 import hospital_layout as L  # noqa: E402
+import hospital_nurse_routes as nurse_routes  # noqa: E402
 
 SCENE = os.path.join(REPO, "scenes", "lunvek_gameplay.json")
 
@@ -33,9 +34,10 @@ def staff_objects():
     """The nurse's object with the play-state record, and her route builder. Every room takes
     part in the level as far as the scene goes (the record drops the rooms not bought)."""
     all_rooms = ["rooms/room%d" % n for n in [L.WHEELCHAIR_ROOM] + L.ROOM_NUMBERS]
-    return [obj("Player", scale=(0.7, 0.7, 0.7),
-                comps=[comp("Hospital_player", all_rooms=all_rooms, room_black_screen="room_black_screen")]),
-            obj("WaypointsHolder", comps=[comp("Hospital_wayPointHolder")])]
+    return [obj("Player", pos=nurse_routes.START_POS, scale=(0.7, 0.7, 0.7),
+                comps=[comp("Hospital_player", all_rooms=all_rooms, room_black_screen="room_black_screen"),
+                       nurse_routes.nurse_walker()]),
+            nurse_routes.waypoints_holder()] + nurse_routes.lift_doors()
 
 
 def tutorial():

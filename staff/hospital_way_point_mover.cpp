@@ -1,0 +1,712 @@
+#include "staff/hospital_way_point_mover.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "engine/animator.h"
+#include "engine/collider.h"
+#include "engine/object.h"
+#include "engine/sprite.h"
+#include "engine/world.h"
+#include "level/declared_field_access.h"
+#include "level/hospital_customer.h"
+#include "level/item_number.h"
+#include "level/tutorial_flags.h"
+#include "shell/home_script.h"
+#include "shell/sound_handler.h"
+#include "staff/hospital_way_point_holder.h"
+#include "staff/nurse_pick_rules.h"
+#include "visits/hospital_visit_links.h"
+#include "visits/hospital_way_holder.h"
+#include "visits/walk_poses.h"
+
+namespace game {
+
+namespace {
+
+using Links = HospitalVisitLinks;
+using M = Hospital_wayPointMover;
+
+constexpr const char* NURSE_PICTURE = "p_img";
+constexpr const char* NURSE_CART = "p_img/cart";
+constexpr const char* CART_PANEL_OBJECT = "player_cart_panel";
+constexpr const char* DOOR_OPERATION = "open_door";
+constexpr const char* GARBAGE = "garbage";
+constexpr const char* LUGGAGE_PREFIX = "lugg";
+constexpr const char* TAKEN_SERVING = "item_change";
+constexpr const char* UI_ROOT_OBJECT = "UI Root";
+constexpr const char* WHEELCHAIR_ROOM_OBJECT = "rooms/room7";
+constexpr size_t PRICE_ELEMENT = 3;
+constexpr size_t TUTORIAL_STATIONS_FROM = 20;
+constexpr size_t STOP_NUMBER_AT = 8;  // the text after "waypoint" in a stop's name
+
+std::optional<int> whole_number(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    int n = 0;
+    const char* last = text.data() + text.size();
+    const auto [end, ec] = std::from_chars(text.data(), last, n);
+    if (text.empty() || ec != std::errc{} || end != last) return std::nullopt;
+    return n;
+}
+
+engine::Sprite* sprite_of(engine::Object* o) { return o ? o->get_component<engine::Sprite>() : nullptr; }
+
+void set_collider(engine::Object* o, bool on) {
+    if (!o) return;
+    if (auto* c = o->get_component<engine::BoxCollider2D>()) c->set_enabled(on);
+}
+
+void show(engine::Object* parent, const char* child, bool on) {
+    if (engine::Object* c = parent ? parent->find_child(child) : nullptr) c->set_active(on);
+}
+
+// The play-state record's declared fields.
+struct PlayState {
+    engine::Object* o;
+
+    explicit operator bool() const { return o != nullptr; }
+    std::optional<engine::Json> get(const char* f) const { return DeclaredFieldAccess::get(*o, M::PLAY_STATE_TYPE, f); }
+    void set(const char* f, const engine::Json& v) const { DeclaredFieldAccess::set(*o, M::PLAY_STATE_TYPE, f, v); }
+    int integer(const char* f) const {
+        const auto v = get(f);
+        return v && v->is_number_integer() ? v->get<int>() : 0;
+    }
+    bool flag(const char* f) const {
+        const auto v = get(f);
+        return v && v->is_boolean() && v->get<bool>();
+    }
+    std::string text(const char* f) const {
+        const auto v = get(f);
+        return v && v->is_string() ? v->get<std::string>() : std::string();
+    }
+    std::vector<std::string> texts(const char* f) const {
+        std::vector<std::string> out;
+        if (const auto v = get(f); v && v->is_array())
+            for (const engine::Json& j : *v)
+                if (j.is_string()) out.push_back(j.get<std::string>());
+        return out;
+    }
+    std::vector<int> numbers(const char* f) const {
+        std::vector<int> out;
+        if (const auto v = get(f); v && v->is_array())
+            for (const engine::Json& j : *v)
+                if (j.is_number_integer()) out.push_back(j.get<int>());
+        return out;
+    }
+    engine::Object* ref(const char* f) const { return DeclaredFieldAccess::get_ref(*o, M::PLAY_STATE_TYPE, f).get(); }
+    void call(const char* operation) const { Links::call(o, M::PLAY_STATE_TYPE, operation); }
+};
+
+// A counter "Food" + number, through its declared fields.
+struct Counter {
+    engine::Object* o;
+    int integer(const char* f) const {
+        const auto v = DeclaredFieldAccess::get(*o, M::COUNTER_TYPE, f);
+        return v && v->is_number_integer() ? v->get<int>() : 0;
+    }
+    std::string food_name() const {
+        const auto v = DeclaredFieldAccess::get(*o, M::COUNTER_TYPE, "food_name");
+        return v && v->is_string() ? v->get<std::string>() : std::string();
+    }
+    engine::Object* item_picture() const {
+        return o->find_child("upgrade" + std::to_string(integer("upgrade_value")) + "/item");
+    }
+};
+
+}  // namespace
+
+void Hospital_wayPointMover::declare(engine::TypeBuilder<Hospital_wayPointMover>& t) {
+    declare_walker_settings(t);
+    t.field("waypointsHolder", &M::waypointsHolder)
+        .field("direction", &M::direction)
+        .field("delayTillTime", &M::delayTillTime)
+        .field("loopNumber", &M::loopNumber)
+        .field("inMove", &M::inMove)
+        .field("suspended", &M::suspended)
+        .field("initialMovementSpeed", &M::initialMovementSpeed)
+        .field("callExitFunction", &M::callExitFunction)
+        .field("ps_obj", &M::ps_obj)
+        .field("customer_manager", &M::customer_manager)
+        .field("Player", &M::Player)
+        .field("rotat", &M::rotat)
+        .field("p_img_plus_child", &M::p_img_plus_child)
+        .field("get_counter_details", &M::get_counter_details);
+    t.method("remove_item", &M::remove_item)
+        .method("Suspend", &M::Suspend)
+        .method("ChangeWaypointMoverSpeed", &M::ChangeWaypointMoverSpeed)
+        .method("add_item_in_cart", &M::add_item_in_cart)
+        .method("room_req_check", &M::room_req_check)
+        .method("reached_dustbin", &M::reached_dustbin)
+        .method("sofa1_request_fn", &M::sofa1_request_fn)
+        .method("sofa2_request_fn", &M::sofa2_request_fn)
+        .method("get_wheelchair", &M::get_wheelchair)
+        .method("get_lagguage", &M::get_lagguage)
+        .method("X_Ray_Amount", &M::X_Ray_Amount)
+        .method("waypoint_2_1_fn", &M::waypoint_2_1_fn)
+        .method("waypoint_1_1_fn", &M::waypoint_1_1_fn)
+        .method("waypoint_0_fn", &M::waypoint_0_fn)
+        .method("waypoint_1_bbb_fn", &M::waypoint_1_bbb_fn)
+        .method("waypoint_1_aaa_fn", &M::waypoint_1_aaa_fn)
+        .method("waypoint_1_ddd_fn", &M::waypoint_1_ddd_fn)
+        .method("waypoint_1_ccc_fn", &M::waypoint_1_ccc_fn)
+        .method("waypoint_2_2_fn", &M::waypoint_2_2_fn)
+        .method("waypoint_1_2_fn", &M::waypoint_1_2_fn)
+        .method("set_player_t_f", &M::set_player_t_f)
+        .method("set_player_t_f_2", &M::set_player_t_f_2)
+        .method("Player_Layer_Change", &M::Player_Layer_Change);
+    t.routine("wait_for_picking_lagguage", &M::wait_for_picking_lagguage).routine("delay_for_true", &M::delay_for_true);
+}
+
+// --- walking ---
+
+Route* Hospital_wayPointMover::walk_route() {
+    Hospital_wayPointHolder* h = holder();
+    return h ? &h->waypoints : nullptr;
+}
+
+void Hospital_wayPointMover::on_route_end() {
+    const PlayState ps{player()};
+    if (ps) {
+        const std::string f = ps.text("facing_set");
+        if (f == "left") ps.call("idle_stand_left_anim");
+        else if (f == "front") ps.call("idle_stand_front_anim");
+        else if (f == "right") ps.call("idle_stand_right_anim");
+        else if (f == "back") ps.call("idle_stand_back_anim");
+    }
+    remove_item();
+}
+
+void Hospital_wayPointMover::on_heading(float heading) {
+    static constexpr const char* POSES[] = {"change_img_to_1", "change_img_to_1_rotate", "change_img_to_2",
+                                            "change_img_to_2_rotate"};
+    if (const std::optional<int> q = heading_quadrant(heading)) pose(POSES[*q]);
+}
+
+void Hospital_wayPointMover::pose(const char* operation) {
+    if (const PlayState ps{player()}) ps.call(operation);
+}
+
+void Hospital_wayPointMover::start() {
+    Player = object_ref();
+    player();
+    if (engine::Object* cm = world().find("customer_manager")) customer_manager = cm->ref();
+    holder();
+    // Class-wide state from an earlier scene must not carry over.
+    isStartMoving = false;
+    currentWaypoint = 0;
+    previousWaypoint = 0;
+    init_walk();
+}
+
+void Hospital_wayPointMover::update() {
+    if (!isStartMoving) return;
+    walk_step();
+}
+
+void Hospital_wayPointMover::remove_item() {
+    Hospital_wayPointHolder* h = holder();
+    if (!h) return;
+    h->remove_food_item();
+    h->click_on_item();
+}
+
+void Hospital_wayPointMover::ChangeWaypointMoverSpeed(float newSpeed) {
+    movementSpeed = newSpeed;
+    initialMovementSpeed = newSpeed;
+}
+
+engine::Object* Hospital_wayPointMover::player() {
+    if (!ps_obj && object().get_component(PLAY_STATE_TYPE)) ps_obj = object_ref();
+    return ps_obj.get();
+}
+
+Hospital_wayPointHolder* Hospital_wayPointMover::holder() {
+    if (!waypointsHolder)
+        if (engine::Object* o = world().find("WaypointsHolder"))
+            waypointsHolder = engine::CompRef<Hospital_wayPointHolder>(o->get_component<Hospital_wayPointHolder>());
+    return waypointsHolder.get();
+}
+
+// --- stops ---
+
+int Hospital_wayPointMover::arrived_stop_number() {
+    const wayPoint* p = route_point(currentWaypoint);
+    if (!p) return -1;
+    const std::string& name = p->object().name();
+    if (name.size() <= STOP_NUMBER_AT) return -1;
+    return whole_number(std::string_view(name).substr(STOP_NUMBER_AT)).value_or(-1);
+}
+
+bool Hospital_wayPointMover::front_is(int stop_number) {
+    const PlayState ps{player()};
+    if (!ps || stop_number < 0) return false;
+    const std::vector<std::string> queue = ps.texts("Food_counter_filling_list");
+    return !queue.empty() && queue.front() == std::to_string(stop_number);
+}
+
+void Hospital_wayPointMover::face_last_pose() {
+    const PlayState ps{player()};
+    if (!ps) return;
+    static constexpr const char* FACINGS[] = {"left", "front", "right", "back"};
+    const int f = ps.integer("facing_val_save");
+    if (f >= 1 && f <= 4) ps.set("facing_set", FACINGS[f - 1]);
+}
+
+void Hospital_wayPointMover::redraw_cart() {
+    if (engine::Object* panel = world().find(CART_PANEL_OBJECT)) panel->send_message("reset_items_slider");
+}
+
+int Hospital_wayPointMover::service_price(const std::string& item) {
+    get_counter_details.clear();
+    if (!rc_details.call_fn(item + "_fn", world().prefs(), get_counter_details) ||
+        get_counter_details.size() <= PRICE_ELEMENT)
+        return -1;
+    return get_counter_details[PRICE_ELEMENT];
+}
+
+bool Hospital_wayPointMover::take_from_cart(const std::string& item) {
+    const PlayState ps{player()};
+    if (!ps) return false;
+    std::vector<std::string> items = ps.texts("cart_items");
+    auto it = std::find(items.begin(), items.end(), item);
+    if (it == items.end()) return false;
+    const auto at = it - items.begin();
+    items.erase(it);
+    std::vector<int> indices = ps.numbers("item_index_no");
+    // A luggage piece is taken off at its own place; an item by its station's number.
+    const int index = item.rfind(LUGGAGE_PREFIX, 0) == 0 ? -1 : item_counter_number(item) - 1;
+    if (index < 0) {
+        if (at < static_cast<long>(indices.size())) indices.erase(indices.begin() + at);
+    } else if (auto k = std::find(indices.begin(), indices.end(), index); k != indices.end()) {
+        indices.erase(k);
+    }
+    ps.set("cart_items", engine::Json(items));
+    ps.set("item_index_no", engine::Json(indices));
+    ps.set("Player_cart_health", ps.integer("Player_cart_health") - 1);
+    return true;
+}
+
+void Hospital_wayPointMover::take_into_cart(int index, const std::string& food_name) {
+    const PlayState ps{player()};
+    std::vector<int> indices = ps.numbers("item_index_no");
+    std::vector<std::string> items = ps.texts("cart_items");
+    indices.push_back(index);
+    items.push_back(food_name);
+    ps.set("item_index_no", engine::Json(indices));
+    ps.set("cart_items", engine::Json(items));
+    redraw_cart();
+}
+
+void Hospital_wayPointMover::add_item_in_cart() {
+    face_last_pose();
+    const int n = arrived_stop_number();
+    if (!front_is(n)) return;
+    const PlayState ps{player()};
+    const std::string station_name = "Food" + std::to_string(n);
+    engine::Object* station = world().find(station_name);
+    if (!station || !station->get_component(COUNTER_TYPE)) return;
+    const Counter counter{station};
+    engine::Object* machine_object = station->find_child("light");
+    const auto ready = machine_object ? DeclaredFieldAccess::get(*machine_object, COFFEE_MACHINE_TYPE, "iscoffee_ready")
+                                      : std::nullopt;
+
+    PickSituation situation;
+    situation.station = station_name;
+    situation.cart_full = ps.integer("Player_cart_health") >= ps.integer("Player_cart_max_health");
+    situation.servings = counter.integer("health");
+    situation.coffee_ready = ready && ready->is_boolean() && ready->get<bool>();
+    const std::string food_name = counter.food_name();
+    const auto add_one = [&] {
+        ps.set("Player_cart_health", ps.integer("Player_cart_health") + 1);
+        SoundHandler::is_item_pick = true;
+    };
+    const auto use_serving = [&](engine::Object* picture) {
+        DeclaredFieldAccess::set(*station, COUNTER_TYPE, "health", counter.integer("health") - 1);
+        if (!picture) return;
+        picture->set_active(false);
+        picture->set_name(TAKEN_SERVING);
+    };
+
+    switch (NursePickRules::hospital(situation)) {
+    case PickOutcome::Take: {
+        engine::Object* picture = counter.item_picture();
+        if (station_name == "Food3") {
+            if (!picture) return;
+            add_one();
+            use_serving(picture);
+            take_into_cart(item_counter_number(food_name) - 1, food_name);
+            first_level_pick_tutorial();
+            return;
+        }
+        add_one();
+        use_serving(picture);
+        take_into_cart(n - 1, food_name);
+        return;
+    }
+    case PickOutcome::TakeKeepCounter:
+        add_one();
+        if (station_name == "Food4") {
+            DeclaredFieldAccess::set(*machine_object, COFFEE_MACHINE_TYPE, "iscoffee_ready", false);
+            if (auto* animator = machine_object->get_component<engine::Animator>()) animator->set_enabled(false);
+        }
+        take_into_cart(n - 1, food_name);
+        if (station_name == "Food4") soup_served_tutorial();
+        return;
+    case PickOutcome::SoundAndStartMachine:
+        SoundHandler::is_item_pick = true;
+        start_coffee(*station);
+        return;
+    case PickOutcome::StartMachine: start_coffee(*station); return;
+    case PickOutcome::HandsFull: ps.call("hand_full_anim_play"); return;
+    default: return;
+    }
+}
+
+void Hospital_wayPointMover::first_level_pick_tutorial() {
+    if (!TutorialFlags::first_level_tutorial(world().prefs())) return;
+    const PlayState ps{player()};
+    engine::Object* tutorial = world().find_any("tutorial");
+    const std::string asker = ps.text("room_req_customer");
+    engine::Object* patient = asker.empty() ? nullptr : world().find(asker);
+    auto* record = patient ? patient->get_component<Hospital_customer>() : nullptr;
+    if (record && record->is_tuto_cust) {
+        world().time().time_scale = 0.0f;
+        show(tutorial, "tut_itemRequest2", true);
+        set_collider(world().find_any("rooms/room11"), true);
+    }
+    if (engine::Object* add = tutorial ? tutorial->find_child("tut_itemAdd") : nullptr; add && add->active_self()) {
+        world().time().time_scale = 0.0f;
+        add->set_active(false);
+        show(tutorial, "tut_itemcart_Panel", true);
+    }
+}
+
+void Hospital_wayPointMover::soup_served_tutorial() {
+    if (!TutorialFlags::soup_tutorial(world().prefs()) || home_script::mode1_level_no != SOUP_TUTORIAL_LEVEL) return;
+    show(world().find_any("tutorial"), "tut_itemRequest_soup4", false);
+    engine::Object* ui = world().find_any(UI_ROOT_OBJECT);
+    Links::call(ui, UI_MANAGER_TYPE, "set_counter_collider_true");
+    world().prefs().set_int(TutorialFlags::IS_TUTO_LEVEL_21, 0);
+    Links::call(ui, UI_MANAGER_TYPE, "Tutrial_Complete");
+}
+
+void Hospital_wayPointMover::start_coffee(engine::Object& station) {
+    engine::Object* machine_object = station.find_child("light");
+    if (engine::Component* machine = machine_object ? machine_object->get_component(COFFEE_MACHINE_TYPE) : nullptr)
+        machine->start_routine("WorkingStart");
+    if (!TutorialFlags::soup_tutorial(world().prefs()) || home_script::mode1_level_no != SOUP_TUTORIAL_LEVEL) return;
+    engine::Object* tutorial = world().find_any("tutorial");
+    show(tutorial, "tut_itemRequest_soup", false);
+    show(tutorial, "tut_itemRequest_soup2", false);
+    show(tutorial, "tut_itemRequest_soup3", true);
+    set_collider(world().find_any("floor_Counters/Food4"), false);
+}
+
+void Hospital_wayPointMover::pay(engine::Object& patient, int price, bool next_request) {
+    if (auto* visit = Hospital_wayHolder::of(&patient)) visit->total_money_given += price;
+    if (next_request) patient.send_message("remove_food_item_gen_next");
+}
+
+void Hospital_wayPointMover::room_req_check() {
+    const int n = arrived_stop_number();
+    if (!front_is(n)) return;
+    face_last_pose();
+    engine::Object* room = world().find_any(Hospital_wayPointHolder::ROOM_PREFIX + std::to_string(n));
+    if (!room || !room->get_component(Hospital_wayPointHolder::ROOM_TYPE)) return;
+    if (Links::room_bool(*room, "isroom_empty")) {
+        SoundHandler::is_error = true;
+        return;
+    }
+    engine::Object* patient = Links::room_ref(*room, "room_customer").get();
+    auto* record = patient ? patient->get_component<Hospital_customer>() : nullptr;
+    if (!record || !record->requesting_item || record->food_req_list.empty()) return;
+    const std::string request = record->food_req_list.front();
+
+    if (request.rfind(LUGGAGE_PREFIX, 0) == 0) {
+        const std::string& room_name = record->alloted_room_name;
+        if (!take_from_cart(LUGGAGE_PREFIX + (room_name.size() > 4 ? room_name.substr(4) : std::string()))) return;
+        SoundHandler::is_item_pick = true;
+        redraw_cart();
+        pay(*patient, LUGGAGE_PRICE, true);
+        return;
+    }
+    const int listed = service_price(request);
+    const bool own_price = request == "Food4" || request == "Food5";
+    if (listed < 0 && !own_price) return;
+    if (!take_from_cart(request)) return;
+    SoundHandler::is_item_pick = true;
+    redraw_cart();
+    pay(*patient, own_price ? record->Food_Value : listed, true);
+    if (home_script::mode1_level_no == 1 && TutorialFlags::first_level_tutorial(world().prefs())) open_tutorial_stations();
+    if (!own_price) {
+        engine::SettingsStore& prefs = world().prefs();
+        prefs.set_int(SERVED_MEDICINES_KEY, prefs.get_int(SERVED_MEDICINES_KEY) + 1);
+    }
+}
+
+void Hospital_wayPointMover::open_tutorial_stations() {
+    engine::Object* ui = world().find_any(UI_ROOT_OBJECT);
+    const auto stations = ui ? DeclaredFieldAccess::get(*ui, UI_MANAGER_TYPE, "all_collider_go") : std::nullopt;
+    if (!stations || !stations->is_array()) return;
+    for (size_t i = TUTORIAL_STATIONS_FROM; i < stations->size(); ++i)
+        if ((*stations)[i].is_number_integer()) set_collider(world().object_by_id((*stations)[i].get<uint64_t>()), true);
+}
+
+void Hospital_wayPointMover::reached_dustbin() {
+    face_last_pose();
+    if (!front_is(arrived_stop_number())) return;
+    const PlayState ps{player()};
+    std::vector<std::string> items = ps.texts("cart_items");
+    std::vector<int> indices = ps.numbers("item_index_no");
+    int carried = ps.integer("Player_cart_health");
+    bool dropped = false;
+    for (int i = 0; i < carried && i < static_cast<int>(items.size());) {
+        if (items[i] != GARBAGE) {
+            ++i;
+            continue;
+        }
+        items.erase(items.begin() + i);
+        if (i < static_cast<int>(indices.size())) indices.erase(indices.begin() + i);
+        --carried;
+        dropped = true;
+        i = 0;
+    }
+    if (!dropped) return;
+    ps.set("cart_items", engine::Json(items));
+    ps.set("item_index_no", engine::Json(indices));
+    ps.set("Player_cart_health", carried);
+    redraw_cart();
+}
+
+void Hospital_wayPointMover::sofa1_request_fn() { sofa_request("sofa30", "sofa1_request_customer", "right"); }
+void Hospital_wayPointMover::sofa2_request_fn() { sofa_request("sofa31", "sofa2_request_customer", "front"); }
+
+void Hospital_wayPointMover::sofa_request(const char* station, const char* occupant_field, const char* facing) {
+    const PlayState ps{player()};
+    if (!ps) return;
+    ps.set("facing_set", facing);
+    main_sprites_to(DEFAULT_LAYER);
+    const std::vector<std::string> names = ps.texts("Food_counter_name_list");
+    const std::string occupant = ps.text(occupant_field);
+    if (names.empty() || names.front() != station || occupant.empty()) return;
+    engine::Object* patient = world().find(occupant);
+    auto* record = patient ? patient->get_component<Hospital_customer>() : nullptr;
+    auto* visit = patient ? Hospital_wayHolder::of(patient) : nullptr;
+    if (!record || !visit || !record->requesting_item || record->food_req_list.empty()) return;
+    const std::string request = record->food_req_list.front();
+    const bool own_price = request == "Food4" || request == "Food5";
+    const int listed = service_price(request);
+    if ((listed < 0 && !own_price) || !take_from_cart(request)) return;
+    redraw_cart();
+    const int price = own_price ? record->Food_Value : listed;
+    if (engine::Object* parent = visit->customer_parent.get()) {
+        pay(*parent, price, false);
+        patient->send_message("send_childback_room");
+    } else {
+        pay(*patient, price, true);
+    }
+}
+
+void Hospital_wayPointMover::get_wheelchair() {
+    const PlayState ps{player()};
+    if (!ps) return;
+    main_sprites_to(DEFAULT_LAYER);
+    engine::Object* room7 = world().find_any(WHEELCHAIR_ROOM_OBJECT);
+    const bool take = ps.flag("is_wheel_chair_req") &&
+                      (ps.ref("Cust_on_wheelchair") || !ps.numbers("wheelchair_needed").empty());
+    if (engine::Object* cart = ps.ref("cart")) cart->set_active(!take);
+    for (const char* part : {"wheel_chair", "Wheel_chair_back"})
+        if (engine::Object* o = ps.ref(part)) o->set_active(take);
+    ps.set("is_wheel_chair_Active", take);
+    if (!take) ps.set("is_wheel_chair_req", false);
+    show(room7, "chair", !take);
+    show(room7, "Trolly", take);
+    if (room7) {
+        DeclaredFieldAccess::set(*room7, Hospital_wayPointHolder::ROOM_TYPE, "isroom_empty", !take);
+        if (!take) DeclaredFieldAccess::set_ref(*room7, Hospital_wayPointHolder::ROOM_TYPE, "room_customer", {});
+    }
+    if (take) ps.call("Cust_Sit_on_wheelchair");
+}
+
+void Hospital_wayPointMover::get_lagguage() { main_sprites_to(DEFAULT_LAYER); }
+
+engine::Routine Hospital_wayPointMover::wait_for_picking_lagguage() {
+    co_await engine::wait(LUGGAGE_PICK_WAIT);
+    suspended = false;
+}
+
+void Hospital_wayPointMover::X_Ray_Amount(engine::ObjectRef patient) {
+    engine::Object* p = patient.get();
+    auto* record = p ? p->get_component<Hospital_customer>() : nullptr;
+    if (!record || record->food_req_list.empty()) return;
+    const int price = service_price(record->food_req_list.front());
+    if (price >= 0) pay(*p, price, false);
+}
+
+// --- lift ride ---
+
+std::string Hospital_wayPointMover::next_point_name() {
+    const wayPoint* p = route_point(currentWaypoint + 1);
+    return p ? p->object().name() : std::string();
+}
+
+bool Hospital_wayPointMover::route_holds(const char* point_name) {
+    const Route* r = walk_route();
+    return r && std::any_of(r->begin(), r->end(), [point_name](const engine::CompRef<wayPoint>& p) {
+               return p.object() && p.object()->name() == point_name;
+           });
+}
+
+void Hospital_wayPointMover::insert_after_current(std::initializer_list<const char*> names) {
+    Route* r = walk_route();
+    if (!r) return;
+    auto at = static_cast<std::ptrdiff_t>(std::min<size_t>(static_cast<size_t>(currentWaypoint + 1), r->size()));
+    for (const char* name : names) r->insert(r->begin() + at++, wayPoint::named(world(), name));
+}
+
+void Hospital_wayPointMover::open_doors(const char* door_object, const char* first_part, const char* second_part) {
+    engine::Object* door = world().find(door_object);
+    if (!door) return;
+    for (const char* part : {first_part, second_part})
+        if (engine::Object* o = door->find_child(part)) o->send_message(DOOR_OPERATION);
+}
+
+void Hospital_wayPointMover::hide_nurse() { show(&object(), NURSE_PICTURE, false); }
+
+void Hospital_wayPointMover::hold() {
+    hide_nurse();
+    suspended = true;
+    start_routine("delay_for_true");
+}
+
+engine::Routine Hospital_wayPointMover::delay_for_true() {
+    co_await engine::wait(LIFT_HOLD);
+    suspended = false;
+    show(&object(), NURSE_PICTURE, true);
+}
+
+bool Hospital_wayPointMover::crossing() {
+    Hospital_wayPointHolder* h = holder();
+    return h && h->player_move_up_down;
+}
+
+void Hospital_wayPointMover::waypoint_2_1_fn() {
+    if (!crossing() || route_holds("waypoint 1_bbb") || next_point_name() != "waypoint 1_1") return;
+    insert_after_current({"waypoint 1_bbb", "waypoint 1_aaa"});
+    open_doors("left_up1", "lp_l_side", "lp_r_side");
+}
+
+void Hospital_wayPointMover::waypoint_1_1_fn() {
+    if (!crossing()) return;
+    const std::string next = next_point_name();
+    if (!route_holds("waypoint 1_aaa") && next == "waypoint 2_1") {
+        insert_after_current({"waypoint 1_aaa", "waypoint 1_bbb"});
+        open_doors("left_down1", "l_r_side", "l_l_side");
+    } else if (next == "waypoint 3_1") {
+        insert_after_current({"waypoint 0"});
+    }
+}
+
+void Hospital_wayPointMover::waypoint_0_fn() {
+    if (!crossing() || route_holds("waypoint 1_bbb") || next_point_name() != "waypoint 2_1") return;
+    insert_after_current({"waypoint 1_1"});
+}
+
+void Hospital_wayPointMover::waypoint_1_bbb_fn() {
+    if (crossing() && next_point_name() != "waypoint 1_aaa") {
+        open_doors("left_up1", "lp_l_side", "lp_r_side");
+        hold();
+        return;
+    }
+    set_player_t_f();
+}
+
+void Hospital_wayPointMover::set_player_t_f() {
+    if (next_point_name() != "waypoint 1_aaa") return;
+    Player_Layer_Change(DEFAULT_LAYER);
+    hide_nurse();
+}
+
+void Hospital_wayPointMover::waypoint_1_aaa_fn() {
+    const std::string next = next_point_name();
+    if (next == "waypoint 1_bbb") {
+        Player_Layer_Change(TOP_LAYER);
+        hide_nurse();
+    } else if (next == "waypoint 1_1") {
+        open_doors("left_down1", "l_r_side", "l_l_side");
+        hold();
+    }
+}
+
+void Hospital_wayPointMover::waypoint_1_2_fn() {
+    const PlayState ps{player()};
+    if (!crossing() || !ps) return;
+    const std::vector<std::string> queue = ps.texts("Food_counter_filling_list");
+    if (queue.empty() || queue.front() == "7" || route_holds("waypoint 1_ccc") || next_point_name() != "waypoint 2_2")
+        return;
+    insert_after_current({"waypoint 1_ccc", "waypoint 1_ddd"});
+    open_doors("right_down", "r_r_side", "r_l_side");
+    set_cart_and_part_orders(RIGHT_LIFT_CART_ORDER, RIGHT_LIFT_PART_ORDER);
+}
+
+void Hospital_wayPointMover::waypoint_1_ccc_fn() {
+    const std::string next = next_point_name();
+    if (next == "waypoint 1_ddd") {
+        hide_nurse();
+    } else if (next == "waypoint 1_2") {
+        open_doors("right_down", "r_r_side", "r_l_side");
+        hold();
+    }
+}
+
+void Hospital_wayPointMover::waypoint_1_ddd_fn() {
+    if (crossing() && next_point_name() != "waypoint 1_ccc") {
+        open_doors("right_up2", "rp_l_side", "rp_r_side");
+        hold();
+        return;
+    }
+    set_player_t_f_2();
+}
+
+void Hospital_wayPointMover::set_player_t_f_2() {
+    if (next_point_name() == "waypoint 1_ccc") hide_nurse();
+}
+
+void Hospital_wayPointMover::waypoint_2_2_fn() {
+    if (!crossing()) return;
+    if (!route_holds("waypoint 1_ddd") && next_point_name() == "waypoint 1_2") {
+        insert_after_current({"waypoint 1_ddd", "waypoint 1_ccc"});
+        open_doors("right_up2", "rp_l_side", "rp_r_side");
+        return;
+    }
+    set_cart_and_part_orders(UPPER_CART_ORDER, UPPER_PART_ORDER);
+}
+
+// --- drawing layers ---
+
+void Hospital_wayPointMover::Player_Layer_Change(std::string layername) {
+    const PlayState ps{player()};
+    engine::Object* picture = ps ? ps.ref("p_img") : nullptr;
+    std::vector<engine::Object*> sprites = {picture, ps ? ps.ref("cart") : nullptr,
+                                            picture ? picture->find_child("nurse_cap") : nullptr};
+    for (const engine::ObjectRef& part : p_img_plus_child) sprites.push_back(part.get());
+    for (engine::Object* o : sprites)
+        if (engine::Sprite* s = sprite_of(o)) s->set_sorting_layer(layername);
+}
+
+void Hospital_wayPointMover::main_sprites_to(const char* layer) {
+    const PlayState ps{player()};
+    if (!ps) return;
+    for (engine::Object* o : {ps.ref("p_img"), ps.ref("cart")})
+        if (engine::Sprite* s = sprite_of(o)) s->set_sorting_layer(layer);
+}
+
+void Hospital_wayPointMover::set_cart_and_part_orders(int cart_order, int part_order) {
+    if (engine::Sprite* s = sprite_of(object().find_child(NURSE_CART))) s->set_sorting_order(cart_order);
+    for (const engine::ObjectRef& part : p_img_plus_child)
+        if (engine::Sprite* s = sprite_of(part.get())) s->set_sorting_order(part_order);
+}
+
+WS_REGISTER_COMPONENT(Hospital_wayPointMover)
+
+}  // namespace game
