@@ -51,6 +51,8 @@ class FirstHospitalNurseStops : public HospitalNurseScene {
 protected:
     // A counter "Food" + n with its item picture, and the nurse standing at its stop.
     FakeCounter* counter(int n, int health = 2) {
+        // The scene's own counter of that number steps aside for the stand-in.
+        if (engine::Object* own = world->find("Food" + std::to_string(n))) own->set_active(false);
         engine::Object* s = world->create_object("Food" + std::to_string(n));
         auto* c = static_cast<FakeCounter*>(s->add_component(std::make_unique<FakeCounter>()));
         c->food_name = "Food" + std::to_string(n);
