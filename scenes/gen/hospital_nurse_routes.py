@@ -19,11 +19,10 @@ START = "waypoint 3_2"
 START_POS = (1.0, CORRIDOR_LOWER_Y)
 
 # The lower corridor from the left lift to the start: the lift's floor point, the exit point
-# where a wheelchair rider leaves, three corridor points of the first route and the wheelchair
-# room's stop.
-BOTTOM_RIGHT = [("waypoint 1_1", (LIFT_FLOOR_X, CORRIDOR_LOWER_Y)), ("waypoint 0", (-7.2, CORRIDOR_LOWER_Y)),
-                ("waypoint 4", (-6.7, CORRIDOR_LOWER_Y)), ("waypoint 5", (-6.2, CORRIDOR_LOWER_Y)),
-                ("waypoint 6", (-5.7, CORRIDOR_LOWER_Y)), ("waypoint 7", (-5.1, CORRIDOR_LOWER_Y))]
+# where a wheelchair rider leaves, the item counters' stops 1 to 5 (6 and 5, 4 are also points of
+# the first route) and the wheelchair room's stop.
+BOTTOM_RIGHT = ([("waypoint 1_1", (LIFT_FLOOR_X, CORRIDOR_LOWER_Y)), ("waypoint 0", (-7.3, CORRIDOR_LOWER_Y))] +
+                [("waypoint %d" % n, (-6.9 + 0.4 * (n - 1), CORRIDOR_LOWER_Y)) for n in range(1, 8)])
 # The bottom aisle: its end below the lift, the dustbin, then the luggage stops in front of the
 # trolley carpet.
 BOTTOM2 = ([("waypoint 3_3", (-8.2, -2.6)), ("waypoint 32", (-7.3, -3.5))] +
@@ -42,6 +41,7 @@ CALLBACKS = {
     "waypoint 7": "get_wheelchair", "waypoint 32": "reached_dustbin",
 }
 CALLBACKS.update({"waypoint %d" % room: "room_req_check" for room in ROOM_DOOR_X})
+CALLBACKS.update({"waypoint %d" % n: "add_item_in_cart" for n in range(1, 6)})
 CALLBACKS.update({"waypoint %d" % stop: "get_lagguage" for stop in range(41, 47)})
 
 def lift_doors():

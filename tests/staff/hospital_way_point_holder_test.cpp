@@ -61,9 +61,9 @@ INSTANTIATE_TEST_SUITE_P(
         RouteCase{"the aisle to a room: through waypoint 0", {"dust32", "room12"},
                   w({"32", "3_3", "0", "2_1", "11", "12"}), true},
         RouteCase{"the aisle to the wheelchair room: through waypoint 0", {"dust32", "room7"},
-                  w({"32", "3_3", "0", "1_1", "0", "4", "5", "6", "7"}), true},
+                  w({"32", "3_3", "0", "1_1", "0", "1", "2", "3", "4", "5", "6", "7"}), true},
         RouteCase{"the wheelchair room to a room: down the corridor, up the lift",
-                  {"dust32", "room7", "room12"}, w({"7", "6", "5", "4", "0", "1_1", "2_1", "11", "12"}), true}),
+                  {"dust32", "room7", "room12"}, w({"7", "6", "5", "4", "3", "2", "1", "0", "1_1", "2_1", "11", "12"}), true}),
     [](const ::testing::TestParamInfo<RouteCase>& info) { return "case" + std::to_string(info.index); });
 
 TEST_F(HospitalNurseScene, RefusesWhileWalkingWithAnEmptyQueueOrWithAQueuedNineteen) {
