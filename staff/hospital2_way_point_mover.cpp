@@ -26,11 +26,8 @@ namespace game {
 
 namespace {
 
-constexpr const char* NURSE_PICTURE = "p_img";
-constexpr const char* NURSE_CART = "p_img/cart";
 constexpr const char* NEXT_REQUEST_OPERATION = "remove_food_item_gen_next";
 constexpr const char* CHILD_BACK_OPERATION = "send_childback_room";
-constexpr const char* DOOR_OPERATION = "open_door";
 constexpr const char* GARBAGE = "garbage";
 constexpr const char* LUGGAGE_PREFIX = "lugg";
 // Element of a service-data answer that holds the price.
@@ -40,20 +37,6 @@ constexpr size_t PRICE_ELEMENT = 3;
 constexpr const char* UI_ROOT_OBJECT = "UI Root";
 constexpr const char* UI_MANAGER_TYPE = "Hospital2_UIManager";
 constexpr size_t TUTORIAL_STATIONS_FROM = 20;
-// Text after "waypoint" in a stop's name.
-constexpr size_t STOP_NUMBER_AT = 8;
-
-std::optional<int> whole_number(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    int n = 0;
-    const char* last = text.data() + text.size();
-    const auto [end, ec] = std::from_chars(text.data(), last, n);
-    if (text.empty() || ec != std::errc{} || end != last) return std::nullopt;
-    return n;
-}
-
-engine::Sprite* sprite_of(engine::Object* o) { return o ? o->get_component<engine::Sprite>() : nullptr; }
-
 void set_collider(engine::Object* o, bool on) {
     if (!o) return;
     if (auto* c = o->get_component<engine::BoxCollider2D>()) c->set_enabled(on);
@@ -108,11 +91,6 @@ void Hospital2_wayPointMover::declare(engine::TypeBuilder<Hospital2_wayPointMove
 
 // --- walking ---
 
-Route* Hospital2_wayPointMover::walk_route() {
-    Hospital2_wayPointHolder* h = holder();
-    return h ? &h->waypoints : nullptr;
-}
-
 void Hospital2_wayPointMover::on_route_end() {
     if (Hospital2_player* ps = player()) {
         const std::string& f = ps->facing_set;
@@ -142,28 +120,7 @@ void Hospital2_wayPointMover::start() {
     if (engine::Object* cm = world().find("customer_manager"))
         customer_manager = engine::CompRef<Hospital2_customer_manager>(cm->get_component<Hospital2_customer_manager>());
     holder();
-    // Class-wide state from an earlier scene must not carry over.
-    isStartMoving = false;
-    currentWaypoint = 0;
-    previousWaypoint = 0;
-    init_walk();
-}
-
-void Hospital2_wayPointMover::update() {
-    if (!isStartMoving) return;
-    walk_step();
-}
-
-void Hospital2_wayPointMover::remove_item() {
-    Hospital2_wayPointHolder* h = holder();
-    if (!h) return;
-    h->remove_food_item();
-    h->click_on_item();
-}
-
-void Hospital2_wayPointMover::ChangeWaypointMoverSpeed(float newSpeed) {
-    movementSpeed = newSpeed;
-    initialMovementSpeed = newSpeed;
+    start_walking();
 }
 
 Hospital2_player* Hospital2_wayPointMover::player() {
@@ -171,21 +128,11 @@ Hospital2_player* Hospital2_wayPointMover::player() {
     return ps_obj.get();
 }
 
-Hospital2_wayPointHolder* Hospital2_wayPointMover::holder() {
-    if (!waypointsHolder)
-        if (engine::Object* o = world().find("WaypointsHolder"))
-            waypointsHolder = engine::CompRef<Hospital2_wayPointHolder>(o->get_component<Hospital2_wayPointHolder>());
-    return waypointsHolder.get();
-}
-
 // --- stops ---
 
-int Hospital2_wayPointMover::arrived_stop_number() {
-    const wayPoint* p = route_point(currentWaypoint);
-    if (!p) return -1;
-    const std::string& name = p->object().name();
-    if (name.size() <= STOP_NUMBER_AT) return -1;
-    return whole_number(std::string_view(name).substr(STOP_NUMBER_AT)).value_or(-1);
+std::string Hospital2_wayPointMover::front_task_number() {
+    Hospital2_player* ps = player();
+    return ps && !ps->Food_counter_filling_list.empty() ? ps->Food_counter_filling_list.front() : std::string();
 }
 
 bool Hospital2_wayPointMover::front_is(int stop_number) {
@@ -410,81 +357,14 @@ void Hospital2_wayPointMover::sofa_request(const char* station, std::string Hosp
     }
 }
 
-engine::Routine Hospital2_wayPointMover::wait_for_picking_lagguage() {
-    co_await engine::wait(LUGGAGE_PICK_WAIT);
-    suspended = false;
-}
-
-// --- lift ride ---
-
-std::string Hospital2_wayPointMover::next_point_name() {
-    const wayPoint* p = route_point(currentWaypoint + 1);
-    return p ? p->object().name() : std::string();
-}
-
-bool Hospital2_wayPointMover::route_holds(const char* point_name) {
-    const Route* r = walk_route();
-    if (!r) return false;
-    return std::any_of(r->begin(), r->end(), [point_name](const engine::CompRef<wayPoint>& p) {
-        return p.object() && p.object()->name() == point_name;
-    });
-}
-
-void Hospital2_wayPointMover::insert_after_current(std::initializer_list<const char*> names) {
-    Route* r = walk_route();
-    if (!r) return;
-    auto at = static_cast<std::ptrdiff_t>(std::min<size_t>(static_cast<size_t>(currentWaypoint + 1), r->size()));
-    for (const char* name : names) r->insert(r->begin() + at++, wayPoint::named(world(), name));
-}
-
-void Hospital2_wayPointMover::open_doors(const char* door_object, const char* first_part, const char* second_part) {
-    engine::Object* door = world().find(door_object);
-    if (!door) return;
-    for (const char* part : {first_part, second_part})
-        if (engine::Object* o = door->find_child(part)) o->send_message(DOOR_OPERATION);
-}
-
-void Hospital2_wayPointMover::hide_nurse() {
-    if (engine::Object* picture = object().find_child(NURSE_PICTURE)) picture->set_active(false);
-}
-
-void Hospital2_wayPointMover::hold() {
-    hide_nurse();
-    suspended = true;
-    start_routine("delay_for_true");
-}
-
-engine::Routine Hospital2_wayPointMover::delay_for_true() {
-    co_await engine::wait(LIFT_HOLD);
-    suspended = false;
-    if (engine::Object* picture = object().find_child(NURSE_PICTURE)) picture->set_active(true);
-}
-
-void Hospital2_wayPointMover::waypoint_2_1_fn() {
-    Hospital2_wayPointHolder* h = holder();
-    if (!h || !h->player_move_up_down || route_holds("waypoint 1_bbb") || next_point_name() != "waypoint 1_1") return;
-    insert_after_current({"waypoint 1_bbb", "waypoint 1_aaa"});
-    open_doors("left_up1", "lp_l_side", "lp_r_side");
-}
-
-void Hospital2_wayPointMover::waypoint_1_bbb_fn() {
-    Hospital2_wayPointHolder* h = holder();
-    if (h && h->player_move_up_down && next_point_name() != "waypoint 1_aaa") {
-        open_doors("left_up1", "lp_l_side", "lp_r_side");
-        hold();
-        return;
-    }
-    set_player_t_f();
-}
-
 void Hospital2_wayPointMover::set_player_t_f() {
-    if (next_point_name() == "waypoint 1_aaa") hide_nurse();
+    if (next_point_name() == "waypoint 1_aaa") show_nurse(false);
 }
 
 void Hospital2_wayPointMover::waypoint_1_aaa_fn() {
     const std::string next = next_point_name();
     if (next == "waypoint 1_bbb") {
-        hide_nurse();
+        show_nurse(false);
     } else if (next == "waypoint 1_1") {
         open_doors("left_down1", "l_r_side", "l_l_side");
         hold();
@@ -495,43 +375,6 @@ void Hospital2_wayPointMover::waypoint_1_1_fn() {
     Hospital2_wayPointHolder* h = holder();
     if (h && h->player_move_up_down && next_point_name() == "waypoint 3_1") insert_after_current({"waypoint 0"});
     set_layer();
-}
-
-void Hospital2_wayPointMover::waypoint_1_2_fn() {
-    Hospital2_wayPointHolder* h = holder();
-    Hospital2_player* ps = player();
-    if (!h || !ps || !h->player_move_up_down || ps->Food_counter_filling_list.empty() ||
-        ps->Food_counter_filling_list.front() == "7" || route_holds("waypoint 1_ccc") ||
-        next_point_name() != "waypoint 2_2")
-        return;
-    insert_after_current({"waypoint 1_ccc", "waypoint 1_ddd"});
-    open_doors("right_down", "r_r_side", "r_l_side");
-    if (engine::Sprite* s = sprite_of(object().find_child(NURSE_CART))) s->set_sorting_order(RIGHT_LIFT_CART_ORDER);
-    set_part_orders(RIGHT_LIFT_PART_ORDER);
-}
-
-void Hospital2_wayPointMover::waypoint_1_ccc_fn() {
-    const std::string next = next_point_name();
-    if (next == "waypoint 1_ddd") {
-        hide_nurse();
-    } else if (next == "waypoint 1_2") {
-        open_doors("right_down", "r_r_side", "r_l_side");
-        hold();
-    }
-}
-
-void Hospital2_wayPointMover::waypoint_1_ddd_fn() {
-    Hospital2_wayPointHolder* h = holder();
-    if (h && h->player_move_up_down && next_point_name() != "waypoint 1_ccc") {
-        open_doors("right_up2", "rp_l_side", "rp_r_side");
-        hold();
-        return;
-    }
-    set_player_t_f_2();
-}
-
-void Hospital2_wayPointMover::set_player_t_f_2() {
-    if (next_point_name() == "waypoint 1_ccc") hide_nurse();
 }
 
 void Hospital2_wayPointMover::waypoint_2_2_fn() {
@@ -569,11 +412,6 @@ void Hospital2_wayPointMover::put_on_layer(const char* layer, int img_order, int
             s->set_sorting_order(part_order);
         }
     ps->p_img_layer_name = layer;
-}
-
-void Hospital2_wayPointMover::set_part_orders(int order) {
-    for (const engine::ObjectRef& part : p_img_plus_child)
-        if (engine::Sprite* s = sprite_of(part.get())) s->set_sorting_order(order);
 }
 
 WS_REGISTER_COMPONENT(Hospital2_wayPointMover)

@@ -21,20 +21,15 @@
 #include "level/hospital2_counter_details.h"
 #include "level/hospital2_customer_manager.h"
 #include "level/hospital2_player.h"
-#include "visits/waypoint_walker.h"
+#include "staff/nurse_walker.h"
 
 namespace game {
 
 class Hospital2_wayPointHolder;
 
-class Hospital2_wayPointMover : public WaypointWalker<Hospital2_wayPointMover> {
+class Hospital2_wayPointMover : public NurseWalker<Hospital2_wayPointMover, Hospital2_wayPointHolder> {
     WS_COMPONENT(Hospital2_wayPointMover)
 public:
-    static constexpr int SPRITE_PARTS = 9;
-    // Held in a lift cabin this long of game time.
-    static constexpr engine::Seconds LIFT_HOLD = 0.3;
-    static constexpr engine::Seconds LUGGAGE_PICK_WAIT = 0.6;
-    static constexpr int LUGGAGE_PRICE = 2;
     static constexpr const char* SERVE_ATTENDANT_KEY = "Hospital2_Serve_Attendant";
     static constexpr const char* CART_PANEL_OBJECT = "player_cart_panel";
     static constexpr const char* DEFAULT_LAYER = "Default";
@@ -42,8 +37,6 @@ public:
     // Sorting orders by layer: the nurse picture, the cart, and each sprite part.
     static constexpr int DEFAULT_IMG_ORDER = -1700, DEFAULT_CART_ORDER = -1200, DEFAULT_PART_ORDER = -1100;
     static constexpr int RECEP_IMG_ORDER = -4200, RECEP_CART_ORDER = -4250, RECEP_PART_ORDER = -4100;
-    // Inside the right lift.
-    static constexpr int RIGHT_LIFT_CART_ORDER = -7500, RIGHT_LIFT_PART_ORDER = -7555;
 
     // One nurse per scene: the route builder starts her through these.
     static inline int currentWaypoint = 0;
@@ -51,11 +44,9 @@ public:
     static inline engine::Vec3 targetPosition{};
     static inline bool isStartMoving = false;
 
-    engine::CompRef<Hospital2_wayPointHolder> waypointsHolder;
     engine::CompRef<Hospital2_player> ps_obj;
     engine::CompRef<Hospital2_customer_manager> customer_manager;
     engine::ObjectRef Player;
-    std::vector<engine::ObjectRef> p_img_plus_child;  // sprite parts that follow her layer
     std::vector<int> get_counter_details;             // the last service-data answer
     Hospital2_counter_details rc_details;
 
@@ -63,16 +54,11 @@ public:
     static void declare(engine::TypeBuilder<Hospital2_wayPointMover>& t);
 
     // The walking core's hooks.
-    Route* walk_route();
     void on_route_end();
     void on_heading(float heading);
 
     void start() override;
-    void update() override;
 
-    // The route's end: pop the task and build the next route.
-    void remove_item();
-    void ChangeWaypointMoverSpeed(float newSpeed);
 
     // Stops.
     void add_item_in_cart();
@@ -83,34 +69,24 @@ public:
     void sofa1_request_fn();
     void sofa2_request_fn();
     void get_wheelchair() {}
-    engine::Routine wait_for_picking_lagguage();
 
     // Lift ride and drawing layers.
-    void waypoint_2_1_fn();
     void waypoint_1_1_fn();
     void waypoint_0_fn() {}
-    void waypoint_1_bbb_fn();
     void waypoint_1_aaa_fn();
-    void waypoint_1_ddd_fn();
-    void waypoint_1_ccc_fn();
     void waypoint_2_2_fn();
-    void waypoint_1_2_fn();
     void set_layer();
     void set_player_t_f();
-    void set_player_t_f_2();
     void Player_Layer_Change(std::string layername) { (void)layername; }
-    engine::Routine delay_for_true();
 
-    // The stop number of the point she has just reached ("waypoint 12" gives 12); -1 when it
-    // carries none.
-    int arrived_stop_number();
+    // The front task's stop number; "" with an empty queue.
+    std::string front_task_number();
     // The price paid for `item` to a patient whose own price of coffee and newspaper is
     // `own_value`; -1 when the service data has no such item.
     int item_price(const std::string& item, int own_value);
 
 private:
     Hospital2_player* player();
-    Hospital2_wayPointHolder* holder();
     bool front_is(int stop_number);
     void face_last_pose();
     void redraw_cart();
@@ -122,14 +98,7 @@ private:
     void first_level_serve_tutorial();
 
     // Lift parts.
-    std::string next_point_name();
-    bool route_holds(const char* point_name);
-    void insert_after_current(std::initializer_list<const char*> names);
-    void open_doors(const char* door_object, const char* first_part, const char* second_part);
-    void hide_nurse();
-    void hold();
     void put_on_layer(const char* layer, int img_order, int cart_order, int part_order);
-    void set_part_orders(int order);
 };
 
 }  // namespace game

@@ -1,7 +1,6 @@
 #include "staff/hospital_way_point_mover.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "engine/animator.h"
 #include "engine/collider.h"
@@ -27,10 +26,7 @@ namespace {
 using Links = HospitalVisitLinks;
 using M = Hospital_wayPointMover;
 
-constexpr const char* NURSE_PICTURE = "p_img";
-constexpr const char* NURSE_CART = "p_img/cart";
 constexpr const char* CART_PANEL_OBJECT = "player_cart_panel";
-constexpr const char* DOOR_OPERATION = "open_door";
 constexpr const char* GARBAGE = "garbage";
 constexpr const char* LUGGAGE_PREFIX = "lugg";
 constexpr const char* TAKEN_SERVING = "item_change";
@@ -38,18 +34,7 @@ constexpr const char* UI_ROOT_OBJECT = "UI Root";
 constexpr const char* WHEELCHAIR_ROOM_OBJECT = "rooms/room7";
 constexpr size_t PRICE_ELEMENT = 3;
 constexpr size_t TUTORIAL_STATIONS_FROM = 20;
-constexpr size_t STOP_NUMBER_AT = 8;  // the text after "waypoint" in a stop's name
 
-std::optional<int> whole_number(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    int n = 0;
-    const char* last = text.data() + text.size();
-    const auto [end, ec] = std::from_chars(text.data(), last, n);
-    if (text.empty() || ec != std::errc{} || end != last) return std::nullopt;
-    return n;
-}
-
-engine::Sprite* sprite_of(engine::Object* o) { return o ? o->get_component<engine::Sprite>() : nullptr; }
 
 void set_collider(engine::Object* o, bool on) {
     if (!o) return;
@@ -159,11 +144,6 @@ void Hospital_wayPointMover::declare(engine::TypeBuilder<Hospital_wayPointMover>
 
 // --- walking ---
 
-Route* Hospital_wayPointMover::walk_route() {
-    Hospital_wayPointHolder* h = holder();
-    return h ? &h->waypoints : nullptr;
-}
-
 void Hospital_wayPointMover::on_route_end() {
     const PlayState ps{player()};
     if (ps) {
@@ -191,28 +171,7 @@ void Hospital_wayPointMover::start() {
     player();
     if (engine::Object* cm = world().find("customer_manager")) customer_manager = cm->ref();
     holder();
-    // Class-wide state from an earlier scene must not carry over.
-    isStartMoving = false;
-    currentWaypoint = 0;
-    previousWaypoint = 0;
-    init_walk();
-}
-
-void Hospital_wayPointMover::update() {
-    if (!isStartMoving) return;
-    walk_step();
-}
-
-void Hospital_wayPointMover::remove_item() {
-    Hospital_wayPointHolder* h = holder();
-    if (!h) return;
-    h->remove_food_item();
-    h->click_on_item();
-}
-
-void Hospital_wayPointMover::ChangeWaypointMoverSpeed(float newSpeed) {
-    movementSpeed = newSpeed;
-    initialMovementSpeed = newSpeed;
+    start_walking();
 }
 
 engine::Object* Hospital_wayPointMover::player() {
@@ -220,28 +179,16 @@ engine::Object* Hospital_wayPointMover::player() {
     return ps_obj.get();
 }
 
-Hospital_wayPointHolder* Hospital_wayPointMover::holder() {
-    if (!waypointsHolder)
-        if (engine::Object* o = world().find("WaypointsHolder"))
-            waypointsHolder = engine::CompRef<Hospital_wayPointHolder>(o->get_component<Hospital_wayPointHolder>());
-    return waypointsHolder.get();
-}
-
 // --- stops ---
 
-int Hospital_wayPointMover::arrived_stop_number() {
-    const wayPoint* p = route_point(currentWaypoint);
-    if (!p) return -1;
-    const std::string& name = p->object().name();
-    if (name.size() <= STOP_NUMBER_AT) return -1;
-    return whole_number(std::string_view(name).substr(STOP_NUMBER_AT)).value_or(-1);
+std::string Hospital_wayPointMover::front_task_number() {
+    const PlayState ps{player()};
+    const std::vector<std::string> queue = ps ? ps.texts("Food_counter_filling_list") : std::vector<std::string>{};
+    return queue.empty() ? std::string() : queue.front();
 }
 
 bool Hospital_wayPointMover::front_is(int stop_number) {
-    const PlayState ps{player()};
-    if (!ps || stop_number < 0) return false;
-    const std::vector<std::string> queue = ps.texts("Food_counter_filling_list");
-    return !queue.empty() && queue.front() == std::to_string(stop_number);
+    return stop_number >= 0 && front_task_number() == std::to_string(stop_number);
 }
 
 void Hospital_wayPointMover::face_last_pose() {
@@ -530,11 +477,6 @@ void Hospital_wayPointMover::get_wheelchair() {
 
 void Hospital_wayPointMover::get_lagguage() { main_sprites_to(DEFAULT_LAYER); }
 
-engine::Routine Hospital_wayPointMover::wait_for_picking_lagguage() {
-    co_await engine::wait(LUGGAGE_PICK_WAIT);
-    suspended = false;
-}
-
 void Hospital_wayPointMover::X_Ray_Amount(engine::ObjectRef patient) {
     engine::Object* p = patient.get();
     auto* record = p ? p->get_component<Hospital_customer>() : nullptr;
@@ -544,57 +486,6 @@ void Hospital_wayPointMover::X_Ray_Amount(engine::ObjectRef patient) {
 }
 
 // --- lift ride ---
-
-std::string Hospital_wayPointMover::next_point_name() {
-    const wayPoint* p = route_point(currentWaypoint + 1);
-    return p ? p->object().name() : std::string();
-}
-
-bool Hospital_wayPointMover::route_holds(const char* point_name) {
-    const Route* r = walk_route();
-    return r && std::any_of(r->begin(), r->end(), [point_name](const engine::CompRef<wayPoint>& p) {
-               return p.object() && p.object()->name() == point_name;
-           });
-}
-
-void Hospital_wayPointMover::insert_after_current(std::initializer_list<const char*> names) {
-    Route* r = walk_route();
-    if (!r) return;
-    auto at = static_cast<std::ptrdiff_t>(std::min<size_t>(static_cast<size_t>(currentWaypoint + 1), r->size()));
-    for (const char* name : names) r->insert(r->begin() + at++, wayPoint::named(world(), name));
-}
-
-void Hospital_wayPointMover::open_doors(const char* door_object, const char* first_part, const char* second_part) {
-    engine::Object* door = world().find(door_object);
-    if (!door) return;
-    for (const char* part : {first_part, second_part})
-        if (engine::Object* o = door->find_child(part)) o->send_message(DOOR_OPERATION);
-}
-
-void Hospital_wayPointMover::hide_nurse() { show(&object(), NURSE_PICTURE, false); }
-
-void Hospital_wayPointMover::hold() {
-    hide_nurse();
-    suspended = true;
-    start_routine("delay_for_true");
-}
-
-engine::Routine Hospital_wayPointMover::delay_for_true() {
-    co_await engine::wait(LIFT_HOLD);
-    suspended = false;
-    show(&object(), NURSE_PICTURE, true);
-}
-
-bool Hospital_wayPointMover::crossing() {
-    Hospital_wayPointHolder* h = holder();
-    return h && h->player_move_up_down;
-}
-
-void Hospital_wayPointMover::waypoint_2_1_fn() {
-    if (!crossing() || route_holds("waypoint 1_bbb") || next_point_name() != "waypoint 1_1") return;
-    insert_after_current({"waypoint 1_bbb", "waypoint 1_aaa"});
-    open_doors("left_up1", "lp_l_side", "lp_r_side");
-}
 
 void Hospital_wayPointMover::waypoint_1_1_fn() {
     if (!crossing()) return;
@@ -612,64 +503,21 @@ void Hospital_wayPointMover::waypoint_0_fn() {
     insert_after_current({"waypoint 1_1"});
 }
 
-void Hospital_wayPointMover::waypoint_1_bbb_fn() {
-    if (crossing() && next_point_name() != "waypoint 1_aaa") {
-        open_doors("left_up1", "lp_l_side", "lp_r_side");
-        hold();
-        return;
-    }
-    set_player_t_f();
-}
-
 void Hospital_wayPointMover::set_player_t_f() {
     if (next_point_name() != "waypoint 1_aaa") return;
     Player_Layer_Change(DEFAULT_LAYER);
-    hide_nurse();
+    show_nurse(false);
 }
 
 void Hospital_wayPointMover::waypoint_1_aaa_fn() {
     const std::string next = next_point_name();
     if (next == "waypoint 1_bbb") {
         Player_Layer_Change(TOP_LAYER);
-        hide_nurse();
+        show_nurse(false);
     } else if (next == "waypoint 1_1") {
         open_doors("left_down1", "l_r_side", "l_l_side");
         hold();
     }
-}
-
-void Hospital_wayPointMover::waypoint_1_2_fn() {
-    const PlayState ps{player()};
-    if (!crossing() || !ps) return;
-    const std::vector<std::string> queue = ps.texts("Food_counter_filling_list");
-    if (queue.empty() || queue.front() == "7" || route_holds("waypoint 1_ccc") || next_point_name() != "waypoint 2_2")
-        return;
-    insert_after_current({"waypoint 1_ccc", "waypoint 1_ddd"});
-    open_doors("right_down", "r_r_side", "r_l_side");
-    set_cart_and_part_orders(RIGHT_LIFT_CART_ORDER, RIGHT_LIFT_PART_ORDER);
-}
-
-void Hospital_wayPointMover::waypoint_1_ccc_fn() {
-    const std::string next = next_point_name();
-    if (next == "waypoint 1_ddd") {
-        hide_nurse();
-    } else if (next == "waypoint 1_2") {
-        open_doors("right_down", "r_r_side", "r_l_side");
-        hold();
-    }
-}
-
-void Hospital_wayPointMover::waypoint_1_ddd_fn() {
-    if (crossing() && next_point_name() != "waypoint 1_ccc") {
-        open_doors("right_up2", "rp_l_side", "rp_r_side");
-        hold();
-        return;
-    }
-    set_player_t_f_2();
-}
-
-void Hospital_wayPointMover::set_player_t_f_2() {
-    if (next_point_name() == "waypoint 1_ccc") hide_nurse();
 }
 
 void Hospital_wayPointMover::waypoint_2_2_fn() {
@@ -699,12 +547,6 @@ void Hospital_wayPointMover::main_sprites_to(const char* layer) {
     if (!ps) return;
     for (engine::Object* o : {ps.ref("p_img"), ps.ref("cart")})
         if (engine::Sprite* s = sprite_of(o)) s->set_sorting_layer(layer);
-}
-
-void Hospital_wayPointMover::set_cart_and_part_orders(int cart_order, int part_order) {
-    if (engine::Sprite* s = sprite_of(object().find_child(NURSE_CART))) s->set_sorting_order(cart_order);
-    for (const engine::ObjectRef& part : p_img_plus_child)
-        if (engine::Sprite* s = sprite_of(part.get())) s->set_sorting_order(part_order);
 }
 
 WS_REGISTER_COMPONENT(Hospital_wayPointMover)

@@ -22,13 +22,13 @@
 #include "engine/routine.h"
 #include "engine/types.h"
 #include "level/hospital_counter_details.h"
-#include "visits/waypoint_walker.h"
+#include "staff/nurse_walker.h"
 
 namespace game {
 
 class Hospital_wayPointHolder;
 
-class Hospital_wayPointMover : public WaypointWalker<Hospital_wayPointMover> {
+class Hospital_wayPointMover : public NurseWalker<Hospital_wayPointMover, Hospital_wayPointHolder> {
     WS_COMPONENT(Hospital_wayPointMover)
 public:
     static constexpr const char* PLAY_STATE_TYPE = "Hospital_player";
@@ -36,45 +36,33 @@ public:
     static constexpr const char* COFFEE_MACHINE_TYPE = "Hospital_coffee_machine_working";
     static constexpr const char* UI_MANAGER_TYPE = "Hospital_UIManager";
     static constexpr const char* SERVED_MEDICINES_KEY = "Hospital_Served_Medicins";
-    static constexpr int SPRITE_PARTS = 9;
-    static constexpr engine::Seconds LIFT_HOLD = 0.3;
-    static constexpr engine::Seconds LUGGAGE_PICK_WAIT = 0.6;
-    static constexpr int LUGGAGE_PRICE = 2;
     static constexpr int SOUP_TUTORIAL_LEVEL = 21;
     static constexpr const char* DEFAULT_LAYER = "Default";
     static constexpr const char* TOP_LAYER = "Top";
-    // Sorting orders on the upper floor's right side and inside the right lift: the cart, and
-    // each sprite part.
+    // Sorting orders on the upper floor's right side: the cart, and each sprite part.
     static constexpr int UPPER_CART_ORDER = -1200, UPPER_PART_ORDER = -1100;
-    static constexpr int RIGHT_LIFT_CART_ORDER = -7500, RIGHT_LIFT_PART_ORDER = -7555;
 
     static inline int currentWaypoint = 0;
     static inline int previousWaypoint = 0;
     static inline engine::Vec3 targetPosition{};
     static inline bool isStartMoving = false;
 
-    engine::CompRef<Hospital_wayPointHolder> waypointsHolder;
     engine::ObjectRef ps_obj;            // "Player", with the play-state record
     engine::ObjectRef customer_manager;  // "customer_manager"
     engine::ObjectRef Player;
-    std::vector<engine::ObjectRef> p_img_plus_child;  // sprite parts that follow her layer
     std::vector<int> get_counter_details;             // the last service-data answer
     Hospital_counter_details rc_details;
 
     Hospital_wayPointMover() { movementSpeed = 5; }
     static void declare(engine::TypeBuilder<Hospital_wayPointMover>& t);
 
-    Route* walk_route();
     void on_route_end();
     void on_heading(float heading);
 
     void start() override;
-    void update() override;
 
-    void remove_item();
     void Suspend(bool state) { suspended = state; }
     bool isMoving() const { return inMove; }
-    void ChangeWaypointMoverSpeed(float newSpeed);
 
     // Stops.
     void add_item_in_cart();
@@ -84,33 +72,24 @@ public:
     void sofa2_request_fn();
     void get_wheelchair();
     void get_lagguage();
-    engine::Routine wait_for_picking_lagguage();
     // The X-ray's price goes to the patient when its X-ray starts.
     void X_Ray_Amount(engine::ObjectRef patient);
 
     // Lift ride and drawing layers.
-    void waypoint_2_1_fn();
     void waypoint_1_1_fn();
     void waypoint_0_fn();
-    void waypoint_1_bbb_fn();
     void waypoint_1_aaa_fn();
-    void waypoint_1_ddd_fn();
-    void waypoint_1_ccc_fn();
     void waypoint_2_2_fn();
-    void waypoint_1_2_fn();
     void set_player_t_f();
-    void set_player_t_f_2();
     void Player_Layer_Change(std::string layername);
-    engine::Routine delay_for_true();
 
-    // The stop number of the point just reached ("waypoint 12" gives 12); -1 when none.
-    int arrived_stop_number();
+    // The front task's stop number; "" with an empty queue.
+    std::string front_task_number();
     // The service data's price of `item` (element 3); -1 when it has none.
     int service_price(const std::string& item);
 
 private:
     engine::Object* player();
-    Hospital_wayPointHolder* holder();
     bool front_is(int stop_number);
     void face_last_pose();
     void redraw_cart();
@@ -123,15 +102,7 @@ private:
     void first_level_pick_tutorial();
     void soup_served_tutorial();
     void open_tutorial_stations();
-    bool crossing();
 
-    std::string next_point_name();
-    bool route_holds(const char* point_name);
-    void insert_after_current(std::initializer_list<const char*> names);
-    void open_doors(const char* door_object, const char* first_part, const char* second_part);
-    void hide_nurse();
-    void hold();
-    void set_cart_and_part_orders(int cart_order, int part_order);
     void main_sprites_to(const char* layer);
 };
 
