@@ -13,8 +13,8 @@ namespace {
 
 // Classes of the level scenes that later work builds: the stations and rooms, the patients'
 // walker and visit holder, the lift doors, the nurse's and doctor's walking, the mini-games and
-// the in-level screen; and the first hospital's play-state record.
-constexpr std::array<std::string_view, 23> NAMES = {
+// the in-level screen.
+constexpr std::array<std::string_view, 22> NAMES = {
     "Hospital_lift_anim",
     "Hospital2_wayHolder",
     "Hospital2_waymover",
@@ -37,7 +37,6 @@ constexpr std::array<std::string_view, 23> NAMES = {
     "Hospital2_UIManager",
     "Hospital2_ExitAlert",
     "Hospital2_alert_sound",
-    "Hospital_player",
 };
 
 class PendingComponent final : public engine::Component {

@@ -147,28 +147,33 @@ def counter(n):
     ])
 
 
-def cash_desk():
-    return obj("Exit_reception", pos=L.CASH_DESK, children=[
-        obj("request_bg", pos=(0.3, 1.3), active=False, comps=[sprite("invoice", (0.6, 0.5), "#fdfefe", HALL_MARKS, 1)]),
+def cash_desk(pos=L.CASH_DESK, desk_class="Hospital2_Collectmoney", idle_state="receptionist_idle",
+              marks_layer=HALL_MARKS):
+    """The cash desk "floor_Counters/Exit_reception" with its waiting bubble and receptionist (the
+    first hospital's scene uses it with its own class and idle state)."""
+    return obj("Exit_reception", pos=pos, children=[
+        obj("request_bg", pos=(0.3, 1.3), active=False, comps=[sprite("invoice", (0.6, 0.5), "#fdfefe", marks_layer, 1)]),
         obj("Exitreceptionist", pos=(-0.45, 0.55), scale=(0.7, 0.7, 0.7),
             comps=[sprite("cashier", (1.0, 1.6), "#f5cba7", "Floor", 4),
-                   animator(["receptionist_idle", "receptionist_anim"], default="receptionist_idle")]),
+                   animator([idle_state, "receptionist_anim"], default=idle_state)]),
         obj("coin_place", pos=(0.4, 0.4)),
     ], comps=[sprite("cash desk", (1.7, 0.8), CASH_COLOUR, "Floor", 5), collider2d((1.7, 1.6), center=(0, 0.3)),
-              comp("Hospital2_Collectmoney", receptionistExit="floor_Counters/Exit_reception/Exitreceptionist")])
+              comp(desk_class, receptionistExit="floor_Counters/Exit_reception/Exitreceptionist")])
 
 
 def floor_counters():
     return obj("floor_Counters", children=[counter(n) for n in (1, 2, 3, 4, 5)] + [cash_desk()])
 
 
-def sofas():
+def sofas(places=L.SOFAS, sofa_class="Hospital2_sofa"):
+    """The request sofas "sofa/sofa30" and "sofa/sofa31" by nurse stop (the first hospital's scene
+    uses them with its own places and class)."""
     out = []
-    for n, pos in L.SOFAS.items():
+    for n, pos in places.items():
         looks = [obj(f"upgrade{k}", active=(k == 1), comps=[sprite(f"sofa{n}", (1.3, 0.7), SOFA_COLOUR, "Floor", 5)])
                  for k in (1, 2, 3)]
         out.append(obj(f"sofa{n}", pos=pos, children=looks + badge() + [obj("sittingPosition", pos=(0.0, 0.35))],
-                       comps=[collider2d((1.3, 1.0), center=(0, 0.15)), comp("Hospital2_sofa")]))
+                       comps=[collider2d((1.3, 1.0), center=(0, 0.15)), comp(sofa_class)]))
     return obj("sofa", children=out)
 
 

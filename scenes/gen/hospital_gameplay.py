@@ -20,6 +20,7 @@ from hospital_cart_panel import cart_panel  # noqa: E402
 from hospital_patient_ways import patient_ways  # noqa: E402
 import hospital_layout as L  # noqa: E402
 import hospital_nurse_routes as nurse_routes  # noqa: E402
+import hospital_play_state as play_state  # noqa: E402
 
 SCENE = os.path.join(REPO, "scenes", "lunvek_gameplay.json")
 
@@ -34,9 +35,8 @@ def staff_objects():
     """The nurse's object with the play-state record, and her route builder. Every room takes
     part in the level as far as the scene goes (the record drops the rooms not bought)."""
     all_rooms = ["rooms/room%d" % n for n in [L.WHEELCHAIR_ROOM] + L.ROOM_NUMBERS]
-    return [obj("Player", pos=nurse_routes.START_POS, scale=(0.7, 0.7, 0.7),
-                comps=[comp("Hospital_player", all_rooms=all_rooms, room_black_screen="room_black_screen"),
-                       nurse_routes.nurse_walker()]),
+    return [obj("Player", pos=nurse_routes.START_POS, scale=(0.7, 0.7, 0.7), children=play_state.nurse_children(),
+                comps=[play_state.player_record(all_rooms), nurse_routes.nurse_walker()]),
             nurse_routes.waypoints_holder()] + nurse_routes.lift_doors()
 
 
@@ -45,7 +45,8 @@ def tutorial():
 
 
 def main():
-    roots = hall_objects() + patient_ways() + staff_objects() + [cart_panel(), tutorial()]
+    roots = (play_state.add_cash_desk(hall_objects() + [play_state.sofas()]) + patient_ways() + staff_objects()
+             + [cart_panel(), tutorial()])
     if "Hospital_UIManager" not in REGISTERED or not any(r["name"] == "UI Root" for r in roots):
         # Until the in-level screen is in the scene, something must end the loading bar's
         # switch into it, as the screen does when the level starts.

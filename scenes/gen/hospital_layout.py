@@ -46,6 +46,10 @@ WHEELCHAIR_SITTING_PLACE = (0.6, -0.3)
 RECEPTION_DESK = (1.2, -1.7)
 RECEPTIONIST = (2.3, -1.05)
 ENTRANCE_DOOR = (8.45, -3.5)
+# The request sofas (by nurse stop) right of the reception; the cash desk just above the pay
+# point "way Exit" and the pay queue, clear of the item counters' tap areas below it.
+SOFAS = {30: (4.2, -1.9), 31: (5.6, -1.9)}
+CASH_DESK = (-3.7, -3.0)
 
 # The store beside the wheelchair room, where a wheelchair stands from level 25 on.
 STORE = (-3.9, -1.9)

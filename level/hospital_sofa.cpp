@@ -1,0 +1,7 @@
+#include "level/hospital_sofa.h"
+
+namespace game {
+
+WS_REGISTER_COMPONENT(Hospital_sofa)
+
+}  // namespace game
