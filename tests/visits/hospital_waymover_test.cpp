@@ -263,8 +263,9 @@ TEST_F(HospitalWalkerScene, EndOfRouteStartsTheStageTheHolderFlagsName) {
 
     // A released companion on its own way out goes at the end of it.
     holder(q)->end_customer = true;
+    const engine::ObjectRef gone = q->ref();  // the object may be freed by the end of the frame
     end_route_here(q, "way Exit 1");
-    EXPECT_TRUE(q->is_being_destroyed());
+    EXPECT_TRUE(!gone.get() || gone.get()->is_being_destroyed());
 }
 
 TEST_F(HospitalWalkerScene, SofaRouteEndSeatsThePatientOnItsSofaFacingItsWay) {
