@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "ads/ad_co_video_ad_calling.h"
 #include "ads/ad_network_host.h"
 #include "ads/adapter_network.h"
 #include "ads/facade_ad_adapter.h"
@@ -94,6 +95,8 @@ void AdEngine::start() {
     ApplicationControl::set_never_sleep(true);
     FetchVideoAddDetail();
 }
+
+void AdEngine::update() { AdCoVideoAdCalling::is_reward_btn = true; }
 
 // ---- Server exchange -------------------------------------------------------------------
 

@@ -94,6 +94,8 @@ public:
 
     void awake() override;
     void start() override;
+    // Offers the watch-video buttons, online or not.
+    void update() override;
 
     // Server exchange.
     void getAndroidId();
