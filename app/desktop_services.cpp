@@ -6,6 +6,7 @@
 #include "platform/desktop_device_info.h"
 #include "platform/desktop_game_services.h"
 #include "platform/desktop_notifications.h"
+#include "platform/desktop_purchase_store.h"
 #include "platform/file_analytics.h"
 #include "platform/services.h"
 #include "platform/smtp_mail_sender.h"
@@ -37,6 +38,7 @@ DesktopServices::DesktopServices(engine::World& world, const std::filesystem::pa
     m_analytics = std::make_unique<platform::FileAnalytics>(data, world.clock());
     m_device = std::make_unique<platform::DesktopDeviceInfo>(data, m_config.app.product_name);
     m_url_opener = std::make_unique<platform::XdgUrlOpener>();
+    m_store = std::make_unique<platform::DesktopPurchaseStore>(m_queue, platform::DesktopPurchaseStore::configured_answer(m_config));
 
     platform::Services& s = platform::services();
     s.main_queue = &m_queue;
@@ -48,6 +50,7 @@ DesktopServices::DesktopServices(engine::World& world, const std::filesystem::pa
     s.analytics = m_analytics.get();
     s.device = m_device.get();
     s.url_opener = m_url_opener.get();
+    s.store = m_store.get();
     s.config = &m_config;
 }
 

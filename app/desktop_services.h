@@ -19,6 +19,7 @@ class DesktopAndroidBridge;
 class DesktopDeviceInfo;
 class DesktopGameServices;
 class DesktopNotifications;
+class DesktopPurchaseStore;
 class FileAnalytics;
 class SmtpMailSender;
 class XdgUrlOpener;
@@ -56,6 +57,7 @@ private:
     std::unique_ptr<platform::FileAnalytics> m_analytics;
     std::unique_ptr<platform::DesktopDeviceInfo> m_device;
     std::unique_ptr<platform::XdgUrlOpener> m_url_opener;
+    std::unique_ptr<platform::DesktopPurchaseStore> m_store;
     std::vector<platform::LocalNotification> m_due;
 };
 

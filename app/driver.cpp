@@ -160,7 +160,12 @@ std::string Driver::execute(const std::string& line) {
         else if (phase == "moved") p = engine::TouchPhase::Moved;
         else if (phase == "ended") p = engine::TouchPhase::Ended;
         else return "touch phase must be began, moved or ended";
-        w.input().add_touch({0, p, x, y, 0, 0});
+        // A moving finger carries its movement since the touch before it.
+        const float dx = p == engine::TouchPhase::Moved ? x - m_last_touch_x : 0;
+        const float dy = p == engine::TouchPhase::Moved ? y - m_last_touch_y : 0;
+        m_last_touch_x = x;
+        m_last_touch_y = y;
+        w.input().add_touch({0, p, x, y, dx, dy});
         frames(1, m_step);
         return {};
     }

@@ -10,7 +10,8 @@
 //   autoplay SECONDS             the bot plays the level by taps for that long of game time (frames
 //                                of the fixed step), stopping early once the level's result shows
 //   randomplay SECONDS           the same with random taps on what the level lets a player tap now
-//   touch began|moved|ended X Y  a touch at screen pixel X, Y (y from the bottom), then one frame
+//   touch began|moved|ended X Y  a touch at screen pixel X, Y (y from the bottom), then one frame;
+//                                a moved touch carries its movement from the touch before it
 //   key back                     the back key, then one frame
 //   focus lost|gained            focus notice; pause on|off: pause notice
 //   clock +SECONDS | clock -SECONDS   jump the wall clock
@@ -74,6 +75,7 @@ private:
     GameHost& m_host;
     std::ostream& m_out;
     double m_step = 1.0 / 60.0;
+    float m_last_touch_x = 0, m_last_touch_y = 0;  // where the last touch command put the finger
     int m_expects = 0;
     Window m_window;
     bool m_window_closed = false;

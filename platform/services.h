@@ -18,6 +18,7 @@ class ZoneAds;
 class PlacementAds;
 class FacadeAds;
 class EngineAdService;
+class PurchaseStore;
 struct Config;
 
 struct Services {
@@ -35,6 +36,7 @@ struct Services {
     PlacementAds* placement_ads = nullptr;
     FacadeAds* facade_ads = nullptr;
     EngineAdService* ad_service = nullptr;
+    PurchaseStore* store = nullptr;  // in-app purchases with real money
     const Config* config = nullptr;
 };
 

@@ -150,6 +150,7 @@ void tarvex_engine::reset_statics() {
     level_time = 0;
     Player_speed = 5;
     daily_bonus_due = true;
+    first_home_visit = true;
 }
 
 WS_REGISTER_COMPONENT(tarvex_engine)

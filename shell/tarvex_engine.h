@@ -53,6 +53,7 @@ public:
     static inline int level_time = 0;               // extra seconds for the next level
     static inline int Player_speed = 5;
     static inline bool daily_bonus_due = true;      // the home screen clears it at its first start
+    static inline bool first_home_visit = true;     // "home" not visited yet; the shop window clears it
 
     void awake() override;
     void start() override;

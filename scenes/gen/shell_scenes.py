@@ -7,6 +7,8 @@ The chosen positions, sizes and colours are listed in scenes/README.md with thei
 import json
 import os
 
+import shop_window
+
 SCENES = os.path.abspath(os.path.join(os.path.dirname(__file__), ".."))
 
 VIEW_W, VIEW_H = 17.8, 10.0
@@ -131,9 +133,10 @@ def level_map():
     return obj("Level_prompt_mode1", comps=shade(0), children=[panel], active=False)
 
 
-def wallet_bar(name, x, icon, icon_color, label_name, text, buy_name, shine, particle):
+def wallet_bar(name, x, icon, icon_color, label_name, text, buy_name, shine, particle, shop_page):
     """A wallet counter. `shine` is a copy of the icon over it that pulses while the number counts
-    up, and `particle` the glints shown meanwhile."""
+    up, and `particle` the glints shown meanwhile. The "+" opens the shop window on `shop_page`
+    once the top bar has come in."""
     shine_clip = {"type": "Animation", "play_automatically": False, "clip": shine,
                   "clips": [{"name": shine, "length": 0.4, "loop": True, "effect": "pulse", "to": 1.3}]}
     glints = {"type": "Particles", "count": 10, "color": rgba(icon_color), "size": [1.2, 0.7, 0],
@@ -144,7 +147,8 @@ def wallet_bar(name, x, icon, icon_color, label_name, text, buy_name, shine, par
                 obj(particle, (-1.3, 0), [glints], active=False),
                 obj(label_name, (0.0, 0), [label(text, 0.45, "#ffffff", "UI", 3)]),
                 obj("bg", children=[obj(buy_name, (1.35, 0), [sprite(" ", (0.55, 0.55), "#4caf50", "UI", 2),
-                                                              collider((0.55, 0.55), enabled=False)],
+                                                              collider((0.55, 0.55), enabled=False),
+                                                              button(shop_window.SHOP, shop_page)],
                                         [obj("Label", comps=[label("+", 0.45, "#ffffff", "UI", 3)])])])])
 
 
@@ -166,8 +170,10 @@ def top_bar():
                          [obj("Number", comps=[label("0", 0.28, "#ffffff", "UI", 5)])], active=False)]
         side.append(push_button(name, (8.15, TOP_Y - 1.1 * i), (0.95, 0.95), colour, text, UI, method, "UI", 2, 0.32,
                                 collider_on=(name == "language_btn"), extra_children=extra))
-    return [wallet_bar("money_bg", -6.4, "coin_icon", "#f5c518", "coin_label", "0", "buy_coin", "gold", "coin_particle"),
-            wallet_bar("diamond_bg", -2.75, "gem_icon", "#4fc3f7", "gem_label", "0", "buy_gems", "gem", "gem_particle"),
+    return [wallet_bar("money_bg", -6.4, "coin_icon", "#f5c518", "coin_label", "0", "buy_coin", "gold", "coin_particle",
+                       "moneyBuy_fn_call"),
+            wallet_bar("diamond_bg", -2.75, "gem_icon", "#4fc3f7", "gem_label", "0", "buy_gems", "gem", "gem_particle",
+                       "gemsBuy_fun_call"),
             energy] + side
 
 
@@ -497,18 +503,25 @@ def home():
         "Tutorial": UI + "/Tutorial",
         "exit_prompt": UI + "/exit_prompt", "PrivacyPolicy_Prompt": UI + "/PrivacyPolicy_Prompt",
         "scrollbar": UI + "/PrivacyPolicy_Prompt/Panel/scrollbar", "SaveData_Prompt": UI + "/SaveData_Prompt",
-        "achivement_Prompt": ACHIEVEMENTS}
+        "achivement_Prompt": ACHIEVEMENTS,
+        "In_appPrompt": shop_window.WINDOW, "In_appConfirmationPrompt": shop_window.SHOP + "/In_appConfirmationPrompt"}
     fields.update(HOME_PROMPT_FIELDS)
+    # The shop window's watch-video button is the home screen's; the exit prompt's joins it
+    # while that prompt is open. The reward pictures are the home screen's own "reward_pictures".
+    reward = shop_window.reward_calling(shop_window.WINDOW + "/Panel/video_btn", claim_label=UI + "/money_bg/coin_label")
+    shop = [shop_window.shop_handler(UI + "/money_bg/coin_label", UI + "/diamond_bg/gem_label",
+                                     UI + "/energy_bg/energy_label"),
+            shop_window.reward_prompt("videoOkyBtn")]
     hall = [
         obj("hospital", (0, 0.3), [sprite(" ", (9, 4.6), "#cfe8ef", "Floor", 0)],
             [obj("roof", (0, 2.55), [sprite(" ", (9.6, 0.6), "#2e7d8c", "Floor", 1)]),
              obj("sign", (0, 1.5), [label("Ward Shift Hospital", 0.6, "#1d4e5f", "Floor", 2)]),
              obj("door", (0, -1.5), [sprite(" ", (1.6, 1.6), "#7fb3c2", "Floor", 1)])]),
         push_button("map_btn", (0, -3.4), (4.2, 1.2), "#4caf50", "Play", UI, "select_mode1", "UI", 2, 0.6)]
-    root = obj(UI, comps=[fields], children=hall + top_bar() + [stars, level_map(), tutorial(), exit_prompt(),
-                                                               privacy_prompt(), save_data_prompt(),
-                                                               achievements_prompt()]
-               + home_service_prompts())
+    root = obj(UI, comps=[fields, reward], children=hall + top_bar() + [stars, level_map(), tutorial(), exit_prompt(),
+                                                                       privacy_prompt(), save_data_prompt(),
+                                                                       achievements_prompt()]
+               + home_service_prompts() + shop)
     background = obj("BG", comps=[sprite(" ", (VIEW_W, VIEW_H), "#9fd3c7", "Background", 0)])
     write("home", [background, root])
 

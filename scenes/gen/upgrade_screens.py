@@ -13,6 +13,7 @@ Run: python3 scenes/gen/upgrade_screens.py
 import os
 
 from scene_builder import BACKDROP, REPO, animation, animator, collider2d, collider3d, comp, label, obj, sprite, write_scene
+import shop_window
 
 UI = "UI"
 PROMPT = "Prompt"
@@ -391,12 +392,16 @@ def ui_root(screen_type, spots, items, slot_count, food_order, language_type, se
     prompts += [purchase_prompt(spot, slot, room_no, language_type, items[slot][1])
                 for spot, (slot, _, _, room_no) in spots.items()]
     blocker = obj("sprite_no_touch", comps=[sprite("shade", FULL, [0, 0, 0, 0.45], PROMPT, 0), collider2d(FULL)])
-    children = [top_bar(), blocker] + prompts + [obj("INAppHandler")]
+    shop = [shop_window.shop_handler(fields["money_label"], fields["gem_label"], fields["energy_label"]),
+            shop_window.reward_prompt("videoOkyBtn1"), shop_window.reward_pictures()]
+    children = [top_bar(), blocker] + prompts + shop
     notices = HOSPITAL2_NOTICE_PICTURES if second_hospital else HOSPITAL_NOTICE_PICTURES
     notice_type = "Hospital2_store_notifyChk" if second_hospital else "Hospital_store_notifyChk"
     notice = comp(notice_type, notify_panel="UI Root/notify_prompt",
                   all_img=[f"pictures/slot{slot}_level{level}" for slot, level in notices])
-    return obj("UI Root", children=children, comps=[comp(screen_type, **fields), notice])
+    # The shop window's watch-video button is the screen's; a watched video here brings a gem.
+    reward = shop_window.reward_calling(shop_window.WINDOW + "/Panel/video_btn")
+    return obj("UI Root", children=children, comps=[comp(screen_type, **fields), notice, reward])
 
 
 def floor_plan():

@@ -129,7 +129,7 @@ TEST_F(HomePromptsTest, TheBackKeyIsIgnoredWhileAVideoLoadsTheRewardShowsOrTheTu
     };
     const std::vector<std::pair<const char*, std::function<void()>>> cases = {
         {"ad loading prompt", [this] { bar()->loadingpromtenable = true; }},
-        {"reward prompt", [this] { world->create_object("VideoAddCongoPrompt", find("UI Root")); }},
+        {"reward prompt", [this] { find("UI Root/VideoAddCongoPrompt")->set_active(true); }},
         {"tutorial at the map", [&] { tutorial_step("tut1"); }},
         {"tutorial at level 1", [&] { tutorial_step("tut2"); }},
     };
