@@ -190,6 +190,9 @@ TEST_F(UpgradePurchaseTest, AGemShortOpensTheGemPageAndFinishesNothing) {
     EXPECT_TRUE(keeper2()->counter_timer_check[4]);
     EXPECT_TRUE(shown(FINISH_NOW));
     EXPECT_EQ(item(5)->current_upgrade, 1);
+    // The shop window covers the dialog until the player closes it.
+    tap("UI Root/INAppHandler/In_appPrompt/Panel/cross");
+    run(0.55);
 
     tap("UI Root/finish_now_prompt/Panel/close_btn");
     EXPECT_FALSE(shown(FINISH_NOW));
@@ -260,6 +263,9 @@ TEST_F(UpgradePurchaseTest, ARoomStepIsDoneAtOnceAndAShortWalletOpensTheCoinPage
     EXPECT_EQ(shop->coin_pages, 1);
     EXPECT_TRUE(shown(ROOM_PROMPT));
     EXPECT_EQ(prefs().get_int("Hospital2room1_upgrade"), 1);
+    // The shop window covers the prompt until the player closes it.
+    tap("UI Root/INAppHandler/In_appPrompt/Panel/cross");
+    run(0.55);
 
     prefs().set_int("Total_money", 300);
     tap(room + "buy_btn");
