@@ -7,6 +7,7 @@
 #include "ads/ad_engine.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
+#include "reward_screen.h"
 #include "support/scene_fixture.h"
 
 namespace game::testing {
@@ -25,36 +26,13 @@ protected:
         AdCoVideoAdCalling::reset_statics();
     }
 
-    // A screen named `scene` with the reward prompt's parts, as the scenes lay them out.
     void open_screen(const std::string& scene, bool with_prompt = true, bool with_exit_button = true) {
-        world->register_scene(scene, [this, with_prompt, with_exit_button](engine::World& w) {
-            engine::Object* root = w.create_object("UI Root");
-            if (!with_prompt) return;
-            engine::Object* coins = w.create_object("coin_label", root);
-            coins->add_component<engine::Label>()->set_text("0");
-            picture(w, root, "coin_picture", "coin");
-            picture(w, root, "gem_picture", "gem");
-            engine::Object* prompt = w.create_object("VideoAddCongoPrompt", root);
-            engine::Object* bg = w.create_object("videoBg", prompt);
-            picture(w, bg, "coin_ing", "blank");
-            for (const char* name : {"videoAmount", "lbl_2", "lbl"}) text(w, bg, name, std::string("scene ") + name);
-            text(w, w.create_object("okBtn", bg), "Label", "scene claim");
-            auto* calling = root->add_component<AdCoVideoAdCalling>();
-            calling->AdCoButton = w.create_object("watch_btn", root)->ref();
-            if (with_exit_button) calling->AdCoButton_exit = w.create_object("exit_reward_btn", root)->ref();
-            calling->VideoAddCongoPrompt = prompt->ref();
-            calling->homeCoinsLbl = engine::CompRef<engine::Label>(coins->get_component<engine::Label>());
-            calling->coin_img = engine::CompRef<engine::Sprite>(find("UI Root/coin_picture")->get_component<engine::Sprite>());
-            calling->gem_img = engine::CompRef<engine::Sprite>(find("UI Root/gem_picture")->get_component<engine::Sprite>());
+        world->register_scene(scene, [with_prompt, with_exit_button](engine::World& w) {
+            if (with_prompt) build_reward_screen(w, with_exit_button);
+            else w.create_object("UI Root");
         });
         ASSERT_TRUE(world->load_scene_now(scene).ok());
         step();
-    }
-    static void picture(engine::World& w, engine::Object* parent, const char* name, const char* picture) {
-        w.create_object(name, parent)->add_component<engine::Sprite>()->set_picture(picture);
-    }
-    static void text(engine::World& w, engine::Object* parent, const char* name, const std::string& value) {
-        w.create_object(name, parent)->add_component<engine::Label>()->set_text(value);
     }
 
     engine::Object* find(const std::string& path) const { return world->find_any(path); }

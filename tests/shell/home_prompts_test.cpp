@@ -116,7 +116,8 @@ TEST_F(HomePromptsTest, WithNothingOpenTheBackKeyOpensTheExitPromptAndASecondClo
     ASSERT_FALSE(shown(EXIT));
     back();
     EXPECT_TRUE(shown(EXIT));
-    EXPECT_FALSE(shown(std::string(EXIT) + "/Panel/exit_data/Reward_btn"));  // no video on offer
+    frame();
+    EXPECT_TRUE(shown(std::string(EXIT) + "/Panel/exit_data/Reward_btn")) << "a video is offered at all times";
     back();
     EXPECT_FALSE(shown(EXIT));
     EXPECT_FALSE(ApplicationControl::is_quit_requested());
