@@ -314,6 +314,10 @@ TEST_F(DailyBonusTest, TheVideoOfferHidesAndAsksTheRewardPromptForAVideo) {
     ASSERT_TRUE(tap(std::string(OFFER) + "/Panel/videoBg/okBtn"));
     EXPECT_FALSE(shown(OFFER));
     EXPECT_EQ(BonusCallProbe::video_calls, 1);
+    // The reward prompt on "UI Root" asked the ad manager for the video too; with no device
+    // facts here it is offline, so the sorry prompt comes up over the screen until its OK.
+    EXPECT_TRUE(shown("Loading_root/SorryPrompt"));
+    ASSERT_TRUE(tap("Loading_root/SorryPrompt/Panel/ok_btn"));
 
     find(OFFER)->set_active(true);
     ASSERT_TRUE(tap(std::string(OFFER) + "/Panel/close_btn"));
