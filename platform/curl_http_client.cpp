@@ -1,6 +1,8 @@
 #include "platform/curl_http_client.h"
 
 #include <map>
+#include <mutex>
+#include <vector>
 
 #include <curl/curl.h>
 
@@ -29,20 +31,27 @@ size_t collect_body(char* data, size_t size, size_t count, void* user) {
 
 }  // namespace
 
-CurlHttpClient::CurlHttpClient(MainThreadQueue& main_thread) : m_main_thread(main_thread) {
-    ensure_curl_initialised();
-    m_multi = curl_multi_init();
-    m_worker = std::thread([this] { run_worker(); });
-}
+struct CurlHttpClient::Shared {
+    explicit Shared(MainThreadQueue& queue) : main_thread(&queue), multi(curl_multi_init()) {}
+
+    MainThreadQueue* main_thread;  // used under `mutex` and only before `stopping`
+    CURLM* multi;                  // the worker's; the client only wakes it, before `stopping`
+    std::mutex mutex;
+    std::vector<std::unique_ptr<Transfer>> incoming;
+    bool stopping = false;
+};
+
+CurlHttpClient::CurlHttpClient(MainThreadQueue& main_thread)
+    : m_shared((ensure_curl_initialised(), std::make_shared<Shared>(main_thread))),
+      m_worker([shared = m_shared] { run_worker(*shared); }) {}
 
 CurlHttpClient::~CurlHttpClient() {
     {
-        std::lock_guard lock(m_mutex);
-        m_stopping = true;
+        std::lock_guard lock(m_shared->mutex);
+        m_shared->stopping = true;
+        curl_multi_wakeup(m_shared->multi);
     }
-    curl_multi_wakeup(static_cast<CURLM*>(m_multi));
-    m_worker.join();
-    curl_multi_cleanup(static_cast<CURLM*>(m_multi));
+    m_worker.finish();
 }
 
 void CurlHttpClient::get(const std::string& url, Callback done, HttpOptions options) {
@@ -77,25 +86,23 @@ void CurlHttpClient::start(std::unique_ptr<Transfer> transfer) {
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, collect_body);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer->body);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->error);
-    {
-        std::lock_guard lock(m_mutex);
-        m_incoming.push_back(std::move(transfer));
-    }
-    curl_multi_wakeup(static_cast<CURLM*>(m_multi));
+    std::lock_guard lock(m_shared->mutex);
+    m_shared->incoming.push_back(std::move(transfer));
+    curl_multi_wakeup(m_shared->multi);
 }
 
-void CurlHttpClient::run_worker() {
-    auto* multi = static_cast<CURLM*>(m_multi);
+void CurlHttpClient::run_worker(Shared& shared) {
+    CURLM* multi = shared.multi;
     std::map<CURL*, std::unique_ptr<Transfer>> running;
     for (;;) {
         {
-            std::lock_guard lock(m_mutex);
-            if (m_stopping) break;
-            for (auto& transfer : m_incoming) {
+            std::lock_guard lock(shared.mutex);
+            if (shared.stopping) break;
+            for (auto& transfer : shared.incoming) {
                 curl_multi_add_handle(multi, transfer->easy);
                 running.emplace(transfer->easy, std::move(transfer));
             }
-            m_incoming.clear();
+            shared.incoming.clear();
         }
         int still_running = 0;
         curl_multi_perform(multi, &still_running);
@@ -106,15 +113,23 @@ void CurlHttpClient::run_worker() {
             if (it == running.end()) continue;
             CURLcode code = msg->data.result;
             curl_multi_remove_handle(multi, it->first);
-            finish(*it->second, code);
+            finish(shared, *it->second, code);
             running.erase(it);
         }
         curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
     }
+    // Letting go of a transfer still in a host-name look-up waits for the look-up to end: the
+    // client no longer waits for this part.
     for (auto& [easy, transfer] : running) curl_multi_remove_handle(multi, easy);
+    running.clear();
+    {
+        std::lock_guard lock(shared.mutex);
+        shared.incoming.clear();
+    }
+    curl_multi_cleanup(multi);
 }
 
-void CurlHttpClient::finish(Transfer& transfer, int code) {
+void CurlHttpClient::finish(Shared& shared, Transfer& transfer, int code) {
     HttpResult result;
     long status = 0;
     curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
@@ -126,7 +141,9 @@ void CurlHttpClient::finish(Transfer& transfer, int code) {
         result.outcome = code == CURLE_OPERATION_TIMEDOUT ? HttpOutcome::TimedOut : HttpOutcome::Failed;
         result.error = transfer.error[0] ? transfer.error : curl_easy_strerror(static_cast<CURLcode>(code));
     }
-    m_main_thread.post([done = std::move(transfer.done), result = std::move(result)] {
+    std::lock_guard lock(shared.mutex);
+    if (shared.stopping) return;
+    shared.main_thread->post([done = std::move(transfer.done), result = std::move(result)] {
         if (done) done(result);
     });
 }

@@ -1,15 +1,14 @@
 // The desktop HTTP client: libcurl transfers run together on one worker thread; each answer is
 // posted to the main-thread queue, so the caller's call-back runs at a later run_pending().
-// Destroying the client aborts the transfers still running; their call-backs never run.
+// Destroying the client aborts the transfers still running; their call-backs never run, and it
+// never waits on the network (a transfer held in a host-name look-up is left to the worker).
 #pragma once
 
 #include <memory>
-#include <mutex>
-#include <thread>
-#include <vector>
 
 #include "platform/http_client.h"
 #include "platform/main_thread_queue.h"
+#include "platform/short_join_thread.h"
 
 namespace platform {
 
@@ -25,16 +24,13 @@ public:
 
 private:
     struct Transfer;
+    struct Shared;  // what the worker owns with the client, and alone once the client is gone
     void start(std::unique_ptr<Transfer> transfer);
-    void run_worker();
-    void finish(Transfer& transfer, int code);
+    static void run_worker(Shared& shared);
+    static void finish(Shared& shared, Transfer& transfer, int code);
 
-    MainThreadQueue& m_main_thread;
-    void* m_multi = nullptr;  // CURLM*, touched by the worker only (wake-ups excepted)
-    std::mutex m_mutex;
-    std::vector<std::unique_ptr<Transfer>> m_incoming;
-    bool m_stopping = false;
-    std::thread m_worker;
+    std::shared_ptr<Shared> m_shared;
+    ShortJoinThread m_worker;
 };
 
 }  // namespace platform

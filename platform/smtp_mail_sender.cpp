@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <functional>
 #include <memory>
+#include <mutex>
 
 #include <curl/curl.h>
 
@@ -79,20 +84,36 @@ engine::Result<void> transmit(const MailSettings& s, MailJob& job, std::atomic<b
 
 }  // namespace
 
+struct SmtpMailSender::Shared {
+    Shared(MailSettings s, MainThreadQueue& queue) : settings(std::move(s)), main_thread(&queue) {}
+
+    // Posts a report unless the sender is gone (then its queue may be gone too).
+    void report(std::function<void()> call) {
+        std::lock_guard lock(mutex);
+        if (!stopping) main_thread->post(std::move(call));
+    }
+
+    const MailSettings settings;
+    MainThreadQueue* main_thread;  // used under `mutex` and only before `stopping`
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<std::function<void()>> jobs;
+    std::atomic<bool> stopping{false};
+};
+
 SmtpMailSender::SmtpMailSender(MailSettings settings, MainThreadQueue& main_thread, const engine::WallClock& clock)
-    : m_settings(std::move(settings)), m_main_thread(main_thread), m_clock(clock) {
-    ensure_curl_initialised();
-    m_worker = std::thread([this] { run_worker(); });
-}
+    : m_clock(clock),
+      m_shared((ensure_curl_initialised(), std::make_shared<Shared>(std::move(settings), main_thread))),
+      m_worker([shared = m_shared] { run_worker(*shared); }) {}
 
 SmtpMailSender::~SmtpMailSender() {
     {
-        std::lock_guard lock(m_mutex);
-        m_stopping = true;
-        m_jobs.clear();
+        std::lock_guard lock(m_shared->mutex);
+        m_shared->stopping = true;
+        m_shared->jobs.clear();
     }
-    m_wake.notify_all();
-    m_worker.join();
+    m_shared->wake.notify_all();
+    m_worker.finish();
 }
 
 engine::Result<std::string> SmtpMailSender::read_password(const MailSettings& settings) {
@@ -114,13 +135,13 @@ engine::Result<std::string> SmtpMailSender::read_password(const MailSettings& se
 
 void SmtpMailSender::send(const MailMessage& message, Callback done) {
     auto fail = [&](std::string why) {
-        m_main_thread.post([done, why = std::move(why)] {
+        m_shared->main_thread->post([done, why = std::move(why)] {
             if (done) done(engine::Result<void>(engine::make_error(why)));
         });
     };
     auto text = format_mail(message, m_clock.now_utc());
     if (!text) return fail(text.error());
-    auto password = read_password(m_settings);
+    auto password = read_password(m_shared->settings);
     if (!password) return fail(password.error());
     auto job = std::make_shared<MailJob>();
     job->from = message.from;
@@ -128,26 +149,26 @@ void SmtpMailSender::send(const MailMessage& message, Callback done) {
     job->password = std::move(*password);
     job->text = std::move(*text);
     {
-        std::lock_guard lock(m_mutex);
-        m_jobs.push_back([this, job, done = std::move(done)] {
-            auto outcome = transmit(m_settings, *job, m_stopping);
-            m_main_thread.post([done, outcome] {
+        std::lock_guard lock(m_shared->mutex);
+        m_shared->jobs.push_back([shared = m_shared.get(), job, done = std::move(done)] {
+            auto outcome = transmit(shared->settings, *job, shared->stopping);
+            shared->report([done, outcome] {
                 if (done) done(outcome);
             });
         });
     }
-    m_wake.notify_all();
+    m_shared->wake.notify_all();
 }
 
-void SmtpMailSender::run_worker() {
+void SmtpMailSender::run_worker(Shared& shared) {
     for (;;) {
         std::function<void()> job;
         {
-            std::unique_lock lock(m_mutex);
-            m_wake.wait(lock, [this] { return m_stopping || !m_jobs.empty(); });
-            if (m_stopping) return;
-            job = std::move(m_jobs.front());
-            m_jobs.pop_front();
+            std::unique_lock lock(shared.mutex);
+            shared.wake.wait(lock, [&] { return shared.stopping || !shared.jobs.empty(); });
+            if (shared.stopping) return;
+            job = std::move(shared.jobs.front());
+            shared.jobs.pop_front();
         }
         job();
     }
