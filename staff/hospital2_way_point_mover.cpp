@@ -47,46 +47,10 @@ void set_collider(engine::Object* o, bool on) {
 
 void Hospital2_wayPointMover::declare(engine::TypeBuilder<Hospital2_wayPointMover>& t) {
     using M = Hospital2_wayPointMover;
-    declare_walker_settings(t);
-    t.field("waypointsHolder", &M::waypointsHolder)
-        .field("direction", &M::direction)
-        .field("delayTillTime", &M::delayTillTime)
-        .field("loopNumber", &M::loopNumber)
-        .field("inMove", &M::inMove)
-        .field("suspended", &M::suspended)
-        .field("initialMovementSpeed", &M::initialMovementSpeed)
-        .field("callExitFunction", &M::callExitFunction)
-        .field("ps_obj", &M::ps_obj)
-        .field("customer_manager", &M::customer_manager)
-        .field("Player", &M::Player)
-        .field("rotat", &M::rotat)
-        .field("p_img_plus_child", &M::p_img_plus_child)
-        .field("get_counter_details", &M::get_counter_details);
-    t.method("remove_item", &M::remove_item)
-        .method("ChangeWaypointMoverSpeed", &M::ChangeWaypointMoverSpeed)
-        .method("add_item_in_cart", &M::add_item_in_cart)
-        .method("Coffee_machine_start", &M::Coffee_machine_start)
+    declare_nurse_walker(t);
+    t.method("Coffee_machine_start", &M::Coffee_machine_start)
         .method("Microwave_Start", &M::Microwave_Start)
-        .method("room_req_check", &M::room_req_check)
-        .method("reached_dustbin", &M::reached_dustbin)
-        .method("sofa1_request_fn", &M::sofa1_request_fn)
-        .method("sofa2_request_fn", &M::sofa2_request_fn)
-        .method("get_wheelchair", &M::get_wheelchair)
-        .method("waypoint_2_1_fn", &M::waypoint_2_1_fn)
-        .method("waypoint_1_1_fn", &M::waypoint_1_1_fn)
-        .method("waypoint_0_fn", &M::waypoint_0_fn)
-        .method("waypoint_1_bbb_fn", &M::waypoint_1_bbb_fn)
-        .method("waypoint_1_aaa_fn", &M::waypoint_1_aaa_fn)
-        .method("waypoint_1_ddd_fn", &M::waypoint_1_ddd_fn)
-        .method("waypoint_1_ccc_fn", &M::waypoint_1_ccc_fn)
-        .method("waypoint_2_2_fn", &M::waypoint_2_2_fn)
-        .method("waypoint_1_2_fn", &M::waypoint_1_2_fn)
-        .method("set_layer", &M::set_layer)
-        .method("set_player_t_f", &M::set_player_t_f)
-        .method("set_player_t_f_2", &M::set_player_t_f_2)
-        .method("Player_Layer_Change", &M::Player_Layer_Change);
-    t.routine("wait_for_picking_lagguage", &M::wait_for_picking_lagguage)
-        .routine("delay_for_true", &M::delay_for_true);
+        .method("set_layer", &M::set_layer);
 }
 
 // --- walking ---

@@ -38,16 +38,8 @@ public:
     static constexpr int DEFAULT_IMG_ORDER = -1700, DEFAULT_CART_ORDER = -1200, DEFAULT_PART_ORDER = -1100;
     static constexpr int RECEP_IMG_ORDER = -4200, RECEP_CART_ORDER = -4250, RECEP_PART_ORDER = -4100;
 
-    // One nurse per scene: the route builder starts her through these.
-    static inline int currentWaypoint = 0;
-    static inline int previousWaypoint = 0;
-    static inline engine::Vec3 targetPosition{};
-    static inline bool isStartMoving = false;
-
     engine::CompRef<Hospital2_player> ps_obj;
     engine::CompRef<Hospital2_customer_manager> customer_manager;
-    engine::ObjectRef Player;
-    std::vector<int> get_counter_details;             // the last service-data answer
     Hospital2_counter_details rc_details;
 
     Hospital2_wayPointMover() { movementSpeed = 5; }

@@ -42,15 +42,8 @@ public:
     // Sorting orders on the upper floor's right side: the cart, and each sprite part.
     static constexpr int UPPER_CART_ORDER = -1200, UPPER_PART_ORDER = -1100;
 
-    static inline int currentWaypoint = 0;
-    static inline int previousWaypoint = 0;
-    static inline engine::Vec3 targetPosition{};
-    static inline bool isStartMoving = false;
-
     engine::ObjectRef ps_obj;            // "Player", with the play-state record
     engine::ObjectRef customer_manager;  // "customer_manager"
-    engine::ObjectRef Player;
-    std::vector<int> get_counter_details;             // the last service-data answer
     Hospital_counter_details rc_details;
 
     Hospital_wayPointMover() { movementSpeed = 5; }

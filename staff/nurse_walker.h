@@ -5,10 +5,12 @@
 // the lift ride's parts that the hospitals do alike: cabin points put into the route being
 // walked, the doors opened, the nurse hidden in the cabin and held there for a moment.
 //
-// Self gives the class-wide `currentWaypoint`, `previousWaypoint`, `targetPosition` and
-// `isStartMoving`, the core's hooks, `front_task_number()` (the queue's front stop number, "" for
-// none) and `set_player_t_f()`; Holder is its route builder with `waypoints`,
-// `player_move_up_down`, `remove_food_item()` and `click_on_item()`.
+// Her route indices, target and walking flag are class-wide (one nurse per scene, one set per
+// hospital): the route builder starts her through them. Self gives the core's hooks,
+// `front_task_number()` (the queue's front stop number, "" for none), `set_player_t_f()`,
+// `ps_obj`, `customer_manager`, its stops and its own lift and layer call-backs (listed in
+// declare_nurse_walker); Holder is its route builder with `waypoints`, `player_move_up_down`,
+// `remove_food_item()` and `click_on_item()`.
 #pragma once
 
 #include <algorithm>
@@ -38,8 +40,58 @@ public:
     // Inside the right lift: the cart, and each sprite part.
     static constexpr int RIGHT_LIFT_CART_ORDER = -7500, RIGHT_LIFT_PART_ORDER = -7555;
 
+    // One nurse per scene: the route builder starts her through these.
+    static inline int currentWaypoint = 0;
+    static inline int previousWaypoint = 0;
+    static inline engine::Vec3 targetPosition{};
+    static inline bool isStartMoving = false;
+
     engine::CompRef<Holder> waypointsHolder;
     std::vector<engine::ObjectRef> p_img_plus_child;  // sprite parts that follow her layer
+    engine::ObjectRef Player;                         // her own object
+    std::vector<int> get_counter_details;             // the last service-data answer
+
+    // The fields and operations both nurse walkers have, for their tables; each adds its own.
+    static void declare_nurse_walker(engine::TypeBuilder<Self>& t) {
+        using M = Self;
+        WaypointWalker<Self>::declare_walker_settings(t);
+        t.field("waypointsHolder", &M::waypointsHolder)
+            .field("direction", &M::direction)
+            .field("delayTillTime", &M::delayTillTime)
+            .field("loopNumber", &M::loopNumber)
+            .field("inMove", &M::inMove)
+            .field("suspended", &M::suspended)
+            .field("initialMovementSpeed", &M::initialMovementSpeed)
+            .field("callExitFunction", &M::callExitFunction)
+            .field("ps_obj", &M::ps_obj)
+            .field("customer_manager", &M::customer_manager)
+            .field("Player", &M::Player)
+            .field("rotat", &M::rotat)
+            .field("p_img_plus_child", &M::p_img_plus_child)
+            .field("get_counter_details", &M::get_counter_details);
+        t.method("remove_item", &M::remove_item)
+            .method("ChangeWaypointMoverSpeed", &M::ChangeWaypointMoverSpeed)
+            .method("add_item_in_cart", &M::add_item_in_cart)
+            .method("room_req_check", &M::room_req_check)
+            .method("reached_dustbin", &M::reached_dustbin)
+            .method("sofa1_request_fn", &M::sofa1_request_fn)
+            .method("sofa2_request_fn", &M::sofa2_request_fn)
+            .method("get_wheelchair", &M::get_wheelchair)
+            .method("waypoint_2_1_fn", &M::waypoint_2_1_fn)
+            .method("waypoint_1_1_fn", &M::waypoint_1_1_fn)
+            .method("waypoint_0_fn", &M::waypoint_0_fn)
+            .method("waypoint_1_bbb_fn", &M::waypoint_1_bbb_fn)
+            .method("waypoint_1_aaa_fn", &M::waypoint_1_aaa_fn)
+            .method("waypoint_1_ddd_fn", &M::waypoint_1_ddd_fn)
+            .method("waypoint_1_ccc_fn", &M::waypoint_1_ccc_fn)
+            .method("waypoint_2_2_fn", &M::waypoint_2_2_fn)
+            .method("waypoint_1_2_fn", &M::waypoint_1_2_fn)
+            .method("set_player_t_f", &M::set_player_t_f)
+            .method("set_player_t_f_2", &M::set_player_t_f_2)
+            .method("Player_Layer_Change", &M::Player_Layer_Change);
+        t.routine("wait_for_picking_lagguage", &M::wait_for_picking_lagguage)
+            .routine("delay_for_true", &M::delay_for_true);
+    }
 
     Route* walk_route() {
         Holder* h = holder();

@@ -29,7 +29,8 @@ class Hospital2_customer_manager;
 class Hospital2_player;
 class Hospital2_waymover;
 
-class Hospital2_wayHolder : public engine::Component {
+class Hospital2_wayHolder : public engine::Component,
+                            public visit_holder_shared::VisitHolderFields<Hospital2_customer_manager, Hospital2_customer> {
     WS_COMPONENT(Hospital2_wayHolder)
 public:
     // Seconds a patience bar takes to fill unless the template sets another value.
@@ -41,53 +42,23 @@ public:
     static constexpr float BAR_BAND_HIGH = visit_holder_shared::BAR_BAND_HIGH;
     static constexpr const char* INTERIOR_BAR_NAME = "CustomerBar2D";
 
-    int total_money_given = 0;       // coins the patient will pay
-    engine::ObjectRef CustomerBar;   // template of the floor bar
     engine::ObjectRef CustomerBar2D; // template of the interior bar
     engine::ObjectRef item_lost;     // template value, no use here
     engine::ObjectRef room_interior; // "room_interior", found at start
-    engine::ObjectRef fillbar;       // the patience bar now shown
     engine::ObjectRef fillbar_ICU;   // the intensive-care bar now shown
     std::string customer_type;
-    std::string customer_category;   // "vip" marks patients who earn the vip bonus
     std::vector<int> get_counter_details;  // result of the last service-data query
-    SharedRoute waypoints = std::make_shared<Route>();  // the current route
-    float wait_time = DEFAULT_WAIT_TIME;
-    bool end_customer = false;       // the walker removes this object when its route ends
-    // Pictures of the patience bar by band: the face, and the bar's colour.
-    std::string happy_smile, normal_smile, sad_smile;
-    std::string happy_bar, normal_bar, sad_bar;
-    engine::CompRef<Hospital2_customer_manager> cust_manage_obj;
     engine::CompRef<Hospital2_waymover> waymove_obj;
     engine::CompRef<Hospital2_player> ps_obj;
-    engine::CompRef<Hospital2_customer> this_customer;
     bool gen_next_customer_seq = false;
-    engine::ObjectRef img_go;        // the floor picture
-    engine::ObjectRef uiob;          // "UI Root", which carries the in-level screen
-    bool exit_customer = false;      // on the way out (to the cash desk, or out unpaid)
-    bool move_to_reception = false;  // on the way to, or waiting at, the reception desk
-    bool move_to_room = false;       // the current route leads into the room
     bool iscust_in_room = false;     // the patient reached its room on the floor
     bool cash_request = false;       // the bar shown is the cash-desk bar
-    Route rooms_desti_parent;        // the wing of the assigned room
-    bool customer_pay_wait = false;
-    bool customer_move_up_down = false;
     int mini_game_bonus = 0;
-    bool onsofa_request = false;
-    int save_room_index = 0;         // index of the door point in the wing
-    bool move_tosofa = false;
     std::vector<engine::ObjectRef> all_child_go;
-    // On a couple's patient: first the companion template, then the companion. On a companion:
-    // its patient.
-    engine::ObjectRef customer_child;
-    engine::ObjectRef customer_parent;
-    float bar_value = 0;             // fill of the running bar, 0 to 1
-    bool stop_bar_bool = false;      // asks the running bar to stop
-    bool reception_bar_bool = false; // the same, raised by the tap at the desk
     Hospital2_counter_details rc_details;
-    bool paid_money = false;
-    bool without_entry_exit = false;
+    // The running bar's fill (`bar_value`) goes from 0 to 1.
 
+    Hospital2_wayHolder() : VisitHolderFields(DEFAULT_WAIT_TIME) {}
     static void declare(engine::TypeBuilder<Hospital2_wayHolder>& t);
 
     // Finds its partners, sends the patient (or the companion) along the entrance route to the

@@ -81,20 +81,7 @@ void Hospital2_waymover::declare(engine::TypeBuilder<Hospital2_waymover>& t) {
 
 // ---- partners ----
 
-Hospital2_wayHolder* Hospital2_waymover::holder() const { return Shared::holder_of(*this); }
-
-Hospital2_customer* Hospital2_waymover::record() const { return Shared::record_of(*this); }
-
-Hospital2_customer_manager* Hospital2_waymover::manager() const { return cust_manage_obj.get(); }
 Hospital2_player* Hospital2_waymover::player() const { return ps_obj.get(); }
-
-engine::Object* Hospital2_waymover::companion() const { return Shared::companion_of(*this); }
-
-bool Hospital2_waymover::is_companion() const { return Shared::is_companion(*this); }
-
-const std::string& Hospital2_waymover::name() const { return object().name(); }
-
-Route* Hospital2_waymover::walk_route() { return Shared::route_of(*this); }
 
 // ---- lifecycle ----
 
@@ -119,17 +106,6 @@ void Hospital2_waymover::on_heading(float heading) {
         patient_walk_pose(heading, true, r->is_interior, world().time().time_scale);
     if (pose) r->call(pose_operation(*pose));
 }
-
-// ---- the reception queue ----
-
-
-void Hospital2_waymover::add_wait_for_chiar() { Shared::add_wait_for_chiar(*this); }
-
-void Hospital2_waymover::Reception_Chair() { Shared::Reception_Chair(*this); }
-
-void Hospital2_waymover::waiting() { Shared::waiting(*this); }
-
-engine::Routine Hospital2_waymover::rec_workingTime() { return Shared::rec_workingTime(*this); }
 
 // ---- the reception desk ----
 
@@ -281,11 +257,6 @@ void Hospital2_waymover::sit_on_sofa() {
 
 // ---- poses and layers ----
 
-void Hospital2_waymover::type1() { Shared::pose(*this, &PatientRecord::change_img_to_1_rotate); }
-void Hospital2_waymover::type2() { Shared::pose(*this, &PatientRecord::change_img_to_1); }
-void Hospital2_waymover::type3() { Shared::pose(*this, &PatientRecord::change_img_to_2_rotate); }
-void Hospital2_waymover::type4() { Shared::pose(*this, &PatientRecord::change_img_to_2); }
-
 engine::Object* Hospital2_waymover::allotted_room() const {
     const Hospital2_customer* r = record();
     return r ? world().find(ROOMS_PREFIX + r->alloted_room_name) : nullptr;
@@ -358,10 +329,6 @@ void Hospital2_waymover::cust_wall_layer() {
 
 // ---- the pay queue and the way out ----
 
-void Hospital2_waymover::way_Exit_fn() { Shared::way_Exit_fn(*this); }
-
-engine::Routine Hospital2_waymover::maintain_queue() { return Shared::maintain_queue(*this); }
-
 void Hospital2_waymover::cabin_to_outside() {
     const Route* route = walk_route();
     if (!route || currentWaypoint + 1 >= static_cast<int>(route->size())) return;
@@ -380,21 +347,10 @@ void Hospital2_waymover::cabin_to_outside() {
     if (engine::Object* door = room ? room_door(*room) : nullptr) door->set_active(false);
 }
 
-void Hospital2_waymover::way_19_fn() { Shared::way_19_fn(*this); }
-
-void Hospital2_waymover::Destroy_customer() { Shared::Destroy_customer(*this); }
-
-void Hospital2_waymover::destroy_outside() { Shared::destroy_outside(*this); }
-
 // ---- small helpers ----
-
-void Hospital2_waymover::set_collider(bool on) { set_box_collider(object(), on); }
-
-void Hospital2_waymover::play_receptionist(const char* state) { play_state(receptionist.get(), state); }
 
 void Hospital2_waymover::hide_request_bubble() { show_child(BUBBLE, false); }
 
-void Hospital2_waymover::show_child(const char* path, bool shown) { walker_parts::show_child(object(), path, shown); }
 
 WS_REGISTER_COMPONENT(Hospital2_waymover)
 

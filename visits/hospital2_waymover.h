@@ -32,16 +32,14 @@ class Hospital2_customer_manager;
 class Hospital2_player;
 class Hospital2_wayHolder;
 
-class Hospital2_waymover : public WaypointWalker<Hospital2_waymover>,
-                           public PatientLiftCallbacks<Hospital2_waymover> {
+class Hospital2_waymover
+    : public PatientWalker<Hospital2_waymover, Hospital2_wayHolder, Hospital2_customer, Hospital2_customer_manager>,
+      public PatientLiftCallbacks<Hospital2_waymover> {
     WS_COMPONENT(Hospital2_waymover)
     friend struct PatientWalkerShared;
     friend class WaypointWalker<Hospital2_waymover>;
     friend class PatientLiftCallbacks<Hospital2_waymover>;
 public:
-    using Holder = Hospital2_wayHolder;
-    using Record = Hospital2_customer;
-    using Manager = Hospital2_customer_manager;
     // Where this hospital stages the shared stages its own way (see patient_walker_shared.h).
     static constexpr const char* UI_MANAGER_TYPE = visit_lookups::UI_MANAGER_TYPE;
     static constexpr const char* RECEPTIONIST_IDLE = "receptionist_idle";
@@ -60,26 +58,14 @@ public:
     // Pay-queue slide, units per second of game time.
     static constexpr float PAY_QUEUE_SPEED = PatientWalkerShared::PAY_QUEUE_SPEED;
 
-    engine::CompRef<Hospital2_wayHolder> wayHolder;  // the route's owner (default: this object's)
-    bool customer_StartMoving = false;               // walking is switched on
-    bool check_wait_on_enter = false;                // still to join the reception queue
-    bool reset_check_wait_on_enter = false;          // raised by others: leave the chair for the desk
     engine::CompRef<Hospital2_player> ps_obj;
-    engine::CompRef<Hospital2_customer_manager> cust_manage_obj;
-    engine::CompRef<Hospital2_customer> this_customer;
-    engine::ObjectRef receptionist;
-    engine::ObjectRef receptionistExit;
     engine::ObjectRef room_interior;
     float char_speed = WALK_SPEED;  // the start speed
-    int chair_no = 0;               // reception chair 1 to 5 taken
-    bool waitingtest = false;       // sent to a chair on the way to the desk
-    bool stop_next_bool = false;    // read by nothing; the intensive-care stay writes it
 
     Hospital2_waymover() { movementSpeed = WALK_SPEED; }
     static void declare(engine::TypeBuilder<Hospital2_waymover>& t);
 
     // The walking core's hooks.
-    Route* walk_route();
     void on_route_end();
     void on_heading(float heading);
 
@@ -91,59 +77,27 @@ public:
     // The player's tap on the patient at the desk.
     void on_tap() override;
 
-    // Route-point call-backs of the desk road and the chairs.
-    void add_wait_for_chiar();
-    void Reception_Chair();
-    void waiting();
-    // Started by the tap that starts a room selection: the receptionist's busy look ends.
-    engine::Routine rec_workingTime();
-    // Poses by name.
-    void type1();
-    void type2();
-    void type3();
-    void type4();
     // Sorting layers and the room door as the patient walks through the hall.
     void layer_change();
     void layer_change_sitting();
     void sofa_sittind_layer();
     void cust_wall_layer();
 
-    // The pay point: a patient joins the paying order; patient and companion take a pay slot.
-    void way_Exit_fn();
-    // Joins the pay queue once and slides to its slot; then the wait pose, the cash desk's
-    // request and the head's cash-desk patience bar.
-    engine::Routine maintain_queue();
     // On a room point, walking out of the room: seen again and the room door open.
     void cabin_to_outside();
-    // The X-ray room's door on its approach (this hospital has no X-ray room).
-    void way_19_fn();
-    // The last exit point: frees the reception chairs of patient and companion and removes both.
-    void Destroy_customer();
-    // From now on the point stood on sends only its first arrival call-back, to every walker.
-    void destroy_outside();
-
 
     // The end of the desk road: bubble, patience bar and tap collider (nothing while the
     // patient was sent to a chair on its way).
     void arrive_at_desk();
 
 private:
-    Hospital2_wayHolder* holder() const;
-    Hospital2_customer* record() const;
-    Hospital2_customer_manager* manager() const;
     Hospital2_player* player() const;
-    engine::Object* companion() const;
-    bool is_companion() const;
-    const std::string& name() const;
 
     // Why a tap at the desk counts for nothing now.
     bool tap_ignored() const;
     // The room is free: the room selection for it.
     void select_room(engine::Object& room, int room_no);
     void sit_on_sofa();
-    void set_collider(bool on);
-    void play_receptionist(const char* state);
-    void show_child(const char* path, bool shown);
     void hide_request_bubble();
     // The room on the floor that the record names, and its look for its upgrade level.
     engine::Object* allotted_room() const;

@@ -63,71 +63,17 @@ constexpr const char* XRAY_DOOR_OPEN = "Xray_Door_Open";
 
 void Hospital_wayHolder::declare(engine::TypeBuilder<Hospital_wayHolder>& t) {
     using H = Hospital_wayHolder;
-    t.field("total_money_given", &H::total_money_given)
-        .field("CustomerBar", &H::CustomerBar)
-        .field("fillbar", &H::fillbar)
-        .field("customer_category", &H::customer_category)
-        .field("waypoints", &H::waypoints)
-        .field("wait_time", &H::wait_time)
-        .field("end_customer", &H::end_customer)
-        .field("happy_smile", &H::happy_smile)
-        .field("normal_smile", &H::normal_smile)
-        .field("sad_smile", &H::sad_smile)
-        .field("happy_bar", &H::happy_bar)
-        .field("normal_bar", &H::normal_bar)
-        .field("sad_bar", &H::sad_bar)
-        .field("cust_manage_obj", &H::cust_manage_obj)
-        .field("waymove_obj", &H::waymove_obj)
-        .field("ps_obj", &H::ps_obj)
-        .field("this_customer", &H::this_customer)
-        .field("img_go", &H::img_go)
-        .field("uiob", &H::uiob)
-        .field("exit_customer", &H::exit_customer)
-        .field("move_to_reception", &H::move_to_reception)
-        .field("move_to_room", &H::move_to_room)
-        .field("rooms_desti_parent", &H::rooms_desti_parent)
-        .field("customer_pay_wait", &H::customer_pay_wait)
-        .field("customer_move_up_down", &H::customer_move_up_down)
-        .field("onsofa_request", &H::onsofa_request)
-        .field("save_room_index", &H::save_room_index)
-        .field("move_tosofa", &H::move_tosofa)
-        .field("customer_child", &H::customer_child)
-        .field("customer_parent", &H::customer_parent)
-        .field("onsecond_request", &H::onsecond_request)
-        .field("is_sofa_free", &H::is_sofa_free)
-        .field("bar_value", &H::bar_value)
-        .field("stop_bar_bool", &H::stop_bar_bool)
-        .field("reception_bar_bool", &H::reception_bar_bool)
-        .field("paid_money", &H::paid_money)
-        .field("without_entry_exit", &H::without_entry_exit);
-    t.method("moving", &H::moving)
-        .method("move_cust_to_room", &H::move_cust_to_room)
-        .method("add_wait_on_reception", &H::add_wait_on_reception)
-        .method("add_bar_to_customer", &H::add_bar_to_customer)
-        .method("exit_counter", &H::exit_counter)
-        .method("reset_requestPos", &H::reset_requestPos)
-        .method("reset_customer_queue_onreception", &H::reset_customer_queue_onreception);
-    t.method("PayBill", &H::PayBill)
-        .method("player_collect_money", &H::player_collect_money)
-        .method("chk_for_extra_bonus", &H::chk_for_extra_bonus)
-        .method("chkBonus", &H::chkBonus)
-        .method("exit_customer_here", &H::exit_customer_here)
-        .method("Exit_Customer", &H::Exit_Customer)
-        .routine("pay_add_bar_wait", &H::pay_add_bar_wait);
-    t.method("cust_next_request", &H::cust_next_request)
-        .method("remove_food_item_gen_next", &H::remove_food_item_gen_next)
-        .method("send_childback_room", &H::send_childback_room)
-        .method("move_custSofaToRoom", &H::move_custSofaToRoom)
+    visit_holder_shared::declare_visit_holder(t);
+    t.field("onsecond_request", &H::onsecond_request).field("is_sofa_free", &H::is_sofa_free);
+    t.method("move_custSofaToRoom", &H::move_custSofaToRoom)
         .method("Wait_Outside_room", &H::Wait_Outside_room)
         .method("LeaveRoom", &H::LeaveRoom)
         .routine("wait_to_gen_next_request", &H::wait_to_gen_next_request)
         .routine("chkForPlayer", &H::chkForPlayer);
     t.routine("customer_hold", &H::customer_hold)
         .method("Wheelchair_to_room", &H::Wheelchair_to_room)
-        .method("Wheelchair_to_Exit", &H::Wheelchair_to_Exit);
-    t.routine("gen_child_customer", &H::gen_child_customer)
-        .routine("enable_child", &H::enable_child)
-        .routine("enable_child2", &H::enable_child2);
+        .method("Wheelchair_to_Exit", &H::Wheelchair_to_Exit)
+        .routine("enable_child", &H::enable_child);
 }
 
 // ---- shared by the stages ----

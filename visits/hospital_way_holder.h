@@ -26,13 +26,15 @@
 #include "engine/routine.h"
 #include "engine/types.h"
 #include "visits/patient_routes.h"
+#include "visits/visit_holder_shared.h"
 
 namespace game {
 
 class Hospital_customer;
 class Hospital_customer_manager;
 
-class Hospital_wayHolder : public engine::Component {
+class Hospital_wayHolder : public engine::Component,
+                           public visit_holder_shared::VisitHolderFields<Hospital_customer_manager, Hospital_customer> {
     WS_COMPONENT(Hospital_wayHolder)
 public:
     // Seconds a patience bar takes to fill unless the template sets another value.
@@ -51,43 +53,14 @@ public:
     static constexpr const char* SITTING_PARTS = "sitting_anim/sitting_anim";
     static constexpr const char* BED_FIGURE = "Bedchar";
 
-    int total_money_given = 0;      // coins the patient will pay
-    engine::ObjectRef CustomerBar;  // template of the patience bar
-    engine::ObjectRef fillbar;      // the bar now shown (room 19: the room's own countdown bar)
-    std::string customer_category;  // "vip" marks patients who earn the vip bonus
-    SharedRoute waypoints = std::make_shared<Route>();  // the current route
-    float wait_time = DEFAULT_WAIT_TIME;
-    bool end_customer = false;  // the walker removes this object when its route ends
-    // Pictures of the patience bar by band: the face, and the bar's colour.
-    std::string happy_smile, normal_smile, sad_smile;
-    std::string happy_bar, normal_bar, sad_bar;
-    engine::CompRef<Hospital_customer_manager> cust_manage_obj;
     engine::ObjectRef waymove_obj;  // the object whose walker walks this route (this one)
     engine::ObjectRef ps_obj;       // "Player", with the play-state record
-    engine::CompRef<Hospital_customer> this_customer;
-    engine::ObjectRef img_go;  // the standing picture
-    engine::ObjectRef uiob;    // "UI Root", with the in-level screen
-    bool exit_customer = false;      // on the way to pay, or out
-    bool move_to_reception = false;  // on the way to, or waiting at, the reception desk
-    bool move_to_room = false;       // the route leads to, or the patient stays in, its room
-    Route rooms_desti_parent;        // the wing of the patient's room
-    bool customer_pay_wait = false;  // waits at the pay point for the cash-desk tap
-    bool customer_move_up_down = false;
-    bool onsofa_request = false;
-    int save_room_index = 0;  // index of the door point in the wing
-    bool move_tosofa = false;
-    // On a couple's patient: first the companion template, then the companion. On a companion:
-    // its patient.
-    engine::ObjectRef customer_child;
-    engine::ObjectRef customer_parent;
-    int onsecond_request = 0;   // ordinal of the request being prepared
-    bool is_sofa_free = false;  // waits for a sofa to free
-    float bar_value = 0;        // fill of the running bar (the X-ray countdown runs 1 to 0)
-    bool stop_bar_bool = false;
-    bool reception_bar_bool = false;
-    bool paid_money = false;
-    bool without_entry_exit = false;  // left from the reception area, out by the entrance
+    int onsecond_request = 0;       // ordinal of the request being prepared
+    bool is_sofa_free = false;      // waits for a sofa to free
+    // The running bar's fill (`bar_value`): room 19's X-ray countdown runs 1 to 0, and its
+    // `fillbar` is the room's own countdown bar.
 
+    Hospital_wayHolder() : VisitHolderFields(DEFAULT_WAIT_TIME) {}
     static void declare(engine::TypeBuilder<Hospital_wayHolder>& t);
 
     // Finds its partners and sends the patient (or the companion) to the reception desk; a

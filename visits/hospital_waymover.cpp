@@ -77,22 +77,6 @@ void Hospital_waymover::declare(engine::TypeBuilder<Hospital_waymover>& t) {
     declare_lift(t);
 }
 
-// ---- partners ----
-
-Hospital_wayHolder* Hospital_waymover::holder() const { return Shared::holder_of(*this); }
-
-Hospital_customer* Hospital_waymover::record() const { return Shared::record_of(*this); }
-
-Hospital_customer_manager* Hospital_waymover::manager() const { return cust_manage_obj.get(); }
-
-engine::Object* Hospital_waymover::companion() const { return Shared::companion_of(*this); }
-
-bool Hospital_waymover::is_companion() const { return Shared::is_companion(*this); }
-
-const std::string& Hospital_waymover::name() const { return object().name(); }
-
-Route* Hospital_waymover::walk_route() { return Shared::route_of(*this); }
-
 // ---- lifecycle ----
 
 void Hospital_waymover::start() {
@@ -112,13 +96,6 @@ void Hospital_waymover::on_heading(float heading) {
     const std::optional<PatientPose> pose = patient_walk_pose(heading, false, false, world().time().time_scale);
     if (pose) r->call(pose_operation(*pose));
 }
-
-// ---- the desk road and the chairs ----
-
-void Hospital_waymover::add_wait_for_chiar() { Shared::add_wait_for_chiar(*this); }
-void Hospital_waymover::Reception_Chair() { Shared::Reception_Chair(*this); }
-void Hospital_waymover::waiting() { Shared::waiting(*this); }
-engine::Routine Hospital_waymover::rec_workingTime() { return Shared::rec_workingTime(*this); }
 
 // ---- the reception desk ----
 
@@ -303,11 +280,6 @@ void Hospital_waymover::sit_on_sofa() {
 
 // ---- poses and layers ----
 
-void Hospital_waymover::type1() { Shared::pose(*this, &PatientRecord::change_img_to_1_rotate); }
-void Hospital_waymover::type2() { Shared::pose(*this, &PatientRecord::change_img_to_1); }
-void Hospital_waymover::type3() { Shared::pose(*this, &PatientRecord::change_img_to_2_rotate); }
-void Hospital_waymover::type4() { Shared::pose(*this, &PatientRecord::change_img_to_2); }
-
 void Hospital_waymover::layer_change() {
     const Route* route = walk_route();
     if (!route || currentWaypoint + 1 >= static_cast<int>(route->size())) return;
@@ -330,12 +302,6 @@ void Hospital_waymover::layer_change_sitting() {
 }
 
 // ---- the pay queue and the way out ----
-
-void Hospital_waymover::way_Exit_fn() { Shared::way_Exit_fn(*this); }
-engine::Routine Hospital_waymover::maintain_queue() { return Shared::maintain_queue(*this); }
-void Hospital_waymover::way_19_fn() { Shared::way_19_fn(*this); }
-void Hospital_waymover::Destroy_customer() { Shared::Destroy_customer(*this); }
-void Hospital_waymover::destroy_outside() { Shared::destroy_outside(*this); }
 
 engine::Object* Hospital_waymover::room_look(engine::Object& room, const std::string& child) const {
     return room.find_child("upgrade" + std::to_string(Links::room_int(room, "upgrade_value")) + "/" + child);
@@ -367,12 +333,6 @@ void Hospital_waymover::cabin_to_outside() {
 }
 
 // ---- small helpers ----
-
-void Hospital_waymover::set_collider(bool on) { set_box_collider(object(), on); }
-
-void Hospital_waymover::play_receptionist(const char* state) { play_state(receptionist.get(), state); }
-
-void Hospital_waymover::show_child(const char* path, bool shown) { walker_parts::show_child(object(), path, shown); }
 
 void Hospital_waymover::hide_request_bubble() {
     show_child(BUBBLE, false);

@@ -35,15 +35,14 @@ class Hospital_customer;
 class Hospital_customer_manager;
 class Hospital_wayHolder;
 
-class Hospital_waymover : public WaypointWalker<Hospital_waymover>, public PatientLiftCallbacks<Hospital_waymover> {
+class Hospital_waymover
+    : public PatientWalker<Hospital_waymover, Hospital_wayHolder, Hospital_customer, Hospital_customer_manager>,
+      public PatientLiftCallbacks<Hospital_waymover> {
     WS_COMPONENT(Hospital_waymover)
     friend struct PatientWalkerShared;
     friend class WaypointWalker<Hospital_waymover>;
     friend class PatientLiftCallbacks<Hospital_waymover>;
 public:
-    using Holder = Hospital_wayHolder;
-    using Record = Hospital_customer;
-    using Manager = Hospital_customer_manager;
     // Where this hospital stages the shared stages its own way (see patient_walker_shared.h).
     static constexpr const char* UI_MANAGER_TYPE = "Hospital_UIManager";
     static constexpr const char* RECEPTIONIST_IDLE = "rec_ideal";
@@ -55,24 +54,12 @@ public:
     static constexpr const char* WHEELCHAIR_ROOM = "rooms/room7";
     static constexpr int WHEELCHAIR_ROOM_NUMBER = 7;
 
-    engine::CompRef<Hospital_wayHolder> wayHolder;  // the route's owner (default: this object's)
-    bool customer_StartMoving = false;              // walking is switched on
-    bool check_wait_on_enter = false;               // still to join the reception queue
-    bool reset_check_wait_on_enter = false;         // raised by others: leave the chair for the desk
-    engine::ObjectRef ps_obj;                       // "Player", with the play-state record
-    engine::CompRef<Hospital_customer_manager> cust_manage_obj;
-    engine::CompRef<Hospital_customer> this_customer;
-    engine::ObjectRef receptionist;
-    engine::ObjectRef receptionistExit;
-    int chair_no = 0;             // reception chair 1 to 5 taken
-    bool waitingtest = false;     // sent to a chair on the way to the desk
-    bool stop_next_bool = false;  // read by nothing; the room stay clears it
+    engine::ObjectRef ps_obj;  // "Player", with the play-state record
 
     Hospital_waymover() { movementSpeed = WALK_SPEED; }
     static void declare(engine::TypeBuilder<Hospital_waymover>& t);
 
     // The walking core's hooks.
-    Route* walk_route();
     void on_route_end();
     void on_heading(float heading);
 
@@ -84,41 +71,20 @@ public:
     // The player's tap on the patient at the desk (or seated in the wheelchair).
     void on_tap() override;
 
-    // Route-point call-backs of the desk road and the chairs.
-    void add_wait_for_chiar();
-    void Reception_Chair();
-    void waiting();
-    // Started by a tap that starts a room selection or sends the nurse for the wheelchair.
-    engine::Routine rec_workingTime();
-    void type1();
-    void type2();
-    void type3();
-    void type4();
     // The picture's layer: the room's while the patient walks into it, else "Default".
     void layer_change();
     void layer_change_sitting();
 
-    void way_Exit_fn();
-    engine::Routine maintain_queue();
     // On a room point, walking out of the room: seen walking again; rooms 16 and 18 send the
     // doctor back to his chair (room 16 also lays the blanket back).
     void cabin_to_outside();
-    void way_19_fn();
-    void Destroy_customer();
-    void destroy_outside();
 
     // The end of the desk road: bubble, patience bar and tap collider (nothing while the
     // patient was sent to a chair on its way).
     void arrive_at_desk();
 
 private:
-    Hospital_wayHolder* holder() const;
-    Hospital_customer* record() const;
-    Hospital_customer_manager* manager() const;
     engine::Object* player() const { return ps_obj.get(); }
-    engine::Object* companion() const;
-    bool is_companion() const;
-    const std::string& name() const;
 
     // A tap at the desk: the room selection, or a chair when the room (or the wheelchair room
     // on its way) is busy.
@@ -130,9 +96,6 @@ private:
     void select_room(engine::Object& room, int room_no);
     void sit_on_sofa();
     engine::Object* room_look(engine::Object& room, const std::string& child) const;
-    void set_collider(bool on);
-    void play_receptionist(const char* state);
-    void show_child(const char* path, bool shown);
     void hide_request_bubble();
 };
 

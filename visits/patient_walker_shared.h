@@ -2,17 +2,23 @@
 // Hospital_waymover) stage alike, written once over the walker's class: the reception queue
 // and its chairs, the pay queue and its slide, the X-ray door, and the removal of a patient
 // with its companion. Each walker befriends this struct and gives it:
-//   types     Holder, Record, Manager (its hospital's visit holder, record, customer manager);
+//   types     Holder, Record, Manager (its hospital's visit holder, record, customer manager,
+//             named through PatientWalker);
 //   constants UI_MANAGER_TYPE (the in-level screen's type), RECEPTIONIST_IDLE (the desk's
 //             idle look), HOLDS_COLLISION_ON_CHAIR (a seated patient is also held by
 //             `collisionPrevented`), PAY_SLOT_LAYER (the picture's layer on reaching a pay slot,
 //             or nullptr), HEAD_WAITS_AT_CASH_DESK (the head of the pay queue starts its
 //             cash-desk patience bar);
-//   members   holder(), record(), manager(), companion() (the holder's `customer_child`),
-//             is_companion(), name(), walk_route(), set_collider(bool), play_receptionist(state),
-//             show_child(path, shown), hide_request_bubble(), and the walker fields.
+//   members   hide_request_bubble(), `ps_obj`; the rest (holder(), record(), manager(),
+//             companion() (the holder's `customer_child`), is_companion(), name(), walk_route(),
+//             set_collider(bool), play_receptionist(state), show_child(path, shown) and the
+//             walker fields) come with PatientWalker, below.
 // What differs between the hospitals (the desk arrival, the tap, the layers, the room stay and
 // the sofa) stays in each walker.
+//
+// PatientWalker<Self, Holder, Record, Manager>, below, is the walking base of both walkers: the
+// fields they share, their partners and the route-point call-backs that only hand over to
+// PatientWalkerShared.
 #pragma once
 
 #include <algorithm>
@@ -38,6 +44,7 @@
 #include "visits/reception_chairs.h"
 #include "visits/route_end.h"
 #include "visits/visit_lookups.h"
+#include "visits/waypoint_walker.h"
 
 namespace game {
 
@@ -512,6 +519,73 @@ struct PatientWalkerShared {
         if (const Route* route = w.walk_route())
             if (wayPoint* here = point_at(*route, w.currentWaypoint)) here->callFunction_2.clear();
     }
+};
+
+// The walking base of both patient walkers: Self derives from it with its visit holder, its
+// patient record and its customer manager; Self gives `ps_obj`, walk hooks of its own and the
+// call-backs that differ between the hospitals.
+template <class Self, class HolderT, class RecordT, class ManagerT>
+class PatientWalker : public WaypointWalker<Self> {
+    friend struct PatientWalkerShared;
+
+public:
+    using Holder = HolderT;
+    using Record = RecordT;
+    using Manager = ManagerT;
+
+    engine::CompRef<Holder> wayHolder;       // the route's owner (default: this object's)
+    bool customer_StartMoving = false;       // walking is switched on
+    bool check_wait_on_enter = false;        // still to join the reception queue
+    bool reset_check_wait_on_enter = false;  // raised by others: leave the chair for the desk
+    engine::CompRef<Manager> cust_manage_obj;
+    engine::CompRef<Record> this_customer;
+    engine::ObjectRef receptionist;
+    engine::ObjectRef receptionistExit;
+    int chair_no = 0;             // reception chair 1 to 5 taken
+    bool waitingtest = false;     // sent to a chair on the way to the desk
+    bool stop_next_bool = false;  // read by nothing; the room stay writes it
+
+    // The walking core's hook: the holder's current route.
+    Route* walk_route() { return PatientWalkerShared::route_of(self()); }
+
+    // Route-point call-backs of the desk road and the chairs.
+    void add_wait_for_chiar() { PatientWalkerShared::add_wait_for_chiar(self()); }
+    void Reception_Chair() { PatientWalkerShared::Reception_Chair(self()); }
+    void waiting() { PatientWalkerShared::waiting(self()); }
+    // Started by a tap that starts a room selection (or, in the first hospital, sends the
+    // nurse for the wheelchair): the receptionist's busy look ends.
+    engine::Routine rec_workingTime() { return PatientWalkerShared::rec_workingTime(self()); }
+    // Poses by name.
+    void type1() { PatientWalkerShared::pose(self(), &PatientRecord::change_img_to_1_rotate); }
+    void type2() { PatientWalkerShared::pose(self(), &PatientRecord::change_img_to_1); }
+    void type3() { PatientWalkerShared::pose(self(), &PatientRecord::change_img_to_2_rotate); }
+    void type4() { PatientWalkerShared::pose(self(), &PatientRecord::change_img_to_2); }
+
+    // The pay point: a patient joins the paying order; patient and companion take a pay slot.
+    void way_Exit_fn() { PatientWalkerShared::way_Exit_fn(self()); }
+    // Joins the pay queue once and slides to its slot; then the wait pose and the cash desk's
+    // request.
+    engine::Routine maintain_queue() { return PatientWalkerShared::maintain_queue(self()); }
+    // The X-ray room's door on its approach.
+    void way_19_fn() { PatientWalkerShared::way_19_fn(self()); }
+    // The last exit point: frees the reception chairs of patient and companion and removes both.
+    void Destroy_customer() { PatientWalkerShared::Destroy_customer(self()); }
+    // From now on the point stood on sends only its first arrival call-back, to every walker.
+    void destroy_outside() { PatientWalkerShared::destroy_outside(self()); }
+
+protected:
+    Self& self() { return static_cast<Self&>(*this); }
+    const Self& self() const { return static_cast<const Self&>(*this); }
+
+    Holder* holder() const { return PatientWalkerShared::holder_of(self()); }
+    Record* record() const { return PatientWalkerShared::record_of(self()); }
+    Manager* manager() const { return cust_manage_obj.get(); }
+    engine::Object* companion() const { return PatientWalkerShared::companion_of(self()); }
+    bool is_companion() const { return PatientWalkerShared::is_companion(self()); }
+    const std::string& name() const { return this->object().name(); }
+    void set_collider(bool on) { walker_parts::set_box_collider(this->object(), on); }
+    void play_receptionist(const char* state) { walker_parts::play_state(receptionist.get(), state); }
+    void show_child(const char* path, bool shown) { walker_parts::show_child(this->object(), path, shown); }
 };
 
 }  // namespace game

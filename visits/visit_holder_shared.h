@@ -1,7 +1,9 @@
-// VisitHolderShared: the steps both hospitals' visit holders (Hospital2_wayHolder and
-// Hospital_wayHolder) take alike, written once over the holder's type: the road from the
-// entrance to the desk, cloning a couple's companion, the waiting voice by the patient's name,
-// and the patience bar's face and colour by its fill.
+// VisitHolderShared: what both hospitals' visit holders (Hospital2_wayHolder and
+// Hospital_wayHolder) have alike, written once: the fields they share (VisitHolderFields, a
+// base of each holder) and the part of their tables they share (declare_visit_holder), and
+// the steps they take alike, over the holder's type: the road from the entrance to the desk,
+// cloning a couple's companion, the waiting voice by the patient's name, and the patience
+// bar's face and colour by its fill.
 #pragma once
 
 #include <algorithm>
@@ -10,14 +12,116 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/component.h"
 #include "engine/object.h"
+#include "engine/object_ref.h"
 #include "level/declared_field_access.h"
 #include "engine/routine.h"
 #include "engine/sprite.h"
 #include "engine/world.h"
 #include "shell/sound_handler.h"
+#include "visits/patient_routes.h"
 
 namespace game::visit_holder_shared {
+
+// The fields both holders have, alike in name, kind and use. Manager and Record are the
+// holder's customer manager and patient record; the walker and the play-state handles differ
+// in kind between the hospitals and stay with each holder.
+template <class Manager, class Record>
+struct VisitHolderFields {
+    explicit VisitHolderFields(float default_wait_time) : wait_time(default_wait_time) {}
+
+    int total_money_given = 0;      // coins the patient will pay
+    engine::ObjectRef CustomerBar;  // template of the (floor) patience bar
+    engine::ObjectRef fillbar;      // the patience bar now shown
+    std::string customer_category;  // "vip" marks patients who earn the vip bonus
+    SharedRoute waypoints = std::make_shared<Route>();  // the current route
+    float wait_time;                // seconds a patience bar takes to fill
+    bool end_customer = false;      // the walker removes this object when its route ends
+    // Pictures of the patience bar by band: the face, and the bar's colour.
+    std::string happy_smile, normal_smile, sad_smile;
+    std::string happy_bar, normal_bar, sad_bar;
+    engine::CompRef<Manager> cust_manage_obj;
+    engine::CompRef<Record> this_customer;
+    engine::ObjectRef img_go;        // the standing (floor) picture
+    engine::ObjectRef uiob;          // "UI Root", which carries the in-level screen
+    bool exit_customer = false;      // on the way to pay, or out
+    bool move_to_reception = false;  // on the way to, or waiting at, the reception desk
+    bool move_to_room = false;       // the route leads to, or the patient stays in, its room
+    Route rooms_desti_parent;        // the wing of the patient's room
+    bool customer_pay_wait = false;  // waits at the pay point for the cash-desk tap
+    bool customer_move_up_down = false;
+    bool onsofa_request = false;
+    int save_room_index = 0;  // index of the door point in the wing
+    bool move_tosofa = false;
+    // On a couple's patient: first the companion template, then the companion. On a companion:
+    // its patient.
+    engine::ObjectRef customer_child;
+    engine::ObjectRef customer_parent;
+    float bar_value = 0;              // fill of the running bar
+    bool stop_bar_bool = false;       // asks the running bar to stop
+    bool reception_bar_bool = false;  // the same, raised by the tap at the desk
+    bool paid_money = false;
+    bool without_entry_exit = false;  // left from the reception area, out by the entrance
+};
+
+// The fields and operations both holders have, for their tables; each holder adds its own.
+template <class H>
+void declare_visit_holder(engine::TypeBuilder<H>& t) {
+    t.field("total_money_given", &H::total_money_given)
+        .field("CustomerBar", &H::CustomerBar)
+        .field("fillbar", &H::fillbar)
+        .field("customer_category", &H::customer_category)
+        .field("waypoints", &H::waypoints)
+        .field("wait_time", &H::wait_time)
+        .field("end_customer", &H::end_customer)
+        .field("happy_smile", &H::happy_smile)
+        .field("normal_smile", &H::normal_smile)
+        .field("sad_smile", &H::sad_smile)
+        .field("happy_bar", &H::happy_bar)
+        .field("normal_bar", &H::normal_bar)
+        .field("sad_bar", &H::sad_bar)
+        .field("cust_manage_obj", &H::cust_manage_obj)
+        .field("waymove_obj", &H::waymove_obj)
+        .field("ps_obj", &H::ps_obj)
+        .field("this_customer", &H::this_customer)
+        .field("img_go", &H::img_go)
+        .field("uiob", &H::uiob)
+        .field("exit_customer", &H::exit_customer)
+        .field("move_to_reception", &H::move_to_reception)
+        .field("move_to_room", &H::move_to_room)
+        .field("rooms_desti_parent", &H::rooms_desti_parent)
+        .field("customer_pay_wait", &H::customer_pay_wait)
+        .field("customer_move_up_down", &H::customer_move_up_down)
+        .field("onsofa_request", &H::onsofa_request)
+        .field("save_room_index", &H::save_room_index)
+        .field("move_tosofa", &H::move_tosofa)
+        .field("customer_child", &H::customer_child)
+        .field("customer_parent", &H::customer_parent)
+        .field("bar_value", &H::bar_value)
+        .field("stop_bar_bool", &H::stop_bar_bool)
+        .field("reception_bar_bool", &H::reception_bar_bool)
+        .field("paid_money", &H::paid_money)
+        .field("without_entry_exit", &H::without_entry_exit);
+    t.method("moving", &H::moving)
+        .method("move_cust_to_room", &H::move_cust_to_room)
+        .method("add_wait_on_reception", &H::add_wait_on_reception)
+        .method("add_bar_to_customer", &H::add_bar_to_customer)
+        .method("exit_counter", &H::exit_counter)
+        .method("reset_requestPos", &H::reset_requestPos)
+        .method("reset_customer_queue_onreception", &H::reset_customer_queue_onreception)
+        .method("cust_next_request", &H::cust_next_request)
+        .method("remove_food_item_gen_next", &H::remove_food_item_gen_next)
+        .method("send_childback_room", &H::send_childback_room);
+    t.method("PayBill", &H::PayBill)
+        .method("player_collect_money", &H::player_collect_money)
+        .method("chk_for_extra_bonus", &H::chk_for_extra_bonus)
+        .method("chkBonus", &H::chkBonus)
+        .method("exit_customer_here", &H::exit_customer_here)
+        .method("Exit_Customer", &H::Exit_Customer)
+        .routine("pay_add_bar_wait", &H::pay_add_bar_wait);
+    t.routine("gen_child_customer", &H::gen_child_customer).routine("enable_child2", &H::enable_child2);
+}
 
 // The road from the entrance to the reception desk.
 constexpr std::array<std::string_view, 3> ENTRANCE_ROUTE = {"way 0_1", "way 00_1", "way 0"};
