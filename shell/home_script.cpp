@@ -524,6 +524,10 @@ void home_script::Privacy_Btn() {
 void home_script::Privacy_Close() { start_routine("close_prompt_anim", PrivacyPolicy_Prompt); }
 
 void home_script::Load_SaveData() {
+    // The answer is given: the prompt goes whether the download was taken in (home then opens
+    // again) or the local save was pushed up in its place, so a second "Yes" cannot re-apply
+    // the text just pushed.
+    show(SaveData_Prompt, false);
     if (::engine::Object* e = world().find("Engine")) e->send_message("LoadingBtn");
 }
 

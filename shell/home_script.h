@@ -183,6 +183,7 @@ public:
     void rate_us();
     void Privacy_Btn();
     void Privacy_Close();
+    // "Yes" on the sync prompt: closes it and hands the download to the save component.
     void Load_SaveData();
     void SaveData_Prompt_Close();
     void select_mode1();

@@ -242,6 +242,10 @@ TEST_F(HomePromptsTest, YesOnTheSyncPromptHandsTheDownloadToTheSaveComponent) {
         EXPECT_EQ(world->prefs().get_int(SavedProgress::LOAD_FROM_SERVER_KEY, -1), 0);
         auto unlocks = home_script::read_unlocks(world->prefs());
         EXPECT_EQ(std::count(unlocks.begin(), unlocks.end(), true), c.unlocked_after);
+        // Answered either way: the prompt is gone and stays gone.
+        EXPECT_FALSE(shown(SYNC));
+        frames(30);
+        EXPECT_FALSE(shown(SYNC));
     }
 }
 
