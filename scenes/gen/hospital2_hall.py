@@ -177,6 +177,35 @@ def sofas(places=L.SOFAS, sofa_class="Hospital2_sofa"):
     return obj("sofa", children=out)
 
 
+# The patients' lift points of both lifts (the floor points "way 2_1" and "way 2_2" above: "way
+# 2_1" begins the upper wing), each with its lift call-back; `extra` adds a second call-back.
+PATIENT_LIFT_POINTS = [("way 1_1", "way_1_1_fn"), ("way 1_aaa", "way_1_aaa_fn"), ("way 1_bbb", "way_1_bbb_fn"),
+                       ("way 1_2", "way_1_2_fn"), ("way 1_ccc", "way_1_ccc_fn"), ("way 1_ddd", "way_1_ddd_fn"),
+                       ("way 2_2", "way_2_2_fn")]
+
+
+def lift_points(points, extra=None):
+    extra = extra or {}
+    return obj("lift_points", children=[way_point(name, points[name], call, extra.get(name, ""))
+                                        for name, call in PATIENT_LIFT_POINTS])
+
+
+def upper_wing(lift_point, rooms, room_x, corridor_y):
+    """The upper wing: the lift's floor point "way 2_1" first (so a route out of a room rides the
+    lift down from it), then every room's door left to right, each switching the layer."""
+    wing = [way_point("way 2_1", lift_point, "way_2_1_fn", "layer_change")]
+    for n in sorted(rooms, key=lambda r: room_x[r]):
+        wing.append(way_point(f"way {n}", (room_x[n], corridor_y), "layer_change"))
+    return obj("upper_wing", children=wing)
+
+
+def room_points(rooms, room_x, y):
+    """The point inside each room ("way 1" + room) where a patient settles."""
+    return obj("room_points", children=[way_point(f"way 1{n}", (room_x[n], y), "layer_change_sitting", "cabin_to_outside")
+                                        for n in rooms])
+
+
+
 def patient_points():
     """The patients' route points of the hall. The upper wing holds the lift point "way 2_1"
     first and then every room's door, so each room route walks the corridor from the lift."""
@@ -193,20 +222,9 @@ def patient_points():
     ])
     chairs = obj("chair_points", children=[way_point(f"way R_{k}", L.CHAIR_POINTS[k], "Reception_Chair")
                                            for k in range(1, 6)])
-    lifts = obj("lift_points", children=[
-        way_point("way 1_1", P["way 1_1"], "way_1_1_fn", "sofa_sittind_layer"),
-        way_point("way 1_aaa", P["way 1_aaa"], "way_1_aaa_fn"),
-        way_point("way 1_bbb", P["way 1_bbb"], "way_1_bbb_fn"),
-        way_point("way 1_2", P["way 1_2"], "way_1_2_fn"),
-        way_point("way 1_ccc", P["way 1_ccc"], "way_1_ccc_fn"),
-        way_point("way 1_ddd", P["way 1_ddd"], "way_1_ddd_fn"),
-        way_point("way 2_2", P["way 2_2"], "way_2_2_fn"),
-    ])
-    wing = [way_point("way 2_1", P["way 2_1"], "way_2_1_fn", "layer_change")]
-    for n in sorted(L.ROOM_NUMBERS, key=lambda r: L.ROOM_X[r]):
-        wing.append(way_point(f"way {n}", (L.ROOM_X[n], L.UPPER_CORRIDOR_Y), "layer_change"))
-    room_points = [way_point(f"way 1{n}", (L.ROOM_X[n], L.ROOM_POINT_Y), "layer_change_sitting", "cabin_to_outside")
-                   for n in L.ROOM_NUMBERS]
+    lifts = lift_points(P, {"way 1_1": "sofa_sittind_layer"})
+    wing = upper_wing(P["way 2_1"], L.ROOM_NUMBERS, L.ROOM_X, L.UPPER_CORRIDOR_Y)
+    rooms_inside = room_points(L.ROOM_NUMBERS, L.ROOM_X, L.ROOM_POINT_Y)
     pay_road = obj("pay_road", children=[
         way_point("way 3", P["way 3"]),
         way_point("way 2", P["way 2"]),
@@ -222,8 +240,7 @@ def patient_points():
         way_point("way 3_2", P["way 3_2"], "sofa_sittind_layer"),
         way_point("way 31", P["way 31"]),
     ])
-    return obj("customer_waypoints", children=[desk_road, chairs, lifts, obj("upper_wing", children=wing),
-                                               obj("room_points", children=room_points), pay_road, sofa_road])
+    return obj("customer_waypoints", children=[desk_road, chairs, lifts, wing, rooms_inside, pay_road, sofa_road])
 
 
 NURSE_STOP_CALLBACKS = {

@@ -102,6 +102,19 @@ def hand_full_texts(marks_layer):
     ])
 
 
+CART_SLOTS = 5
+
+
+def cart_item_pictures():
+    """The pictures of the carried items on the nurse's cart, left to right (both hospitals)."""
+    return [obj(f"cart_item_img{i}", pos=(-0.4 + 0.2 * (i - 1), 0.35),
+                comps=[sprite("", (0.2, 0.2), None, "Default", -1190)]) for i in range(1, CART_SLOTS + 1)]
+
+
+def cart_item_paths():
+    return [f"Player/p_img/cart/cart_item_img{i}" for i in range(1, CART_SLOTS + 1)]
+
+
 def nurse():
     """The nurse: her picture with the cart (and the cart's item pictures), her nine sprite parts,
     and the hands-full texts; the play-state record and her walker sit on "Player"."""
@@ -110,8 +123,7 @@ def nurse():
     part_objs = [obj(p, pos=(0, 1.25) if p == "cap" else (0, 0),
                      comps=[sprite(BACKDROP, (0.6, 0.25), [1, 1, 1, 1 if p == "cap" else 0], "Default", -1100)])
                  for p in parts]
-    cart_items = [obj(f"cart_item_img{i}", pos=(-0.4 + 0.2 * (i - 1), 0.35),
-                      comps=[sprite("", (0.2, 0.2), None, "Default", -1190)]) for i in range(1, 6)]
+    cart_items = cart_item_pictures()
     cart = obj("cart", pos=(1.0, -0.8), children=cart_items,
                comps=[sprite("cart1_front", (1.3, 0.9), "#d5d8dc", "Default", -1200)])
     p_img = obj("p_img", pos=(0, 1.4), children=[cart] + part_objs, comps=[

@@ -2,6 +2,7 @@
 result images and panels, the nurse's cart panel, the diagnostic mini-games) and the tutorial
 steps of the first level."""
 
+from hospital2_people import cart_item_paths
 from hospital2_tutorial import tutorial
 from scene_builder import (BACKDROP, animation, animator, collider2d, collider3d, comp, label, obj, sprite)
 
@@ -108,7 +109,7 @@ def cart_panels():
     slot_path = lambda i: f"{p}/cart_panel1/cart_item{i}"
     slider = comp("Hospital2_cart_slider", player_cart_panel=f"{p}/cart_panel1",
                   cart_panel1=f"{p}/cart_panel1", cart_panel2=f"{p}/cart_panel2", cart_panel3=f"{p}/cart_panel3",
-                  player_cart_img=[f"Player/p_img/cart/cart_item_img{i}" for i in range(1, 6)])
+                  player_cart_img=cart_item_paths())
     return obj("player_cart_panel", pos=(4.0, 4.55), children=panels, comps=[slider])
 
 

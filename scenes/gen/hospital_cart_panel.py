@@ -1,6 +1,7 @@
 """The first hospital's cart panel "player_cart_panel": three panels of 3, 4 and 5 slots, the one
 of the nurse's cart level shown, each slot with its background, give-back cross and tap."""
 
+from hospital2_people import cart_item_paths
 from scene_builder import collider2d, comp, obj, sprite
 import hospital_layout as L
 
@@ -20,5 +21,6 @@ def cart_panel():
                           comps=[sprite("nurse's cart", (0.9 * slots + 0.3, 0.85), "#566573", UI, 0)]))
     p = "player_cart_panel"
     slider = comp("Hospital_cart_slider", player_cart_panel=p + "/cart_panel1",
-                  cart_panel1=p + "/cart_panel1", cart_panel2=p + "/cart_panel2", cart_panel3=p + "/cart_panel3")
+                  cart_panel1=p + "/cart_panel1", cart_panel2=p + "/cart_panel2", cart_panel3=p + "/cart_panel3",
+                  player_cart_img=cart_item_paths())
     return obj("player_cart_panel", pos=L.CART_PANEL, children=panels, comps=[slider])

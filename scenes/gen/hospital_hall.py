@@ -55,9 +55,16 @@ def doctor(room, path):
     return obj("Doctor", pos=L.DOCTOR_CHAIR, scale=(-1, 1, 1), comps=comps)
 
 
+def room_place(room):
+    """Where a treatment room stands and its size: the X-ray room has its own on the lower floor."""
+    if room == L.XRAY_ROOM:
+        return L.XRAY_ROOM_POS, L.XRAY_ROOM_SIZE
+    return (L.ROOM_X[room], L.ROOM_CENTER_Y), L.ROOM_SIZE
+
+
 def room_look(room, level):
     path = "rooms/room%d/upgrade%d" % (room, level)
-    w, h = L.ROOM_SIZE
+    w, h = room_place(room)[1]
     children = [
         obj("door", pos=(0, -h / 2 + 0.45), comps=[sprite("door", (0.8, 0.9), DOOR_COLOUR, "room%d" % room, 50)]
             + ([xray_door_clips()] if room == L.XRAY_ROOM else [])),
@@ -122,8 +129,7 @@ def room_marks(w, h, arrow=True):
 
 
 def room(number):
-    x = L.ROOM_X[number]
-    w, h = L.ROOM_SIZE
+    place, (w, h) = room_place(number)
     children = [room_look(number, level) for level in (1, 2, 3)]
     if number in L.PURCHASABLE_ROOMS:
         children.append(obj("room_grey", active=False, comps=[sprite(BACKDROP, (w, h), [0.3, 0.3, 0.3, 0.7], "Floor", 9)]))
@@ -142,7 +148,7 @@ def room(number):
             obj("fill", comps=[sprite(BACKDROP, (1.4, 0.16), "#2ecc71", HALL_MARKS, 4, )])],
             comps=[sprite(BACKDROP, (1.5, 0.22), "#1b2631", HALL_MARKS, 3), comp("ProgressBar", foreground="rooms/room19/Xray_Bar/fill")]))
         fields["Xray_Bar"] = "rooms/room19/Xray_Bar"
-    return obj("room%d" % number, pos=(x, L.ROOM_CENTER_Y), children=children,
+    return obj("room%d" % number, pos=place, children=children,
                comps=[collider2d((w, h), enabled=False), comp("Hospital_rooms", **fields)])
 
 

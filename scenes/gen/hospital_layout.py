@@ -1,8 +1,9 @@
 """Where things stand in the first hospital's level scene "lunvek_gameplay" (world units: the
 view is 17.8 x 10, origin at the centre, y up). As in the second hospital the hall has two
-floors: the upper one (y above 0) holds the six treatment rooms along one corridor, three left
-and three right of the middle; the lower one holds the entrance, the reception, the wheelchair
-room "room7" with the store, the trolley carpet for luggage and the dustbin. scenes/README.md
+floors: the upper one (y above 0) holds the five treatment rooms along one corridor; the lower
+one holds the entrance, the reception, the wheelchair room "room7" with the store, the X-ray
+room "room19" (its patients walk to it from the desk without the lift), the trolley carpet for
+luggage and the dustbin. scenes/README.md
 gives the reasons for each choice.
 """
 
@@ -11,11 +12,17 @@ HALL_MARKS_LAYER = "room20"
 
 FLOOR_SPLIT_Y = 0.0
 
-# Treatment rooms, left to right; "room7" (the wheelchair room) is on the lower floor.
+# Treatment rooms, left to right; "room7" (the wheelchair room) and "room19" (the X-ray room)
+# are on the lower floor.
 ROOM_NUMBERS = [11, 12, 14, 16, 18, 19]
-ROOM_X = {11: -5.9, 12: -3.55, 14: -1.2, 16: 1.2, 18: 3.55, 19: 5.9}
+UPPER_ROOMS = [11, 12, 14, 16, 18]
+ROOM_X = {11: -5.9, 12: -3.55, 14: -1.2, 16: 1.2, 18: 3.55, 19: 7.2}
 ROOM_CENTER_Y = 2.6
 ROOM_SIZE = (2.2, 3.1)
+# The X-ray room in the lower floor's right corner, between the sofas and the entrance, under
+# the right lift's lower doors.
+XRAY_ROOM_POS = (7.2, -1.85)
+XRAY_ROOM_SIZE = (1.9, 1.5)
 WHEELCHAIR_ROOM = 7
 WHEELCHAIR_ROOM_POS = (-6.4, -1.9)
 WHEELCHAIR_ROOM_SIZE = (2.4, 2.0)

@@ -8,6 +8,7 @@ passes the stops between.
 
 from hospital2_hall import lift_door
 from scene_builder import comp, obj, way_point
+import hospital_layout as L
 
 CORRIDOR_UPPER_Y = 0.7
 CORRIDOR_LOWER_Y = -0.75
@@ -24,11 +25,13 @@ START_POS = (1.0, CORRIDOR_LOWER_Y)
 BOTTOM_RIGHT = ([("waypoint 1_1", (LIFT_FLOOR_X, CORRIDOR_LOWER_Y)), ("waypoint 0", (-7.3, CORRIDOR_LOWER_Y))] +
                 [("waypoint %d" % n, (-6.9 + 0.4 * (n - 1), CORRIDOR_LOWER_Y)) for n in range(1, 8)])
 # The bottom aisle: its end below the lift, the dustbin, then the luggage stops in front of the
-# trolley carpet.
+# trolley carpet, and at its end the sofas' stops just below each sofa.
+SOFA_STOP_DROP = 0.75
 BOTTOM2 = ([("waypoint 3_3", (-8.2, -2.6)), ("waypoint 32", (-7.3, -3.5))] +
-           [("waypoint %d" % stop, (2.9 + 0.3 * k, BOTTOM_AISLE_Y)) for k, stop in enumerate(range(41, 47))])
+           [("waypoint %d" % stop, (2.9 + 0.3 * k, BOTTOM_AISLE_Y)) for k, stop in enumerate(range(41, 47))] +
+           [("waypoint %d" % stop, (x, y - SOFA_STOP_DROP)) for stop, (x, y) in sorted(L.SOFAS.items())])
 # The upper corridor: the lift's floor point, then the rooms' doors left to right.
-ROOM_DOOR_X = {11: -5.9, 12: -3.55, 14: -1.2, 16: 1.2, 18: 3.55, 19: 5.9}
+ROOM_DOOR_X = {room: L.ROOM_X[room] for room in L.UPPER_ROOMS}
 TOP_LEFT = [("waypoint 2_1", (LIFT_FLOOR_X, CORRIDOR_UPPER_Y))] + [
     ("waypoint %d" % room, (x, CORRIDOR_UPPER_Y)) for room, x in ROOM_DOOR_X.items()]
 CABINS = [("waypoint 1_aaa", (LIFT_X, -0.45)), ("waypoint 1_bbb", (LIFT_X, 0.45))]
@@ -43,6 +46,7 @@ CALLBACKS = {
 CALLBACKS.update({"waypoint %d" % room: "room_req_check" for room in ROOM_DOOR_X})
 CALLBACKS.update({"waypoint %d" % n: "add_item_in_cart" for n in range(1, 6)})
 CALLBACKS.update({"waypoint %d" % stop: "get_lagguage" for stop in range(41, 47)})
+CALLBACKS.update({"waypoint 30": "sofa1_request_fn", "waypoint 31": "sofa2_request_fn"})
 
 def lift_doors():
     """The left lift's doors below and above (the second hospital's door look)."""

@@ -4,7 +4,7 @@ record "Hospital_player" that draws them, the two request sofas and the cash des
 scenes/README.md gives the reasons for the choices."""
 
 from hospital2_hall import cash_desk as hall2_cash_desk, sofas as hall2_sofas
-from hospital2_people import hand_full_texts
+from hospital2_people import cart_item_pictures, hand_full_texts
 from scene_builder import animator, comp, obj, sprite
 import hospital_layout as L
 
@@ -25,7 +25,8 @@ def _wheelchair_picture(name, picture):
 def nurse_children():
     """Under "Player": the nurse picture with the cart, the wheelchair group and the hands-full
     texts."""
-    cart = obj("cart", pos=(1.0, -0.8), comps=[sprite("cart1_front", (1.3, 0.9), "#d5d8dc", "Default", -1200)])
+    cart = obj("cart", pos=(1.0, -0.8), children=cart_item_pictures(),
+               comps=[sprite("cart1_front", (1.3, 0.9), "#d5d8dc", "Default", -1200)])
     wheel_chair = obj("wheel_chair", pos=(1.0, -0.7), active=False, children=[
         _wheelchair_picture("Wheel_chair_front", "wheelchair front"),
         _wheelchair_picture("Wheel_chair_back", "wheelchair back")])

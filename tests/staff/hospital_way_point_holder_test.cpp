@@ -50,8 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RouteCase{"first route to a room: the hub chain past the wheelchair room to the lift, then up",
                   {"room11"}, w({"3_2", "7", "6", "5", "4", "1_1", "2_1", "11"}), true},
-        RouteCase{"first route to the dustbin: the aisle's far end, then back along it",
-                  {"dust32"}, w({"3_2", "46", "45", "44", "43", "42", "41", "32"}), false},
+        RouteCase{"first route to the dustbin: the aisle's far end by the sofas, then back along it",
+                  {"dust32"}, w({"3_2", "31", "30", "46", "45", "44", "43", "42", "41", "32"}), false},
         RouteCase{"along the upper corridor (the stops between that the scene lacks are passed)",
                   {"room11", "room18"}, w({"11", "12", "14", "16", "18"}), false},
         RouteCase{"a room to the first half of the aisle: the lift's floor point and waypoint 0",
