@@ -416,10 +416,26 @@ std::string Driver::expect(const std::string& rest) {
         auto* audio = looks ? dynamic_cast<engine::HeadlessAudio*>(&looks->audio()) : nullptr;
         if (!audio) return "no headless audio to ask";
         auto list = what == "played" ? audio->played() : audio->playing();
-        bool found = std::find(list.begin(), list.end(), args) != list.end();
-        if (what == "silent" ? !found : found) return {};
         std::string all;
         for (auto& c : list) all += (all.empty() ? "" : ", ") + c;
+        if (what == "played" && args.find(" then ") != std::string::npos) {
+            // Each named clip played after the one before it; other clips may come between.
+            auto from = list.begin();
+            std::size_t start = 0;
+            for (;;) {
+                std::size_t end = args.find(" then ", start);
+                std::string clip = trim(args.substr(start, end == std::string::npos ? std::string::npos : end - start));
+                from = std::find(from, list.end(), clip);
+                if (from == list.end())
+                    return "expected \"" + clip + "\" to have played " + (start == 0 ? "" : "after the clips before it ") +
+                           "in \"" + args + "\"; played: " + (all.empty() ? "nothing" : all);
+                ++from;
+                if (end == std::string::npos) return {};
+                start = end + 6;
+            }
+        }
+        bool found = std::find(list.begin(), list.end(), args) != list.end();
+        if (what == "silent" ? !found : found) return {};
         if (what == "silent") return "expected \"" + args + "\" not to be sounding; sounding: " + all;
         return "expected \"" + args + "\" " + (what == "played" ? "to have played" : "to be sounding") +
                "; " + (what == "played" ? "played: " : "sounding: ") + (all.empty() ? "nothing" : all);

@@ -35,6 +35,7 @@
 //   expect result                        (the level's result image or result panel shows)
 //   expect enabled PATH TYPE | expect disabled PATH TYPE   (a component's enabled flag)
 //   expect played CLIP | expect playing CLIP | expect silent CLIP   (headless sounds)
+//   expect played CLIP1 then CLIP2 [then ...]   (each played after the one before it)
 // Blank lines and lines starting with '#' are skipped. A failing expect or a malformed line
 // stops the script with a message naming the line. Under the window every frame is drawn and
 // presented; closing the window stops the script as a failure.

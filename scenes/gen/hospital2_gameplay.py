@@ -18,12 +18,13 @@ from hospital2_hall import hall_objects  # noqa: E402
 from hospital2_interiors import interior_objects  # noqa: E402
 from hospital2_people import people_objects  # noqa: E402
 from hospital2_ui import ui_objects  # noqa: E402
+from level_decorations import hospital2_decorations  # noqa: E402
 
 SCENE = os.path.join(REPO, "scenes", "hospital2_gameplay.json")
 
 
 def main():
-    roots = hall_objects() + interior_objects() + people_objects() + ui_objects()
+    roots = hospital2_decorations(hall_objects()) + interior_objects() + people_objects() + ui_objects()
     if "Hospital2_UIManager" not in REGISTERED:
         # Until the in-level screen is in, something must end the loading bar's switch into
         # this scene, as the screen does when the level starts.

@@ -79,9 +79,8 @@ def reception():
                        comps=[sprite("receptionist", (1.0, 1.6), "#f5cba7", "Floor", 4),
                               animator(["receptionist_idle", "receptionist_anim", "Reception_wait_text"],
                                        default="receptionist_idle")])
-    carpet_look = obj("carpet_look", pos=(5.4, -2.75), comps=[sprite(BACKDROP, (3.8, 3.0), "#f9e79f", "Floor", 1)])
-    return [desk, receptionist,
-            obj("decorations", children=[obj("carpet", children=[carpet_look] + chairs + spots)])]
+    # The carpet's looks by level are added with the other decorations (level_decorations.py).
+    return [desk, receptionist, obj("decorations", children=[obj("carpet", children=chairs + spots)])]
 
 
 def room(number):

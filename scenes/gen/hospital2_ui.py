@@ -4,6 +4,7 @@ steps of the first level."""
 
 from hospital2_people import cart_item_paths
 from hospital2_tutorial import tutorial
+from result_stars import level_comp_stars, result_star
 from scene_builder import (BACKDROP, animation, animator, collider2d, collider3d, comp, label, obj, sprite)
 
 UI = "UI"
@@ -69,10 +70,9 @@ def result_panel(name, title, with_next):
     children = [obj(n, pos=(1.5, y), comps=[label("0", 0.35, "#ffffff", PROMPT, 4)]) for n, y in rows]
     children += [obj(n.replace("_value", ""), pos=(-1.5, y), comps=[label(n.replace("_value", ""), 0.3, "#d6eaf8", PROMPT, 4)])
                  for n, y in rows]
-    children += [obj(f"star{i}", pos=(-1.6 + 1.6 * (i - 1), 1.35), comps=[
-        sprite("brown_star", (0.9, 0.9), "#a04000", PROMPT, 4),
-        animator([{"name": "star", "length": 0.4, "effect": "scale", "from": [0, 0], "to": [1, 1]}], enabled=False)])
-        for i in (1, 2, 3)]
+    if with_next:
+        children.append(level_comp_stars(PROMPT, 3))
+    children += [result_star(i, PROMPT, 4, animator) for i in (1, 2, 3)]
     children += [button("restart", "Restart", (-2.4, -2.2), "restart"), button("home", "Home", (0, -2.2), "home")]
     if with_next:
         children.append(button("next_level", "Next", (2.4, -2.2), "next_level"))

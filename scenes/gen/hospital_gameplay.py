@@ -18,6 +18,7 @@ from scene_builder import REGISTERED, REPO, comp, obj, write_level_scene  # noqa
 from hospital_hall import hall_objects  # noqa: E402
 from hospital_cart_panel import cart_panel  # noqa: E402
 from hospital_patient_ways import patient_ways  # noqa: E402
+from level_decorations import hospital_decorations  # noqa: E402
 from hospital_people import people_objects  # noqa: E402
 import hospital_layout as L  # noqa: E402
 import hospital_nurse_routes as nurse_routes  # noqa: E402
@@ -48,6 +49,7 @@ def tutorial():
 def main():
     roots = (play_state.add_cash_desk(hall_objects() + [play_state.sofas()]) + patient_ways() + staff_objects()
              + people_objects() + [cart_panel(), tutorial()])
+    hospital_decorations(roots)
     if "Hospital_UIManager" not in REGISTERED or not any(r["name"] == "UI Root" for r in roots):
         # Until the in-level screen is in the scene, something must end the loading bar's
         # switch into it, as the screen does when the level starts.

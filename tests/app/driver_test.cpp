@@ -51,6 +51,7 @@ TEST(Driver, FailuresNameTheLineAndWhatWasFound) {
         {"load no_such_scene\n", "script:1:", "no scene file"},
         {"load test_driver\nexpect field button BoxCollider2D.size = [1, 1, 1]\n", "script:2:", "found [2.0,1.0,1.0]"},
         {"load test_driver\nexpect active button/hidden_child\n", "script:2:", "found it inactive"},
+        {"load test_driver\nexpect played a then b\n", "script:2:", "expected \"a\" to have played in \"a then b\"; played: nothing"},
     };
     for (const auto& c : cases) {
         auto r = run_script(c.script);
