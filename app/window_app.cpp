@@ -23,17 +23,27 @@ constexpr int DEFAULT_SCREENSHOT_FRAMES = 30;
 constexpr double FIXED_STEP = 1.0 / 60.0;
 constexpr Uint64 TARGET_FRAME_MS = 16;
 
-// "window": {"font": "path"} in the settings file, if it names one.
-std::filesystem::path font_from_settings(const std::filesystem::path& config_file) {
+}  // namespace
+
+void read_window_fonts(const std::filesystem::path& config_file, engine::WindowOptions& wo) {
     std::ifstream in(config_file);
-    if (!in) return {};
+    if (!in) return;
     auto j = nlohmann::json::parse(in, nullptr, false);
-    if (j.is_discarded() || !j.is_object() || !j.contains("window") || !j["window"].is_object()) return {};
+    if (j.is_discarded() || !j.is_object() || !j.contains("window") || !j["window"].is_object()) return;
     const auto& w = j["window"];
-    if (!w.contains("font") || !w["font"].is_string()) return {};
-    std::filesystem::path p = w["font"].get<std::string>();
-    return p.is_relative() ? config_file.parent_path() / p : p;
+    auto resolve = [&](const std::string& text) {
+        std::filesystem::path p = text;
+        return p.is_relative() ? config_file.parent_path() / p : p;
+    };
+    if (w.contains("font") && w["font"].is_string()) wo.font_file = resolve(w["font"].get<std::string>());
+    if (w.contains("fallback_fonts") && w["fallback_fonts"].is_array()) {
+        wo.fallback_fonts.clear();
+        for (const auto& f : w["fallback_fonts"])
+            if (f.is_string()) wo.fallback_fonts.push_back(resolve(f.get<std::string>()));
+    }
 }
+
+namespace {
 
 // The open window and the world's presentation drawing into it.
 struct OpenWindow {
@@ -46,7 +56,7 @@ struct OpenWindow {
 engine::Result<OpenWindow> open_window(engine::World& world, const AppOptions& options, bool vsync, bool sound) {
     engine::WindowOptions wo;
     wo.assets_dir = options.root / "assets";
-    if (auto font = font_from_settings(options.config_file); !font.empty()) wo.font_file = font;
+    read_window_fonts(options.config_file, wo);
     wo.vsync = vsync;
     auto window = engine::SdlWindow::open(wo);
     if (!window) return engine::make_error(window.error());

@@ -1,6 +1,6 @@
 // Label: a line of interface text, set and read by code (counters parse what it shows).
 // TextMesh: the same text placed in the world (order badges over stations); it draws and reads
-// exactly like a label. Text is drawn in DejaVu Sans, `font_size` world units tall, centred
+// exactly like a label. Text is drawn in the window's fonts, `font_size` world units tall, centred
 // on the object unless aligned otherwise, and never mirrored by a negative scale.
 #pragma once
 

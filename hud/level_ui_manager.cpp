@@ -1,6 +1,7 @@
 #include "hud/level_ui_manager.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/animator.h"
 #include "engine/object.h"
@@ -14,6 +15,7 @@
 #include "level/tutorial_flags.h"
 #include "shell/home_script.h"
 #include "shell/hospital_save_data.h"
+#include "shell/languages.h"
 #include "shell/loading_script.h"
 #include "shell/sound_handler.h"
 #include "shell/tarvex_engine.h"
@@ -33,6 +35,12 @@ constexpr const char* BUY_FLAG_SUFFIX = "_buy";
 constexpr int SECONDS_PER_MINUTE = 60;
 
 std::string two_digits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+// Where the stored language stands among the nine; none for a missing key or another value.
+std::optional<std::size_t> stored_language(const engine::SettingsStore& prefs) {
+    if (!prefs.has_key(LANGUAGE_SELECT_KEY)) return std::nullopt;
+    return Languages::index_of(prefs.get_string(LANGUAGE_SELECT_KEY));
+}
 
 }  // namespace
 
@@ -127,6 +135,43 @@ void LevelUiManager<Traits>::start() {
     const bool tutorial_flag_set =
         TutorialFlags::hospital_tutorial(prefs) || prefs.get_int(TutorialFlags::IS_TUTO_LEVEL_1) == 1;
     if (Traits::CLOCK_IN_TUTORIAL || !tutorial_flag_set) this->start_routine(TIMER_ROUTINE);
+}
+
+template <class Traits>
+std::vector<engine::Object*> LevelUiManager<Traits>::owners(InLevelTexts::Owner owner) {
+    using Owner = InLevelTexts::Owner;
+    switch (owner) {
+        case Owner::SuccessPanel: return {this->level_comp_prompt.get()};
+        case Owner::FailPanel: return {this->level_fail_panel.get()};
+        case Owner::ResultPanels: return {this->level_comp_prompt.get(), this->level_fail_panel.get()};
+        case Owner::Briefing: return {brief_panel.get()};
+        case Owner::PausePrompt: return {pause_pmpt.get()};
+        case Owner::ClosedPrompt: return {Hospital_Close_prompt.get()};
+        case Owner::RateUsPrompt: return {this->rate_us_prompt.get()};
+        case Owner::FeedbackPrompt: return {rate_us_Feedback_prompt.get()};
+        case Owner::UiRoot: return {&this->object()};
+        case Owner::Player: return {this->Player.get()};
+    }
+    return {};
+}
+
+template <class Traits>
+void LevelUiManager<Traits>::lang_change() {
+    const auto language = stored_language(this->world().prefs());
+    if (!language) return;
+    for (const InLevelTexts::Row& row : InLevelTexts::result_screen())
+        for (engine::Object* owner : owners(row.owner))
+            UiObjects::set_text(UiObjects::child(owner, std::string(row.path)), std::string(row.texts[*language]));
+}
+
+template <class Traits>
+void LevelUiManager<Traits>::lang_change_tutorial() {
+    const auto language = stored_language(this->world().prefs());
+    if (!language) return;
+    for (const InLevelTexts::TutorialRow& row : Traits::tutorial_texts()) {
+        const std::string path = std::string(row.panel) + std::string(InLevelTexts::CALL_OUT_LABEL);
+        UiObjects::set_text(UiObjects::child(tutorial_panel, path), std::string(row.texts[*language]));
+    }
 }
 
 template <class Traits>

@@ -99,10 +99,11 @@ public:
     // The counter shows the level's coin total.
     void show_level_total();
 
-    // The screen's texts in the stored language, and the tutorial's call-outs; written with the
-    // translations.
-    void lang_change() {}
-    void lang_change_tutorial() {}
+    // The screen's fixed texts in the stored language ("language_select"): the result images
+    // and panels, the prompts and the nurse's bubble; and the first level's tutorial call-outs.
+    // A value outside the nine languages, or none, writes nothing; a missing label is skipped.
+    void lang_change();
+    void lang_change_tutorial();
 
 protected:
     LevelUiManager() = default;
@@ -116,6 +117,8 @@ private:
     // Stops the nurse where she is; the all-done end also suspends her walking.
     void freeze_nurse(bool suspend_walker);
     void show_bought_food_counters();
+    // The objects a result-screen row's path starts from (two for the result panels' rows).
+    std::vector<engine::Object*> owners(InLevelTexts::Owner owner);
 };
 
 extern template class LevelUiManager<Hospital2UiTraits>;

@@ -6,6 +6,8 @@
 #include <array>
 #include <span>
 
+#include "hud/in_level_texts.h"
+
 namespace engine {
 class SettingsStore;
 }
@@ -52,6 +54,8 @@ struct Hospital2UiTraits {
     static constexpr const char* CURRENT_LEVEL_KEY = "current_level_mode1";
     // The upgrade screen the result buttons go back to.
     static constexpr const char* STORE_SCENE = "Hospital_Mode2_Store";
+    // The call-outs the first level's tutorial writes in the player's language.
+    static std::span<const InLevelTexts::TutorialRow> tutorial_texts() { return InLevelTexts::hospital2_tutorial(); }
 
     // This hospital's best stars and unlocks (index = level - 1) and their saving.
     static std::span<int> best_stars();
@@ -84,6 +88,7 @@ struct HospitalUiTraits {
     static constexpr int LAST_LEVEL = 80;
     static constexpr const char* CURRENT_LEVEL_KEY = "current_level_mode3";
     static constexpr const char* STORE_SCENE = "lunvek_store";
+    static std::span<const InLevelTexts::TutorialRow> tutorial_texts() { return InLevelTexts::hospital_tutorial(); }
 
     static std::span<int> best_stars();
     static std::span<bool> unlocks();

@@ -1,5 +1,6 @@
 #include "shell/rate_us_feedback.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "engine/log.h"
@@ -26,12 +27,16 @@ void rateUs_feedBack::on_enable() {
     if (m_submit_text && !m_sending) m_submit_text->set_active(false);
 }
 
+bool rateUs_feedBack::is_untouched(std::string_view text) {
+    return std::find(UNTOUCHED_TEXTS.begin(), UNTOUCHED_TEXTS.end(), text) != UNTOUCHED_TEXTS.end();
+}
+
 void rateUs_feedBack::SendEmail(engine::ObjectRef g) {
     if (m_sending || !g) return;
     const engine::Object* field = object().find_child(TEXT_FIELD);
     const auto* label = field ? field->get_component<engine::Label>() : nullptr;
     FeedBack = label ? label->text() : std::string{};
-    if (FeedBack.empty() || FeedBack == UNTOUCHED_TEXT) {
+    if (FeedBack.empty() || is_untouched(FeedBack)) {
         if (engine::Object* hint = g->find_child(HINT_CHILD)) {
             hint->set_active(false);
             hint->set_active(true);

@@ -16,6 +16,7 @@
 #include "engine/label.h"
 #include "engine/object_ref.h"
 #include "engine/routine.h"
+#include "shell/languages.h"
 
 namespace game {
 
@@ -24,6 +25,13 @@ class rateUs_feedBack : public engine::Component {
 public:
     static constexpr const char* TEXT_FIELD = "Panel/mail_box/Label";
     static constexpr const char* UNTOUCHED_TEXT = "Press here to Write";
+    // The untouched field's text in each of the nine languages (in the order of
+    // Languages::VALUES), as a level writes it; any of them is no feedback.
+    static constexpr Languages::Texts UNTOUCHED_TEXTS = {
+        UNTOUCHED_TEXT, "Appuyez ici pour écrire", "Hier tippen zum Schreiben", "Pulsa aquí para escribir",
+        "Premi qui per scrivere", "Toque aqui para escrever", "Нажмите здесь, чтобы написать", "ここを押して入力",
+        "여기를 눌러 작성하세요"};
+    static bool is_untouched(std::string_view text);
     static constexpr const char* HINT_CHILD = "feedBackText";
     static constexpr const char* SUBMIT_CHILD = "submitText";
     static constexpr const char* SUBJECT = "Merlowe/Android";

@@ -47,7 +47,7 @@ Result<std::unique_ptr<SdlWindow>> SdlWindow::open(const WindowOptions& options)
     if (!w->m_renderer) w->m_renderer = SDL_CreateRenderer(w->m_window, -1, SDL_RENDERER_SOFTWARE);
     if (!w->m_renderer) return make_error(std::string("no renderer: ") + SDL_GetError());
     SDL_SetRenderDrawBlendMode(w->m_renderer, SDL_BLENDMODE_BLEND);
-    w->m_atlas = std::make_unique<TextAtlas>(w->m_renderer, options.font_file);
+    w->m_atlas = std::make_unique<TextAtlas>(w->m_renderer, options.font_file, options.fallback_fonts);
     w->m_atlas->set_before_reset([raw = w.get()] { raw->flush(); });
     w->update_view();
     return w;

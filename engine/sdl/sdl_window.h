@@ -1,9 +1,10 @@
 // SdlWindow: the game's window and its renderer. It draws a frame's draw list letterboxed at
 // 16:9 (the world view of 17.8 x 10 units, origin at the centre, y up): each sprite as
 // assets/sprites/NAME.png when that file exists, otherwise as a rectangle of its size and
-// colour with its picture name written on it, and each label in DejaVu Sans. It turns the
-// mouse and touches into the world's touches (pixels of the 16:9 view, y from the bottom),
-// Escape into the back key, and focus and minimising into focus and pause notices.
+// colour with its picture name written on it, and each label in DejaVu Sans, with a fallback
+// font for the letters it lacks. It turns the mouse and touches into the world's touches
+// (pixels of the 16:9 view, y from the bottom), Escape into the back key, and focus and
+// minimising into focus and pause notices.
 #pragma once
 
 #include <SDL.h>
@@ -30,6 +31,8 @@ struct WindowOptions {
     bool vsync = true;
     std::filesystem::path assets_dir;  // holds sprites/NAME.png
     std::filesystem::path font_file = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    // Tried in order for the characters the font lacks (Japanese and Korean letters).
+    std::vector<std::filesystem::path> fallback_fonts = {"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"};
 };
 
 class SdlWindow : public RenderBackend {

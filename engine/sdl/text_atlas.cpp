@@ -25,10 +25,58 @@ SDL_Rect inked_part(const SDL_Surface* s) {
     }
     return x1 < x0 ? SDL_Rect{0, 0, 0, 0} : SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }
+
+// A line in one font: rendered as it stands. In several: each run rendered on its own and the
+// runs set side by side on one baseline. The line box is set in `l`; the surface is RGBA32.
+SDL_Surface* render_line(const FontChain& chain, const std::string& text, TextAtlas::Line& l) {
+    constexpr SDL_Color WHITE{255, 255, 255, 255};
+    TTF_Font* first = chain.fonts().front();
+    const std::vector<FontChain::Run> runs = chain.runs(text);
+    if (runs.empty() || (runs.size() == 1 && runs.front().font == first)) {
+        int w = 0, h = 0;
+        TTF_SizeUTF8(first, text.c_str(), &w, &h);
+        l.line_width = static_cast<float>(w), l.line_height = static_cast<float>(TTF_FontHeight(first));
+        SDL_Surface* s = TTF_RenderUTF8_Blended(first, text.c_str(), WHITE);
+        SDL_Surface* rgba = s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+        if (s) SDL_FreeSurface(s);
+        return rgba;
+    }
+    // The first font's ascent and descent stay in the box, so mixed lines sit like plain ones.
+    int ascent = TTF_FontAscent(first), descent = -TTF_FontDescent(first), width = 0;
+    std::vector<int> widths;
+    for (const FontChain::Run& run : runs) {
+        int w = 0;
+        TTF_SizeUTF8(run.font, run.text.c_str(), &w, nullptr);
+        widths.push_back(w);
+        width += w;
+        ascent = std::max(ascent, TTF_FontAscent(run.font));
+        descent = std::max(descent, -TTF_FontDescent(run.font));
+    }
+    l.line_width = static_cast<float>(width), l.line_height = static_cast<float>(ascent + descent);
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(ascent + descent, 1), 32,
+                                                      SDL_PIXELFORMAT_RGBA32);
+    if (!out) return nullptr;
+    SDL_FillRect(out, nullptr, 0);
+    int x = 0;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        if (SDL_Surface* s = TTF_RenderUTF8_Blended(runs[i].font, runs[i].text.c_str(), WHITE)) {
+            SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+            SDL_Rect at{x, ascent - TTF_FontAscent(runs[i].font), s->w, s->h};
+            SDL_BlitSurface(s, nullptr, out, &at);
+            SDL_FreeSurface(s);
+        }
+        x += widths[i];
+    }
+    return out;
+}
+
 }  // namespace
 
-TextAtlas::TextAtlas(SDL_Renderer* renderer, std::filesystem::path font_file)
-    : m_renderer(renderer), m_font_file(std::move(font_file)) {
+TextAtlas::TextAtlas(SDL_Renderer* renderer, std::filesystem::path font_file,
+                     std::vector<std::filesystem::path> fallback_fonts)
+    : m_renderer(renderer) {
+    m_font_files.push_back(std::move(font_file));
+    for (auto& f : fallback_fonts) m_font_files.push_back(std::move(f));
     m_texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, ATLAS_SIZE, ATLAS_SIZE);
     if (!m_texture) {
         log(std::string("no text atlas: ") + SDL_GetError());
@@ -42,7 +90,7 @@ TextAtlas::TextAtlas(SDL_Renderer* renderer, std::filesystem::path font_file)
 }
 
 TextAtlas::~TextAtlas() {
-    for (auto& [size, f] : m_fonts) TTF_CloseFont(f);
+    m_fonts.clear();
     if (m_texture) SDL_DestroyTexture(m_texture);
 }
 
@@ -60,18 +108,21 @@ SDL_FPoint TextAtlas::white_uv() const {
     return {c, c};
 }
 
-TTF_Font* TextAtlas::font(int px) {
+const FontChain* TextAtlas::fonts(int px) {
     auto it = m_fonts.find(px);
-    if (it != m_fonts.end()) return it->second;
+    if (it != m_fonts.end()) return it->second.get();
     if (m_font_missing) return nullptr;
-    TTF_Font* f = TTF_OpenFont(m_font_file.string().c_str(), px);
-    if (!f) {
-        log("font " + m_font_file.string() + " not opened (" + TTF_GetError() + "): labels are not drawn");
+    auto chain = std::make_unique<FontChain>(m_font_files, px);
+    // The first font must open: it sets the look of every label. A fallback that does not open
+    // only costs the letters it would have drawn.
+    if (chain->empty() || (!chain->failed().empty() && chain->failed().front() == m_font_files.front())) {
+        log("font " + m_font_files.front().string() + " not opened (" + TTF_GetError() + "): labels are not drawn");
         m_font_missing = true;
         return nullptr;
     }
-    m_fonts.emplace(px, f);
-    return f;
+    if (m_fonts.empty())
+        for (const auto& f : chain->failed()) log("fallback font " + f.string() + " not opened: its letters show as boxes");
+    return m_fonts.emplace(px, std::move(chain)).first->second.get();
 }
 
 bool TextAtlas::place(int w, int h, SDL_Rect& at) {
@@ -99,15 +150,10 @@ const TextAtlas::Line* TextAtlas::line(const std::string& text, int px) {
     key += '\x1f';
     key += text;
     if (auto it = m_lines.find(key); it != m_lines.end()) return &it->second;
-    TTF_Font* f = font(px);
-    if (!f) return nullptr;
+    const FontChain* chain = fonts(px);
+    if (!chain) return nullptr;
     Line l;
-    int w = 0, h = 0;
-    TTF_SizeUTF8(f, text.c_str(), &w, &h);
-    l.line_width = static_cast<float>(w), l.line_height = static_cast<float>(TTF_FontHeight(f));
-    SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255});
-    SDL_Surface* rgba = s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-    if (s) SDL_FreeSurface(s);
+    SDL_Surface* rgba = render_line(*chain, text, l);
     // Only the inked part goes into the atlas: fewer pixels to blend each frame.
     SDL_Rect ink = rgba ? inked_part(rgba) : SDL_Rect{0, 0, 0, 0};
     SDL_Rect at;

@@ -2,7 +2,8 @@
 // packed into one texture together with a white patch for plain shapes. A frame's shapes and
 // text then all use one texture and go out as a single batch of triangles, two per shape or
 // line (software GL under Xvfb pays for every draw call and every triangle). When the texture
-// is full it is emptied and refilled with what is drawn from then on.
+// is full it is emptied and refilled with what is drawn from then on. A line is drawn in the
+// first font, each character the first font lacks in the first fallback font that has it.
 #pragma once
 
 #include <SDL.h>
@@ -11,8 +12,12 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
+
+#include "engine/sdl/font_chain.h"
 
 namespace engine {
 
@@ -26,7 +31,8 @@ public:
         bool blank = true;             // nothing to draw (spaces only)
     };
 
-    TextAtlas(SDL_Renderer* renderer, std::filesystem::path font_file);
+    TextAtlas(SDL_Renderer* renderer, std::filesystem::path font_file,
+              std::vector<std::filesystem::path> fallback_fonts = {});
     ~TextAtlas();
     TextAtlas(const TextAtlas&) = delete;
     TextAtlas& operator=(const TextAtlas&) = delete;
@@ -46,14 +52,14 @@ public:
     void set_before_reset(std::function<void()> f) { m_before_reset = std::move(f); }
 
 private:
-    TTF_Font* font(int pixel_size);
+    const FontChain* fonts(int pixel_size);
     void reset();
     bool place(int w, int h, SDL_Rect& at);
 
     SDL_Renderer* m_renderer;
-    std::filesystem::path m_font_file;
+    std::vector<std::filesystem::path> m_font_files;  // the first font, then its fallbacks
     SDL_Texture* m_texture = nullptr;
-    std::map<int, TTF_Font*> m_fonts;
+    std::map<int, std::unique_ptr<FontChain>> m_fonts;
     bool m_font_missing = false;
     std::unordered_map<std::string, Line> m_lines;
     int m_x = 0, m_y = 0, m_row_height = 0;  // the packing cursor

@@ -69,10 +69,10 @@ def doctor(base):
         obj("glass", comps=[sprite("glass", size(0.3, 0.12), "#85929e", INTERIOR_LAYER, 7)]),
     ], comps=[sprite("doctor Side_idle", size(1.0, 1.9), "#fdfefe", INTERIOR_LAYER, 5)])
     hand_full = obj("hand_full_anim", pos=(0, 1.55), children=[
-        obj("anim_1", active=False, comps=[label("Hands full!", 0.3, "#c0392b", INTERIOR_LAYER, 20, text_mesh=True),
+        obj("anim_1", active=False, comps=[label("Hands Full", 0.3, "#c0392b", INTERIOR_LAYER, 20, text_mesh=True),
                                            animator([{"name": "move_up", "length": 1.0, "effect": "move", "from": [0, 0], "to": [0, 0.6]}])]),
         obj("anim_2", active=False, pos=(0, -0.35),
-            comps=[label("Tap a patient first", 0.24, "#c0392b", INTERIOR_LAYER, 20, text_mesh=True),
+            comps=[label("Hands Full", 0.24, "#c0392b", INTERIOR_LAYER, 20, text_mesh=True),
                    animator([{"name": "move_up2", "length": 1.0, "effect": "move", "from": [0, 0], "to": [0, 0.6]}])]),
     ])
     return obj("doctor", pos=L.INTERIOR_DOCTOR_POINTS[1], children=[

@@ -94,10 +94,10 @@ def hand_full_texts(marks_layer):
     first hospital's scene uses them too)."""
     return obj("hand_full_anim", pos=(0, 3.2), children=[
         obj("anim_1", active=False, comps=[
-            label("Hands full!", 0.45, "#c0392b", marks_layer, 30, text_mesh=True),
+            label("Hands Full", 0.45, "#c0392b", marks_layer, 30, text_mesh=True),
             animator([{"name": "move_up", "length": 1.0, "effect": "move", "from": [0, 0], "to": [0, 0.8]}])]),
         obj("anim_2", active=False, pos=(0, -0.5), comps=[
-            label("Serve a patient first", 0.32, "#c0392b", marks_layer, 30, text_mesh=True),
+            label("Hands Full", 0.32, "#c0392b", marks_layer, 30, text_mesh=True),
             animator([{"name": "move_up2", "length": 1.0, "effect": "move", "from": [0, 0], "to": [0, 0.8]}])]),
     ])
 

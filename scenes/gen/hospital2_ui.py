@@ -21,19 +21,28 @@ def button(name, text, pos, method, target="UI Root", size=(1.6, 0.6), colour="#
         label(text, 0.28, "#ffffff", layer, 6)])
 
 
-def prompt(name, title, children=(), active=False):
+def captioned_button(name, text, pos, method, target="UI Root", size=(1.6, 0.6), colour="#2e86c1", pass_pressed=None):
+    """A button whose caption is its child "Label", which the language step rewrites."""
+    return obj(name, pos=pos, children=[obj("Label", comps=[label(text, 0.28, "#ffffff", PROMPT, 6)])], comps=[
+        sprite(BACKDROP, size, colour, PROMPT, 5), collider2d(size),
+        comp("Button", target=target, method=method, pass_pressed=pass_pressed)])
+
+
+def prompt(name, title, children=(), active=False, title_name="text", size=(8.0, 6.0)):
+    """A prompt: a shade and its "Panel", whose title label (named `title_name`; none when the
+    title is None) the language step rewrites."""
+    heading = [] if title is None else [obj(title_name, pos=(0, 2.2), comps=[label(title, 0.45, "#ffffff", PROMPT, 3)])]
     return obj(name, active=active, children=[
         obj("shade", comps=[sprite("shade", FULL, [0, 0, 0, 0.5], PROMPT, 0)]),
-        obj("Panel", children=[obj("title", pos=(0, 2.2), comps=[label(title, 0.45, "#ffffff", PROMPT, 3)])]
-            + list(children), comps=[sprite(BACKDROP, (8.0, 6.0), "#1f618d", PROMPT, 1)]),
+        obj("Panel", children=heading + list(children), comps=[sprite(BACKDROP, size, "#1f618d", PROMPT, 1)]),
     ])
 
 
 def rate_button():
     """The rate button passes itself; its child "Label2" is the hint to choose stars first."""
-    b = button("rate_btn", "Rate", (-1.4, -2.2), "rate_yes_fn", pass_pressed=True)
-    b["children"] = [obj("Label2", pos=(0, 0.6), active=False,
-                         comps=[label("Choose the stars first", 0.26, "#f7dc6f", PROMPT, 7)])]
+    b = captioned_button("rate_yes", "Yes", (-1.4, -2.2), "rate_yes_fn", pass_pressed=True)
+    b["children"].append(obj("Label2", pos=(0, 0.6), active=False,
+                             comps=[label("Please Select  Stars first", 0.26, "#f7dc6f", PROMPT, 7)]))
     return b
 
 
@@ -48,14 +57,16 @@ FORM = "UI Root/rate_us_submit_prompt"
 
 
 def feedback_form():
-    """The feedback form of one to three stars: the text field, the send button (passing itself;
-    its children are the hint to write first and the "Submitting..." label) and a close button."""
-    send = button("rate_submit", "Send", (-1.4, -2.2), "SendEmail", target=FORM, pass_pressed=True)
+    """The feedback form of one to three stars, which is the level's feedback prompt too: the
+    text field, the send button (passing itself; its children are its caption "submit_lbl", the
+    hint to write first and the "Submitting..." label) and a close button."""
+    send = button("rate_submit", "", (-1.4, -2.2), "SendEmail", target=FORM, pass_pressed=True)
     send["children"] = [
+        obj("submit_lbl", comps=[label("Submit", 0.28, "#ffffff", PROMPT, 6)]),
         obj("feedBackText", pos=(0, 0.6), active=False,
-            comps=[label("Please write your feedback first", 0.26, "#f7dc6f", PROMPT, 7)]),
+            comps=[label("Please write your suggestion", 0.26, "#f7dc6f", PROMPT, 7)]),
         obj("submitText", pos=(0, 1.3), active=False, comps=[label("Submitting.", 0.3, "#ffffff", PROMPT, 7)])]
-    form = prompt("rate_us_submit_prompt", "Thank you", [
+    form = prompt("rate_us_submit_prompt", "Feedback", title_name="rate_us_text", children=[
         obj("mail_box", pos=(0, 0.6), children=[obj("Label", comps=[label("Press here to Write", 0.3, "#1b2631", PROMPT, 4)])],
             comps=[sprite(BACKDROP, (6.4, 2.0), "#fdfefe", PROMPT, 3)]),
         send, button("close", "Close", (1.4, -2.2), "close_form", target=FORM)])
@@ -66,10 +77,12 @@ def feedback_form():
 
 def result_panel(name, title, with_next):
     # The stars sit between the title (2.2) and the rows, clear of both; the rows end above the buttons.
-    rows = [("earning_value", 0.45), ("bonus_value", -0.1), ("lost_value", -0.65), ("served_value", -1.2)]
+    rows = [("earning_value", 0.45), ("bonus_value", -0.1), ("served_value", -0.65), ("lost_value", -1.2)]
     children = [obj(n, pos=(1.5, y), comps=[label("0", 0.35, "#ffffff", PROMPT, 4)]) for n, y in rows]
-    children += [obj(n.replace("_value", ""), pos=(-1.5, y), comps=[label(n.replace("_value", ""), 0.3, "#d6eaf8", PROMPT, 4)])
-                 for n, y in rows]
+    # Captions: "Patients" and "medicated" side by side name the served row.
+    captions = [("text1", "Earnings", (-1.5, 0.45)), ("text2", "Bonus", (-1.5, -0.1)),
+                ("text3", "Patients", (-2.5, -0.65)), ("text4", "medicated", (-0.9, -0.65)), ("text5", "Lost", (-1.5, -1.2))]
+    children += [obj(n, pos=p, comps=[label(t, 0.3, "#d6eaf8", PROMPT, 4)]) for n, t, p in captions]
     if with_next:
         children.append(level_comp_stars(PROMPT, 3))
     children += [result_star(i, PROMPT, 4, animator) for i in (1, 2, 3)]
@@ -80,14 +93,21 @@ def result_panel(name, title, with_next):
 
 
 def result_images():
+    """The result images; each one's caption is "Panel/2D Sprite/Label" (a ribbon and its text),
+    and the failed one also says why in "Panel/ops_time_out"."""
     images = []
-    for name, closer, text in (("comp_prompt1", "comp1_img_false", "Excellent!"), ("comp_prompt2", "comp2_img_false", "Great!"),
-                               ("comp_prompt3", "comp3_img_false", "Good!"), ("fail_prompt", "fail_img_false", "Level failed")):
+    for name, closer, text in (("comp_prompt1", "comp1_img_false", "Fantastic"), ("comp_prompt2", "comp2_img_false", "GOOD"),
+                               ("comp_prompt3", "comp3_img_false", "Average"), ("fail_prompt", "fail_img_false", "Failed")):
+        caption = [obj("2D Sprite", pos=(0, 0.3), children=[obj("Label", comps=[label(text, 0.6, "#ffffff", PROMPT, 12)])],
+                       comps=[sprite("ribbon", (4.6, 1.0), "#d35400", PROMPT, 11)])]
+        if name == "fail_prompt":
+            caption.append(obj("ops_time_out", pos=(0, -0.8), comps=[label("Oops Time out!!", 0.4, "#ffffff", PROMPT, 12)]))
         images.append(obj(name, active=False, children=[
+            obj("Panel", children=caption),
             # Its look only orders it: in front of the blocker, so its tap closes the image.
             obj("no_touch", comps=[sprite("", FULL, None, PROMPT, 13), collider3d(FULL, enabled=False),
                                    comp("Button", target="UI Root", method=closer)])],
-            comps=[sprite(name, (6.0, 3.0), "#f5b041", PROMPT, 10), label(text, 0.6, "#ffffff", PROMPT, 11)]))
+            comps=[sprite(name, (6.0, 3.0), "#f5b041", PROMPT, 10)]))
     images.append(obj("excellent_particle", children=[
         obj("particle_show", active=False, comps=[comp("Particles", count=30, color=[1, 0.85, 0.2, 1], sorting_layer=PROMPT, sorting_order=12)])]))
     return images
@@ -113,13 +133,25 @@ def cart_panels():
     return obj("player_cart_panel", pos=(4.0, 4.55), children=panels, comps=[slider])
 
 
-def mini_game_frame(name, title_path, steps):
+# The English title and step texts each game's panel carries; the game rewrites them in the
+# player's language when the panel first starts.
+MINI_GAME_TEXTS = {
+    "ECG": ("ECG Lab", ["Place 1st lead", "Place 2nd lead", "Place 3rd lead", "Place 4th lead"]),
+    "Skin": ("Dermatology Lab", ["Band-aid 1st.", "Band-aid 2nd.", "Band-aid 3rd.", "Band-aid 4th."]),
+    "ECHO": ("Cardiology Lab", ["Clear 1st nerve", "Clear 2nd nerve", "Clear 3rd nerve"]),
+    "BP": ("Blood Pressure Lab", ["Tap on pump", "Tap on injection", "Tap blink spot.", "Tap on pump."]),
+}
+
+
+def mini_game_frame(game, title_path):
     """What every mini-game panel has: title, time bar, tick marks and step texts."""
+    name, step_texts = MINI_GAME_TEXTS[game]
+    steps = len(step_texts)
     ticks = [obj(f"tick_{i}", pos=(-3.0, 1.6 - 0.7 * i), active=False, comps=[sprite("tick", (0.4, 0.4), "#2ecc71", TOP, 5)])
              for i in range(1, steps + 1)]
     texts = [obj(f"text{i}", pos=(-1.2, 1.6 - 0.7 * i), comps=[
-        label(f"step {i}", 0.28, "#ffffff", TOP, 5), animation([{"name": "highlight", "length": 0.6, "loop": True, "effect": "pulse", "to": [1.1, 1.1]}])])
-        for i in range(1, steps + 1)]
+        label(t, 0.28, "#ffffff", TOP, 5), animation([{"name": "highlight", "length": 0.6, "loop": True, "effect": "pulse", "to": [1.1, 1.1]}])])
+        for i, t in enumerate(step_texts, start=1)]
     bar = obj("time_bar", pos=(0, -2.6), comps=[sprite("time bar", (6.0, 0.3), "#f4d03f", TOP, 5)])
     if "/" in title_path:
         head, _, leaf = title_path.rpartition("/")
@@ -142,7 +174,7 @@ def mini_games():
     # A lead lies on the tray at half size (its look is drawn at its scale) and is tapped itself;
     # its child "lead_touch" only points at it. The spots sit on the chest, two by two.
     ecg_spots = [(-0.5, 0.6), (0.5, 0.6), (-0.5, -0.4), (0.5, -0.4)]
-    ecg = obj("mini_game12", active=False, children=mini_game_frame("ECG", "Game_name", 4) + [
+    ecg = obj("mini_game12", active=False, children=mini_game_frame("ECG", "Game_name") + [
         obj("Base_2", pos=(2.5, 0), children=[obj(f"lead_{i}", pos=(0, 1.2 - 0.8 * (i - 1)), scale=(0.5, 0.5, 0.5), children=[
             obj("lead_touch", pos=(0.5, 0), comps=[sprite("touch hint", (0.4, 0.4), "#f7dc6f", TOP, 9),
                 animation([{"name": "hint", "length": 0.5, "loop": True, "effect": "pulse", "to": [1.3, 1.3]}],
@@ -165,7 +197,7 @@ def mini_games():
     skin_path = "UI Root/mini_games/mini_game11"
     # A bandage flies onto its wound (it fades from the tray); the wound's clip turns it covered
     # half-way and counts it done at its end.
-    skin = obj("mini_game11", active=False, children=mini_game_frame("Skin", "Game_name", 4) + [
+    skin = obj("mini_game11", active=False, children=mini_game_frame("Skin", "Game_name") + [
         obj("Base_2", pos=(2.5, 0), children=[obj(f"bandage_{i}", pos=(0, 1.2 - 0.8 * (i - 1)), children=[
             obj("picture", comps=[sprite(f"{shape} bandage", (0.6, 0.3), "#fdebd0", TOP, 7)])],
             # The slot's look puts its tap in front of the touch blocker.
@@ -217,7 +249,7 @@ def mini_games():
               for k, x in ((1, -3.6), (2, 3.6))]
     echo_refs = {f"animator_Bone{i}": f"{echo_path}/nerve_{i}" for i in (1, 2, 3)}
     echo_refs.update({f"bone{i}_particle": f"{echo_path}/nerve_{i}/Circle_particle" for i in (1, 2, 3)})
-    echo = obj("mini_game17", active=False, children=mini_game_frame("ECHO", "Hesder_Panel/Header/Game_name", 3) + [
+    echo = obj("mini_game17", active=False, children=mini_game_frame("ECHO", "Hesder_Panel/Header/Game_name") + [
         nerve(i) for i in (1, 2, 3)] + [probe, wave] + hearts,
         comps=panel_comps("ECHO test", "#145a32") + [comp(
             "Hospital2_ECHO_minigame3", room="rooms/room17", Star_particle="UI Root/mini_games/Star_particle",
@@ -227,7 +259,7 @@ def mini_games():
     # One reading per pump stroke: a stroke (0.8 s) outlasts a reading (0.1 s wait + 0.54 s), so
     # the reading that settles the meter is the last to end. The injecting clip pops the needle
     # in, shows the contents and then drains them.
-    bp = obj("mini_game16", active=False, children=mini_game_frame("BP", "Game_name", 4) + [
+    bp = obj("mini_game16", active=False, children=mini_game_frame("BP", "Game_name") + [
         obj("meter", pos=(0.4, 1.0), comps=[sprite("bp normal", (1.6, 0.4), "#85c1e9", TOP, 6)]),
         obj("injection", pos=(2.6, -0.4), children=[
             obj("injection_fill", active=False, comps=[sprite("syringe contents", (0.9, 0.15), "#c0392b", TOP, 8)])],
@@ -291,21 +323,25 @@ def ui_root():
     ]
     prompts = [
         prompt("pause_panel", "Paused", [button("resume", "Resume", (0, -0.5), "resume")]),
-        prompt("brief_panel", "Level brief", [
+        prompt("brief_panel", "Briefing", title_name="Briefing_text", children=[
             obj("target_value", pos=(1.5, 0.8), comps=[label("0", 0.35, "#ffffff", PROMPT, 4)]),
             obj("customer_value", pos=(1.5, 0.0), comps=[label("0", 0.35, "#ffffff", PROMPT, 4)]),
-            obj("target", pos=(-1.5, 0.8), comps=[label("target", 0.3, "#d6eaf8", PROMPT, 4)]),
-            obj("patients", pos=(-1.5, 0.0), comps=[label("patients", 0.3, "#d6eaf8", PROMPT, 4)]),
+            obj("Target_text", pos=(-1.5, 0.8), comps=[label("Target :", 0.3, "#d6eaf8", PROMPT, 4)]),
+            obj("customer_text", pos=(-1.5, 0.0), comps=[label("Patients  Left :", 0.3, "#d6eaf8", PROMPT, 4)]),
             button("close", "Close", (0, -2.2), "close_brief")]),
-        result_panel("level_complete_panel", "Level complete", True),
-        result_panel("level_fail_panel", "Level failed", False),
-        prompt("rate_us_prompt_new", "Rate us", [rate_star(i) for i in range(1, 6)] +
-               [rate_button(), button("later", "Later", (1.4, -2.2), "rate_later_fn")]),
+        result_panel("level_complete_panel", "Level Completed", True),
+        result_panel("level_fail_panel", "Level   Failed", False),
+        prompt("rate_us_prompt_new", "Rate Your Experience", title_name="rate_us_text", children=[
+            obj("text2", pos=(0, 1.2), comps=[label("Would you like to rate us ?", 0.3, "#d6eaf8", PROMPT, 3)])] +
+            [rate_star(i) for i in range(1, 6)] +
+            [rate_button(), captioned_button("rate_later", "No", (1.4, -2.2), "rate_later_fn")]),
         feedback_form(),
-        prompt("rate_us_Feedback_prompt", "Feedback", [button("close", "Close", (0, -2.2), "feedBack_close")]),
         obj("Close_Stand", pos=(8.2, -2.4), active=False, comps=[sprite("closed", (1.2, 0.8), "#c0392b", UI, 4),
                                                                   label("Closed", 0.3, "#ffffff", UI, 5)]),
-        prompt("Hospital_Close_prompt", "The hospital is closed"),
+        # The closed notice is one long line: a wide panel and a small font hold it in every language.
+        prompt("Hospital_Close_prompt", None, size=(12.0, 3.0), children=[obj("bg", children=[obj("text1", comps=[
+            label("Hospital has been closed for today .Please serve the remaining patient quickly.", 0.2, "#ffffff",
+                  PROMPT, 3)])], comps=[sprite(BACKDROP, (11.4, 1.4), "#154360", PROMPT, 2)])]),
     ]
     blockers = [
         # Its look only orders it: above the hall and the interface, below the prompts' buttons.
@@ -330,7 +366,7 @@ def ui_root():
                    foodCounter=[f"floor_Counters/Food{n}" for n in (5, 1, 2, 4, 3)],
                    Close_Stand="UI Root/Close_Stand", Hospital_Close_prompt="UI Root/Hospital_Close_prompt",
                    rate_us_submit_prompt="UI Root/rate_us_submit_prompt",
-                   rate_us_Feedback_prompt="UI Root/rate_us_Feedback_prompt", Player="Player")
+                   rate_us_Feedback_prompt="UI Root/rate_us_submit_prompt", Player="Player")
     return obj("UI Root", children=hud + prompts + result_images() + blockers + effects + [cart_panels(), mini_games()],
                comps=[manager, comp("Hospital2LevelPrompts"), comp("Hospital2TutorialSteps")])
 

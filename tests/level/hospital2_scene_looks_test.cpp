@@ -132,7 +132,7 @@ TEST_F(Hospital2SceneLooksTest, ExitButtonsTitlesAndResultStarsKeepClearOfTheirN
     }
     for (const char* panel : {"UI Root/level_fail_panel/Panel", "UI Root/level_complete_panel/Panel"}) {
         const std::string p = panel;
-        const Box title = text_box(p + "/title"), first_row = text_box(p + "/earning"), last_row = text_box(p + "/served");
+        const Box title = text_box(p + "/text"), first_row = text_box(p + "/text1"), last_row = text_box(p + "/text5");
         const Box button = sprite_box(p + "/restart");
         for (const char* star : {"/star1", "/star2", "/star3"}) {
             const Box s = sprite_box(p + star);

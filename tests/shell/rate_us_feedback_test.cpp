@@ -116,6 +116,19 @@ TEST_F(FeedbackFormTest, UntouchedOrEmptyTextSendsNothingAndReplaysTheHint) {
     }
 }
 
+// A level writes the box's untouched text in the player's language; none of those is feedback.
+TEST_F(FeedbackFormTest, TheUntouchedTextInAnyLanguageSendsNothing) {
+    for (const std::string text : {"Appuyez ici pour écrire", "Press here to Write"}) {
+        hint->set_active(false);
+        press_send(text);
+        answer();
+        EXPECT_TRUE(services.mail.sent().empty()) << '"' << text << '"';
+        EXPECT_TRUE(hint->active_self()) << '"' << text << '"';
+    }
+    press_send("Appuyez ici pour écrire, merci");
+    EXPECT_EQ(services.mail.sent().size(), 1u) << "a text that only starts like it is feedback";
+}
+
 // While the mail is on its way the form animates, stays open and takes no second send; the
 // answer closes it and the rate-us prompt.
 TEST_F(FeedbackFormTest, TheTypedTextIsMailedUnchangedAndTheFormClosesWhenItIsSent) {
