@@ -12,8 +12,8 @@ namespace game {
 
 void Hospital2TutorialSteps::declare(engine::TypeBuilder<Hospital2TutorialSteps>& t) {
     using Self = Hospital2TutorialSteps;
-    t.method("black_screen_fun", &Self::black_screen_fun)
-        .method("tut1_false", &Self::tut1_false)
+    t.inherit<TutorialStepsCore>();
+    t.method("tut1_false", &Self::tut1_false)
         .method("tut2_false", &Self::tut2_false)
         .method("tut3_false", &Self::tut3_false)
         .method("tut_4_false", &Self::tut_4_false)
@@ -29,34 +29,12 @@ void Hospital2TutorialSteps::declare(engine::TypeBuilder<Hospital2TutorialSteps>
         .method("tut_18_false", &Self::tut_18_false)
         .method("tut_19_false", &Self::tut_19_false)
         .method("tut20_false", &Self::tut20_false)
-        .method("tut_itemRequest_soup_Close", &Self::tut_itemRequest_soup_Close)
-        .method("Tutorial_thankyou", &Self::Tutorial_thankyou)
-        .method("Tutrial_Complete", &Self::Tutrial_Complete)
-        .routine("ThankYou_Tuto", &Self::ThankYou_Tuto);
-}
-
-void Hospital2TutorialSteps::advance(const char* from, const char* to) {
-    engine::Object* tutorial = world().find_any(TUTORIAL);
-    if (from) UiObjects::show_child(tutorial, from, false);
-    if (to) UiObjects::show_child(tutorial, to, true);
-}
-
-void Hospital2TutorialSteps::set_time_scale(float scale) { world().time().time_scale = scale; }
-
-void Hospital2TutorialSteps::collider(const std::string& path, bool on) {
-    // A patient is a clone under its template holder, so it is found by name anywhere; a
-    // station may be switched off, so a path from its root finds it hidden too.
-    engine::Object* target = world().find(path);
-    UiObjects::set_collider_2d(target ? target : world().find_any(path), on);
+        .method("Tutorial_thankyou", &Self::Tutorial_thankyou);
 }
 
 void Hospital2TutorialSteps::interior_colliders(std::initializer_list<const char*> spots, bool on) {
     engine::Object* interior = world().find_any(INTERIOR_11);
     for (const char* spot : spots) UiObjects::set_collider_2d(UiObjects::child(interior, std::string("room_inside/") + spot), on);
-}
-
-void Hospital2TutorialSteps::black_screen_fun(engine::ObjectRef area) {
-    if (engine::Object* a = area.get(); a && a->parent()) a->parent()->set_active(false);
 }
 
 void Hospital2TutorialSteps::tut1_false() { advance("tut_1", "tut_2"); }
@@ -141,29 +119,11 @@ void Hospital2TutorialSteps::tut_19_false() {
     set_time_scale(1);
 }
 
-void Hospital2TutorialSteps::tut_itemRequest_soup_Close() {
-    advance("tut_itemRequest_soup", "tut_itemRequest_soup2");
-    collider("floor_Counters/Food4", true);
-    set_time_scale(1);
-}
-
-engine::Routine Hospital2TutorialSteps::ThankYou_Tuto() {
-    co_await engine::wait(THANK_YOU_DELAY);
-    set_time_scale(0);
-    UiObjects::set_colliders(world().find_any("tutorial/tut_Tankyou_Panel/black_screen"), true);
-}
-
 void Hospital2TutorialSteps::Tutorial_thankyou() {
-    engine::SettingsStore& prefs = world().prefs();
-    if (!TutorialFlags::first_level_tutorial(prefs)) return;
-    set_time_scale(1);
-    advance("tut_Tankyou_Panel", nullptr);
-    prefs.set_int(TutorialFlags::IS_TUTO_LEVEL_1, 0);
+    if (!close_thank_you()) return;
     Tutrial_Complete();
     if (auto* screen = object().get_component<Hospital2_UIManager>()) screen->comp_level_category();
 }
-
-void Hospital2TutorialSteps::Tutrial_Complete() { world().prefs().set_int(TutorialFlags::IS_HOSPITAL_TUTORIAL, 0); }
 
 WS_REGISTER_COMPONENT(Hospital2TutorialSteps)
 

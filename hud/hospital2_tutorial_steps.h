@@ -1,27 +1,22 @@
 // Hospital2TutorialSteps: the steps of the second hospital's first-level tutorial, beside the
-// in-level screen on "UI Root". Each tutorial panel's button calls its step, which hides that
-// panel, shows the next and opens exactly the taps the next panel points at; a step may hold
-// time still while its panel waits or release it. A panel missing from the scene is skipped.
+// in-level screen on "UI Root" (the shared ones in TutorialStepsCore). Each tutorial panel's
+// button calls its step, which hides that panel, shows the next and opens exactly the taps the
+// next panel points at; a step may hold time still while its panel waits or release it.
 #pragma once
 
 #include <string>
 
-#include "engine/component.h"
-#include "engine/object_ref.h"
-#include "engine/routine.h"
+#include "hud/tutorial_steps_core.h"
 
 namespace game {
 
-class Hospital2TutorialSteps : public engine::Component {
+class Hospital2TutorialSteps : public TutorialStepsCore {
     WS_COMPONENT(Hospital2TutorialSteps)
 public:
-    static constexpr const char* TUTORIAL = "tutorial";
     static constexpr const char* INTERIOR_11 = "room_interior/room_interior_11";
 
     static void declare(engine::TypeBuilder<Hospital2TutorialSteps>& t);
 
-    // A panel's dark tap area closes its panel.
-    void black_screen_fun(engine::ObjectRef area);
     void tut1_false();
     void tut2_false();
     void tut3_false();
@@ -41,21 +36,12 @@ public:
     void tut_18_false();
     void tut_19_false();
     void tut20_false() {}
-    void tut_itemRequest_soup_Close();
 
-    // The end of the tutorial level: the thank-you panel's tap turns on after a moment, with
-    // time held; the tap ends the tutorial and the level.
-    static constexpr engine::Seconds THANK_YOU_DELAY = 0.5;
-    engine::Routine ThankYou_Tuto();
+    // The thank-you panel's tap ends the tutorial (both flags cleared) and the level.
     void Tutorial_thankyou();
-    void Tutrial_Complete();
 
 private:
-    // Hides panel `from` and shows panel `to` (either may be empty) under "tutorial".
-    void advance(const char* from, const char* to);
-    void set_time_scale(float scale);
     void interior_colliders(std::initializer_list<const char*> spots, bool on);
-    void collider(const std::string& path, bool on);
     // Calls `operation` of the skin game with the object at `part` of its panel.
     void skin_game(const char* operation, const char* part);
 };

@@ -1,7 +1,7 @@
 // Hospital_Collectmoney: the first hospital's cash desk (see CollectmoneyCore for what both
 // hospitals' desks share). The hospital has no room interiors, so the desk is always open; its
 // receptionist's idle state is "rec_ideal", and the cart tutorial step is the in-level screen's
-// own (`Tutorial_for_Cart` of "Hospital_UIManager" on "UI Root").
+// own (`Tutorial_for_Cart`, answered on "UI Root" beside the screen).
 #pragma once
 
 #include "level/collectmoney_core.h"
@@ -13,11 +13,10 @@ class Hospital_Collectmoney final : public CollectmoneyCore<HospitalCashDeskTrai
     WS_COMPONENT(Hospital_Collectmoney)
 public:
     static constexpr const char* LEVEL_SCREEN_OBJECT = "UI Root";
-    static constexpr const char* LEVEL_SCREEN_TYPE = "Hospital_UIManager";
 
     static void declare(engine::TypeBuilder<Hospital_Collectmoney>& t) { declare_table(t); }
 
-    // Hands the cart step to the in-level screen; nothing when the screen is missing.
+    // Hands the cart step to the in-level screen's object; nothing when it is missing.
     void Tutorial_for_Cart() override;
 };
 

@@ -281,7 +281,9 @@ void Hospital_wayPointMover::first_level_pick_tutorial() {
     const std::string asker = ps.text("room_req_customer");
     engine::Object* patient = asker.empty() ? nullptr : world().find(asker);
     auto* record = patient ? patient->get_component<Hospital_customer>() : nullptr;
-    if (record && record->is_tuto_cust) {
+    // Only while the first patient still waits for its medicine: once it has been served, the
+    // pointer at its clinic would sit over the cart step's and leave nothing to tap.
+    if (record && record->is_tuto_cust && record->requesting_item) {
         world().time().time_scale = 0.0f;
         show(tutorial, "tut_itemRequest2", true);
         set_collider(world().find_any("rooms/room11"), true);
@@ -299,7 +301,8 @@ void Hospital_wayPointMover::soup_served_tutorial() {
     engine::Object* ui = world().find_any(UI_ROOT_OBJECT);
     Links::call(ui, UI_MANAGER_TYPE, "set_counter_collider_true");
     world().prefs().set_int(TutorialFlags::IS_TUTO_LEVEL_21, 0);
-    Links::call(ui, UI_MANAGER_TYPE, "Tutrial_Complete");
+    // The tutorial steps beside the screen end the hospitals' tutorial.
+    if (ui) ui->send_message("Tutrial_Complete");
 }
 
 void Hospital_wayPointMover::start_coffee(engine::Object& station) {

@@ -105,10 +105,10 @@ TEXTS = {
 }
 
 
-def call_out(name, y):
+def call_out(name, y, texts=TEXTS):
     # Labels draw one line: a long text gets a smaller font and a wider box (a character is
     # about half the font size wide).
-    text = TEXTS[name]
+    text = texts[name]
     font = min(CALL_OUT_FONT, round(CALL_OUT_MAX_TEXT_W / (0.5 * len(text)), 3))
     width = min(SCREEN_W - 0.6, max(CALL_OUT_SIZE[0], round(0.5 * font * len(text) + 0.8, 2)))
     return obj("call_out", pos=(0, y), children=[
@@ -116,17 +116,18 @@ def call_out(name, y):
         comps=[sprite(BACKDROP, (width, CALL_OUT_SIZE[1]), "#154360", LAYER, TEXT_ORDER)])
 
 
-def step_panel(name, method):
+def step_panel(name, method, texts=TEXTS):
     black = obj("black_screen", comps=[sprite(BACKDROP, (SCREEN_W, SCREEN_H), SHADE, LAYER, SHADE_ORDER),
                                        collider3d((SCREEN_W, SCREEN_H)),
                                        comp("Button", target="UI Root", method=method)])
     tap_hint = obj("tap_hint", pos=(0, CALL_OUT_LOW_Y - 0.95),
                    comps=[label("Tap to continue", 0.24, "#d6eaf8", LAYER, TEXT_ORDER + 1)])
-    return obj(name, active=False, children=[black, call_out(name, CALL_OUT_LOW_Y), tap_hint])
+    return obj(name, active=False, children=[black, call_out(name, CALL_OUT_LOW_Y, texts), tap_hint])
 
 
-def shade_around(centre, size):
-    """Four dark pieces covering the screen but for a window over `centre`; each swallows taps."""
+def shade_around(centre, size, swallows=True):
+    """Four dark pieces covering the screen but for a window over `centre`; each swallows taps
+    unless `swallows` is false (a hint that must never hold up the game)."""
     cx, cy = centre
     x0, x1 = cx - size[0] / 2, cx + size[0] / 2
     y0, y1 = cy - size[1] / 2, cy + size[1] / 2
@@ -139,11 +140,12 @@ def shade_around(centre, size):
         if w <= 0 or h <= 0:
             continue
         out.append(obj(piece, pos=(round((a + c) / 2, 3), round((b + d) / 2, 3)),
-                       comps=[sprite(BACKDROP, (w, h), SHADE, LAYER, SHADE_ORDER), collider3d((w, h))]))
+                       comps=[sprite(BACKDROP, (w, h), SHADE, LAYER, SHADE_ORDER)] +
+                       ([collider3d((w, h))] if swallows else [])))
     return out
 
 
-def pointer_panel(name, centre, size):
+def pointer_panel(name, centre, size, texts=TEXTS, swallows=True):
     text_y = CALL_OUT_HIGH_Y if centre[1] < 0 else CALL_OUT_LOW_Y
     # The arrow stands just above (or below, near the top edge) the window, pointing at it.
     above = centre[1] + size[1] / 2 + 0.45 < SCREEN_H / 2 - 0.3
@@ -151,15 +153,16 @@ def pointer_panel(name, centre, size):
     arrow = obj("pointer", pos=(centre[0], round(arrow_y, 3)),
                 comps=[sprite("tutorial arrow down" if above else "tutorial arrow up", (0.5, 0.6), "#f4d03f", LAYER,
                               TEXT_ORDER)])
-    return obj(name, active=False, children=shade_around(centre, size) + [arrow, call_out(name, text_y)])
+    shade = shade_around(centre, size, swallows)
+    return obj(name, active=False, children=shade + [arrow, call_out(name, text_y, texts)])
 
 
-def thank_you_panel():
+def thank_you_panel(texts=TEXTS):
     # The tap area turns on a moment after the panel shows (the thank-you step).
     black = obj("black_screen", comps=[sprite(BACKDROP, (SCREEN_W, SCREEN_H), SHADE, LAYER, SHADE_ORDER),
                                        collider3d((SCREEN_W, SCREEN_H), enabled=False),
                                        comp("Button", target="UI Root", method="Tutorial_thankyou")])
-    return obj("tut_Tankyou_Panel", active=False, children=[black, call_out("tut_Tankyou_Panel", 0.0)])
+    return obj("tut_Tankyou_Panel", active=False, children=[black, call_out("tut_Tankyou_Panel", 0.0, texts)])
 
 
 def tutorial():

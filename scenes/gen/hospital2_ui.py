@@ -2,7 +2,7 @@
 result images and panels, the nurse's cart panel, the diagnostic mini-games) and the tutorial
 steps of the first level."""
 
-from hospital2_people import cart_item_paths
+from hospital_cart_panel import cart_panel_object
 from hospital2_tutorial import tutorial
 from result_stars import level_comp_stars, result_star
 from scene_builder import (BACKDROP, animation, animator, collider2d, collider3d, comp, label, obj, sprite)
@@ -115,22 +115,7 @@ def result_images():
 
 def cart_panels():
     """The cart panels with 3, 4 and 5 slots; the one of the cart level is shown."""
-    panels = []
-    for level, slots in ((1, 3), (2, 4), (3, 5)):
-        items = []
-        for i in range(1, slots + 1):
-            items.append(obj(f"cart_item{i}", pos=(-0.9 * (slots - 1) / 2 + 0.9 * (i - 1), 0), children=[
-                obj(f"base{i}", active=False, comps=[sprite("slot", (0.8, 0.8), "#d5dbdb", UI, 1)]),
-                obj("Cross", pos=(0.3, 0.3), active=False, comps=[sprite("cross", (0.25, 0.25), "#e74c3c", UI, 3)]),
-            ], comps=[sprite("", (0.6, 0.6), None, UI, 2), collider2d((0.8, 0.8)), comp("Hospital2_cart_item_press")]))
-        panels.append(obj(f"cart_panel{level}", active=(level == 1), children=items,
-                          comps=[sprite("nurse's cart", (0.9 * slots + 0.3, 0.85), "#566573", UI, 0)]))
-    p = "UI Root/player_cart_panel"
-    slot_path = lambda i: f"{p}/cart_panel1/cart_item{i}"
-    slider = comp("Hospital2_cart_slider", player_cart_panel=f"{p}/cart_panel1",
-                  cart_panel1=f"{p}/cart_panel1", cart_panel2=f"{p}/cart_panel2", cart_panel3=f"{p}/cart_panel3",
-                  player_cart_img=cart_item_paths())
-    return obj("player_cart_panel", pos=(4.0, 4.55), children=panels, comps=[slider])
+    return cart_panel_object("Hospital2_cart_item_press", "Hospital2_cart_slider", "UI Root/")
 
 
 # The English title and step texts each game's panel carries; the game rewrites them in the
@@ -307,8 +292,9 @@ def station_paths():
             ["sofa/sofa30", "sofa/sofa31"])
 
 
-def ui_root():
-    hud = [
+def hud_objects():
+    """The top bar: the coin counter, the clock, the pause and briefing buttons (both hospitals)."""
+    return [
         obj("money_bg", pos=(-6.9, 4.55), children=[
             obj("money_label", pos=(0.3, 0), comps=[label("0", 0.4, "#f7dc6f", UI, 2)]),
             # Shines while the counter counts up.
@@ -321,7 +307,12 @@ def ui_root():
         button("pause_btn", "II", (8.2, 4.55), "pause", size=(0.8, 0.7), layer=UI),
         button("brief_btn", "?", (7.2, 4.55), "brief_btn", size=(0.8, 0.7), layer=UI),
     ]
-    prompts = [
+
+
+def level_prompts():
+    """Pause, briefing, the two result panels, rate-us and feedback, and the closed sign and prompt
+    (both hospitals)."""
+    return [
         prompt("pause_panel", "Paused", [button("resume", "Resume", (0, -0.5), "resume")]),
         prompt("brief_panel", "Briefing", title_name="Briefing_text", children=[
             obj("target_value", pos=(1.5, 0.8), comps=[label("0", 0.35, "#ffffff", PROMPT, 4)]),
@@ -343,31 +334,46 @@ def ui_root():
             label("Hospital has been closed for today .Please serve the remaining patient quickly.", 0.2, "#ffffff",
                   PROMPT, 3)])], comps=[sprite(BACKDROP, (11.4, 1.4), "#154360", PROMPT, 2)])]),
     ]
-    blockers = [
+
+
+def blockers():
+    return [
         # Its look only orders it: above the hall and the interface, below the prompts' buttons.
         obj("sprite_no_touch", active=False, comps=[sprite("", FULL, None, PROMPT, -1), collider3d(FULL)]),
         obj("sprite_no_touch_top", active=False, comps=[sprite("no touch", FULL, [0, 0, 0, 0.35], TOP, 0), collider3d(FULL)]),
     ]
+
+
+def coin_animation():
+    return obj("coin_animation", active=False, comps=[sprite("coin", (0.4, 0.4), "#f4d03f", UI, 8)])
+
+
+def screen_fields():
+    """The in-level screen's object fields that both hospitals' screens hold."""
+    return dict(cash_amount_label="UI Root/money_bg/money_label", time_label="UI Root/time_bg/time_label",
+                level_comp_prompt="UI Root/level_complete_panel", pause_pmpt="UI Root/pause_panel",
+                brief_panel="UI Root/brief_panel", level_fail_panel="UI Root/level_fail_panel",
+                rate_us_prompt="UI Root/rate_us_prompt_new", sprite_no_touch="UI Root/sprite_no_touch",
+                pause_btn="UI Root/pause_btn", money_bg="UI Root/money_bg", time_bg="UI Root/time_bg",
+                yellow_star1="yellow_star", brown_star1="brown_star", coin_animation="UI Root/coin_animation",
+                leaderboardname="Best Score", tutorial_panel="tutorial",
+                Close_Stand="UI Root/Close_Stand", Hospital_Close_prompt="UI Root/Hospital_Close_prompt",
+                rate_us_submit_prompt="UI Root/rate_us_submit_prompt",
+                rate_us_Feedback_prompt="UI Root/rate_us_submit_prompt", Player="Player")
+
+
+def ui_root():
     effects = [
-        obj("coin_animation", active=False, comps=[sprite("coin", (0.4, 0.4), "#f4d03f", UI, 8)]),
+        coin_animation(),
         obj("ICUBonus_coin_animation", active=False, children=[obj("bonus_text", comps=[label("+30", 0.4, "#f4d03f", UI, 9)])],
             comps=[sprite("coin", (0.5, 0.5), "#f4d03f", UI, 8)]),
         obj("alert_sound", comps=[comp("AudioSource"), comp("Hospital2_alert_sound")]),
     ]
-    manager = comp("Hospital2_UIManager",
-                   cash_amount_label="UI Root/money_bg/money_label", time_label="UI Root/time_bg/time_label",
-                   level_comp_prompt="UI Root/level_complete_panel", pause_pmpt="UI Root/pause_panel",
-                   brief_panel="UI Root/brief_panel", level_fail_panel="UI Root/level_fail_panel",
-                   rate_us_prompt="UI Root/rate_us_prompt_new", sprite_no_touch="UI Root/sprite_no_touch",
-                   pause_btn="UI Root/pause_btn", money_bg="UI Root/money_bg", time_bg="UI Root/time_bg",
-                   yellow_star1="yellow_star", brown_star1="brown_star",
-                   coin_animation="UI Root/coin_animation", ICUBonus_coin_animation="UI Root/ICUBonus_coin_animation",
-                   leaderboardname="Best Score", all_collider_go=station_paths(), tutorial_panel="tutorial",
-                   foodCounter=[f"floor_Counters/Food{n}" for n in (5, 1, 2, 4, 3)],
-                   Close_Stand="UI Root/Close_Stand", Hospital_Close_prompt="UI Root/Hospital_Close_prompt",
-                   rate_us_submit_prompt="UI Root/rate_us_submit_prompt",
-                   rate_us_Feedback_prompt="UI Root/rate_us_submit_prompt", Player="Player")
-    return obj("UI Root", children=hud + prompts + result_images() + blockers + effects + [cart_panels(), mini_games()],
+    manager = comp("Hospital2_UIManager", ICUBonus_coin_animation="UI Root/ICUBonus_coin_animation",
+                   all_collider_go=station_paths(), foodCounter=[f"floor_Counters/Food{n}" for n in (5, 1, 2, 4, 3)],
+                   **screen_fields())
+    return obj("UI Root", children=hud_objects() + level_prompts() + result_images() + blockers() + effects +
+               [cart_panels(), mini_games()],
                comps=[manager, comp("Hospital2LevelPrompts"), comp("Hospital2TutorialSteps")])
 
 

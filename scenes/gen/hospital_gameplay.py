@@ -3,8 +3,9 @@
 
     python3 scenes/gen/hospital_gameplay.py
 
-The layout lives in hospital_layout.py and the hall in hospital_hall.py; the characters, the
-nurse's routes and the in-level screen get modules of their own as their classes come in.
+The layout lives in hospital_layout.py and the hall in hospital_hall.py; the patients, their
+ways, the nurse's routes, the play-state pieces, the in-level screen and the tutorial have
+modules of their own.
 Component classes that the source tree does not register yet are written by type only (see
 scene_builder.py); run this again once they are in.
 """
@@ -14,23 +15,18 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from scene_builder import REGISTERED, REPO, comp, obj, write_level_scene  # noqa: E402
+from scene_builder import REPO, obj, write_level_scene  # noqa: E402
 from hospital_hall import hall_objects  # noqa: E402
 from hospital_cart_panel import cart_panel  # noqa: E402
 from hospital_patient_ways import patient_ways  # noqa: E402
 from level_decorations import hospital_decorations  # noqa: E402
 from hospital_people import people_objects  # noqa: E402
+from hospital_ui import ui_objects  # noqa: E402
 import hospital_layout as L  # noqa: E402
 import hospital_nurse_routes as nurse_routes  # noqa: E402
 import hospital_play_state as play_state  # noqa: E402
 
 SCENE = os.path.join(REPO, "scenes", "lunvek_gameplay.json")
-
-# Tutorial steps of the first level that the hall's stations and rooms show and hide.
-TUTORIAL_STEPS = ["tut_tapLug", "tut_tapRoom1", "tut_tapDustbin", "tut_selectRoom", "tut_collectMoney",
-                  "tut_itemRequest", "tut_itemRequest2", "tut_tapKey",
-                  "tut_waterTap", "tut_itemAdd", "tut_itemcart_Panel", "tut_itemRequest_soup",
-                  "tut_itemRequest_soup2", "tut_itemRequest_soup3", "tut_itemRequest_soup4"]
 
 
 def staff_objects():
@@ -42,18 +38,10 @@ def staff_objects():
             nurse_routes.waypoints_holder()] + nurse_routes.lift_doors()
 
 
-def tutorial():
-    return obj("tutorial", children=[obj(step, active=False) for step in TUTORIAL_STEPS])
-
-
 def main():
     roots = (play_state.add_cash_desk(hall_objects() + [play_state.sofas()]) + patient_ways() + staff_objects()
-             + people_objects() + [cart_panel(), tutorial()])
+             + people_objects() + [cart_panel()] + ui_objects())
     hospital_decorations(roots)
-    if "Hospital_UIManager" not in REGISTERED or not any(r["name"] == "UI Root" for r in roots):
-        # Until the in-level screen is in the scene, something must end the loading bar's
-        # switch into it, as the screen does when the level starts.
-        roots.append(obj("loading_panel_closer", comps=[comp("LoadingPanelCloser")]))
     write_level_scene(SCENE, roots)
 
 

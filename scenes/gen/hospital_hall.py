@@ -36,7 +36,8 @@ def reception():
                comps=[sprite("reception desk", (3.0, 0.8), DESK_COLOUR, "Floor", 5)])
     receptionist = obj("receptionist", pos=L.RECEPTIONIST, scale=(0.7, 0.7, 0.7),
                        comps=[sprite("receptionist", (1.0, 1.6), "#f5cba7", "Floor", 4),
-                              animator(["receptionist_idle", "receptionist_anim"], default="receptionist_idle"),
+                              animator(["receptionist_idle", "rec_ideal", "receptionist_anim", "Reception_wait_text"],
+                                       default="receptionist_idle"),
                               comp("Hospital_ReceptionAnimation")])
     return [desk, receptionist]
 

@@ -22,6 +22,8 @@ protected:
     void SetUp() override {
         SceneFixture::SetUp();
         world->set_prefs(engine::SettingsStore::in_memory());
+        // Every counter bought, as the in-level screen shows only the bought ones.
+        for (int n = 1; n <= 5; ++n) world->prefs().set_int("Hospitalfood" + std::to_string(n) + "_buy", 1);
     }
     void load() {
         world->set_scenes_dir(hospital2_source_root() / "scenes");

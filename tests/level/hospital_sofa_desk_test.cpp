@@ -92,7 +92,11 @@ protected:
         ASSERT_TRUE(r.ok()) << r.error();
         if (engine::Object* holder = world->find("WaypointsHolder")) holder->set_name("scene_route_builder");
         world->create_object("WaypointsHolder")->add_component<FakeRouteBuilder>();
-        if (engine::Object* screen = world->find("UI Root")) screen->set_name("scene_level_screen");
+        if (engine::Object* screen = world->find("UI Root")) {
+            // Switched off before it starts: its tutorial start would switch the stations' taps off.
+            screen->set_name("scene_level_screen");
+            screen->set_active(false);
+        }
         world->create_object("UI Root")->add_component<FakeLevelScreen>();
         if (!world->find("customer_manager")) {
             engine::Object* manager = world->create_object("customer_manager");

@@ -12,6 +12,7 @@
 #include "level/hospital_customer.h"
 #include "level/hospital_rooms.h"
 #include "level/tutorial_flags.h"
+#include "shell/home_script.h"
 #include "hospital_nurse_scene.h"
 #include "visits/hospital_lift_anim.h"
 #include "visits/hospital_way_holder.h"
@@ -190,6 +191,65 @@ INSTANTIATE_TEST_SUITE_P(
         PickCase{"full cart at ready coffee: the bubble", 4, 1, 3, 1, 3, 1, false, 0, true},
         PickCase{"the newspaper never runs out", 5, 1, 0, -1, 1, 1, true, 0, false}),
     [](const ::testing::TestParamInfo<PickCase>& info) { return "case" + std::to_string(info.index); });
+
+struct PickTutorialCase {
+    const char* what;
+    bool first_patient_waits;  // the tutorial patient still shows its request
+    bool cart_step_pending;    // "tut_itemAdd" is up
+    bool delivery_pointer;     // "tut_itemRequest2" comes up
+    bool cart_pointer;         // "tut_itemcart_Panel" comes up
+};
+
+class PickTutorial : public FirstHospitalNurseStops, public ::testing::WithParamInterface<PickTutorialCase> {};
+
+// A medicine picked in the first level's tutorial points at the next thing to tap, and never at
+// two things at once: each pointer's shade would cover the other's window.
+TEST_P(PickTutorial, PointsAtTheClinicOnlyWhileTheFirstPatientWaits) {
+    const PickTutorialCase& c = GetParam();
+    world->prefs().set_int(TutorialFlags::IS_HOSPITAL_TUTORIAL, 1);
+    world->prefs().set_int(TutorialFlags::IS_TUTO_LEVEL_1, 1);
+    engine::Object* first = patient_in_room(11, "Food3");
+    auto* record = first->get_component<Hospital_customer>();
+    record->is_tuto_cust = true;
+    record->requesting_item = c.first_patient_waits;
+    ps->room_req_customer = first->name();
+    engine::Object* tutorial = world->find_any("tutorial");
+    ASSERT_NE(tutorial, nullptr);
+    tutorial->find_child("tut_itemAdd")->set_active(c.cart_step_pending);
+    counter(3, 2);
+    arrive(3, "3", "Food3");
+    walker->add_item_in_cart();
+    EXPECT_EQ(ps->cart_items, (Names{"Food3"})) << c.what;
+    EXPECT_EQ(tutorial->find_child("tut_itemRequest2")->active_self(), c.delivery_pointer) << c.what;
+    EXPECT_EQ(tutorial->find_child("tut_itemcart_Panel")->active_self(), c.cart_pointer) << c.what;
+    EXPECT_FALSE(tutorial->find_child("tut_itemAdd")->active_self()) << c.what;
+    EXPECT_EQ(world->time().time_scale, c.delivery_pointer || c.cart_pointer ? 0.0f : 1.0f) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FirstLevel, PickTutorial,
+    ::testing::Values(
+        PickTutorialCase{"the first patient's medicine: point at its clinic", true, false, true, false},
+        PickTutorialCase{"after it has paid, the cart step: point at the cart only", false, true, false, true},
+        PickTutorialCase{"served but not yet gone, no step pending: no pointer", false, false, false, false}),
+    [](const ::testing::TestParamInfo<PickTutorialCase>& info) { return "case" + std::to_string(info.index); });
+
+TEST_F(FirstHospitalNurseStops, TheLevel21SoupServedEndsTheHospitalsTutorial) {
+    world->prefs().set_int(TutorialFlags::IS_HOSPITAL_TUTORIAL, 1);
+    world->prefs().set_int(TutorialFlags::IS_TUTO_LEVEL_21, 1);
+    home_script::mode1_level_no = 21;
+    FakeCounter* fc = counter(4, 1);
+    machine(fc->object(), true);
+    world->find_any("tutorial/tut_itemRequest_soup4")->set_active(true);
+    arrive(4, "4", "Food4");
+    walker->add_item_in_cart();
+    home_script::mode1_level_no = 1;
+    EXPECT_EQ(ps->cart_items, (Names{"Food4"}));
+    EXPECT_FALSE(world->find_any("tutorial/tut_itemRequest_soup4")->active_self());
+    EXPECT_EQ(world->prefs().get_int(TutorialFlags::IS_TUTO_LEVEL_21), 0);
+    // The tutorial steps beside the in-level screen end it.
+    EXPECT_EQ(world->prefs().get_int(TutorialFlags::IS_HOSPITAL_TUTORIAL), 0);
+}
 
 TEST_F(FirstHospitalNurseStops, APassedStopDoesNothing) {
     FakeCounter* fc = counter(2);
