@@ -41,6 +41,8 @@ void read_window_fonts(const std::filesystem::path& config_file, engine::WindowO
         for (const auto& f : w["fallback_fonts"])
             if (f.is_string()) wo.fallback_fonts.push_back(resolve(f.get<std::string>()));
     }
+    // "picture_names": true writes each missing picture's name on its rectangle.
+    if (w.contains("picture_names") && w["picture_names"].is_boolean()) wo.show_picture_names = w["picture_names"].get<bool>();
 }
 
 namespace {

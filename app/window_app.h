@@ -30,7 +30,8 @@ namespace app {
 
 // The label fonts the settings file names: "window": {"font": "path", "fallback_fonts":
 // ["path", ...]}; what it names replaces the options' own, relative paths starting at the
-// settings file's folder. A missing or unreadable file changes nothing.
+// settings file's folder. "picture_names": true there writes each missing picture's name on its
+// rectangle (a debugging aid). A missing or unreadable file changes nothing.
 void read_window_fonts(const std::filesystem::path& config_file, engine::WindowOptions& options);
 
 // `frame` runs one frame of the given real time; by default the world's own step.

@@ -1,6 +1,6 @@
-// Sprite: a picture drawn at its object, named by `picture` (assets/sprites/NAME.png in the
-// window; a rectangle of its size in its colour, with the name written on it, when there is
-// no such file). Its enabled flag is the renderer's: a disabled sprite is not drawn and its
+// Sprite: a picture drawn at its object, named by `picture` (assets/sprites/NAME.svg in the
+// window, drawn at the sprite's size; a rectangle of its size in its colour when there is no
+// such file). Its enabled flag is the renderer's: a disabled sprite is not drawn and its
 // object keeps working. Facing is the sign of the object's x scale; the fill amount (0..1)
 // draws the left part (or the bottom part, when filling vertically).
 #pragma once

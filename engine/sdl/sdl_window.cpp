@@ -49,13 +49,15 @@ Result<std::unique_ptr<SdlWindow>> SdlWindow::open(const WindowOptions& options)
     SDL_SetRenderDrawBlendMode(w->m_renderer, SDL_BLENDMODE_BLEND);
     w->m_atlas = std::make_unique<TextAtlas>(w->m_renderer, options.font_file, options.fallback_fonts);
     w->m_atlas->set_before_reset([raw = w.get()] { raw->flush(); });
+    std::filesystem::path sprites = options.assets_dir.empty() ? std::filesystem::path() : options.assets_dir / "sprites";
+    w->m_pictures = std::make_unique<PictureAtlas>(w->m_renderer, sprites);
+    w->m_pictures->set_before_reset([raw = w.get()] { raw->flush(); });
     w->update_view();
     return w;
 }
 
 SdlWindow::~SdlWindow() {
-    for (auto& [name, t] : m_pictures)
-        if (t) SDL_DestroyTexture(t);
+    m_pictures.reset();
     m_atlas.reset();
     if (m_renderer) SDL_DestroyRenderer(m_renderer);
     if (m_window) SDL_DestroyWindow(m_window);
@@ -195,24 +197,6 @@ bool SdlWindow::pump_events(World& world) {
     return open;
 }
 
-// ---- resources ----
-
-SDL_Texture* SdlWindow::picture(const std::string& name) {
-    auto it = m_pictures.find(name);
-    if (it != m_pictures.end()) return it->second;
-    SDL_Texture* t = nullptr;
-    if (is_plain_asset_name(name) && !m_options.assets_dir.empty()) {
-        std::filesystem::path file = m_options.assets_dir / "sprites" / (name + ".png");
-        std::error_code ec;
-        if (std::filesystem::is_regular_file(file, ec)) {
-            t = IMG_LoadTexture(m_renderer, file.string().c_str());
-            if (!t) log("picture " + file.string() + " not loaded: " + IMG_GetError());
-        }
-    }
-    m_pictures.emplace(name, t);
-    return t;
-}
-
 // ---- drawing ----
 
 SDL_FRect SdlWindow::to_pixels(const DrawItem& item) const {
@@ -289,19 +273,21 @@ void SdlWindow::draw_sprite(const DrawItem& item) {
         if (item.flip_x) dst.x += dst.w * (1 - fill);
         dst.w *= fill;
     }
-    if (SDL_Texture* tex = picture(item.name)) {
+    if (const PictureAtlas::Place* pic = m_pictures->find(item.name, box.w, box.h)) {
         // Texture coordinates of the part shown: the left (or bottom) `fill` of the picture.
-        SDL_FRect uv{0, 0, 1, 1};
-        if (item.fill_vertical) uv.y = 1 - fill, uv.h = fill;
-        else uv.w = fill;
+        SDL_FRect uv = pic->uv;
+        if (item.fill_vertical) uv.y += uv.h * (1 - fill), uv.h *= fill;
+        else uv.w *= fill;
         if (item.tint.a <= 0) return;
-        use_texture(tex);
-        add_quad(dst, uv, to_sdl(item.tint), item.flip_x);
+        // A picture keeps its own colours: the sprite's colour is its rectangle's look, and only
+        // its alpha (with fades) reaches the picture.
+        use_texture(pic->texture);
+        add_quad(dst, uv, SDL_Color{255, 255, 255, to_byte(item.tint.a)}, item.flip_x);
         return;
     }
     if (item.color.a <= 0) return;
     add_shape(dst, to_sdl(item.color));
-    draw_name_on(box, item.name, item.color);
+    if (m_options.show_picture_names) draw_name_on(box, item.name, item.color);
 }
 
 void SdlWindow::draw_text(const DrawItem& item) {

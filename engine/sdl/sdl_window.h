@@ -1,10 +1,11 @@
 // SdlWindow: the game's window and its renderer. It draws a frame's draw list letterboxed at
-// 16:9 (the world view of 17.8 x 10 units, origin at the centre, y up): each sprite as
-// assets/sprites/NAME.png when that file exists, otherwise as a rectangle of its size and
-// colour with its picture name written on it, and each label in DejaVu Sans, with a fallback
-// font for the letters it lacks. It turns the mouse and touches into the world's touches
-// (pixels of the 16:9 view, y from the bottom), Escape into the back key, and focus and
-// minimising into focus and pause notices.
+// 16:9 (the world view of 17.8 x 10 units, origin at the centre, y up): each sprite as its
+// picture (assets/sprites/NAME.svg drawn at the sprite's size, or NAME.png; see
+// picture_atlas.h), otherwise as a rectangle of its size and colour (with its picture name
+// written on it only when `show_picture_names` asks), and each label in DejaVu Sans, with a
+// fallback font for the letters it lacks. It turns the mouse and touches into the world's
+// touches (pixels of the 16:9 view, y from the bottom), Escape into the back key, and focus
+// and minimising into focus and pause notices.
 #pragma once
 
 #include <SDL.h>
@@ -18,6 +19,7 @@
 
 #include "engine/render_backend.h"
 #include "engine/result.h"
+#include "engine/sdl/picture_atlas.h"
 #include "engine/sdl/text_atlas.h"
 
 namespace engine {
@@ -29,7 +31,9 @@ struct WindowOptions {
     int width = 1280;
     int height = 720;
     bool vsync = true;
-    std::filesystem::path assets_dir;  // holds sprites/NAME.png
+    std::filesystem::path assets_dir;  // holds sprites/NAME.svg (or NAME.png)
+    // A debugging aid: a sprite without a picture shows its picture name.
+    bool show_picture_names = false;
     std::filesystem::path font_file = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     // Tried in order for the characters the font lacks (Japanese and Korean letters).
     std::vector<std::filesystem::path> fallback_fonts = {"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"};
@@ -63,7 +67,6 @@ private:
 
     SdlWindow() = default;
     void update_view();
-    SDL_Texture* picture(const std::string& name);
     SDL_FRect to_pixels(const DrawItem& item) const;
     void draw_sprite(const DrawItem& item);
     void draw_text(const DrawItem& item);
@@ -90,7 +93,7 @@ private:
     SDL_Renderer* m_renderer = nullptr;
     SDL_Rect m_view{0, 0, 1280, 720};
     float m_pixels_per_unit = 1280 / 17.8f;
-    std::unordered_map<std::string, SDL_Texture*> m_pictures;  // nullptr: no file
+    std::unique_ptr<PictureAtlas> m_pictures;
     std::unique_ptr<TextAtlas> m_atlas;
     SDL_Texture* m_batch_texture = nullptr;
     std::vector<SDL_Vertex> m_vertices;

@@ -113,7 +113,7 @@ TEST(WindowApp, ScreenshotShowsSpritesAndLabelsWhereTheScenePutsThem) {
         float x, y;
         Rgb expected;
     };
-    // Points away from the picture names written on the shapes.
+    // Points on the plain shapes (none of these pictures has a file).
     const Probe probes[] = {
         {"red box, inside its left edge", -5.3f, 2.7f, red},
         {"left of the red box", -5.7f, 2.0f, floor},

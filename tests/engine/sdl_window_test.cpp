@@ -1,10 +1,18 @@
-// The window's input under Xvfb: mouse presses become touches with y from the bottom of the
-// 16:9 view, Escape the back key, focus changes the focus notice.
+// The window under Xvfb: mouse presses become touches with y from the bottom of the 16:9 view,
+// Escape the back key, focus changes the focus notice; a sprite without a picture is a plain
+// rectangle of its colour, with its name written on it only when the debugging option asks.
 #include "engine/sdl/sdl_window.h"
 
+#include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
 
 #include "engine/component.h"
+#include "engine/draw_list.h"
+#include "engine/sprite.h"
 #include "engine/object.h"
 #include "engine/world.h"
 #include "support/xvfb_child.h"
@@ -98,6 +106,61 @@ TEST(SdlWindowInput, MouseEscapeAndFocusReachTheWorld) {
         return;
     }
     EXPECT_EQ(wardshift_test::run_current_test_under_xvfb(CHILD_ENV, "1", 320), 0) << "the window test under xvfb-run failed";
+}
+
+constexpr const char* RECTANGLE_ENV = "WARDSHIFT_WINDOW_RECTANGLE";
+
+// The child: one frame with a 6 x 3 sprite whose picture has no file, saved to `shot`.
+void draw_rectangle_in_child(bool names, const std::string& shot) {
+    WindowOptions o;
+    o.vsync = false;
+    o.show_picture_names = names;
+    auto opened = SdlWindow::open(o);
+    ASSERT_TRUE(opened.ok()) << opened.error();
+    World world;
+    auto* s = world.create_object("box")->add_component<Sprite>();
+    s->set_picture("a picture without a file");
+    s->set_size({6, 3, 0});
+    s->set_color({0.2f, 0.4f, 0.8f, 1});
+    DrawList list;
+    list.rebuild(world);
+    (*opened)->draw(list);
+    ASSERT_TRUE((*opened)->save_screenshot(shot).ok());
+}
+
+// Pixels of the middle third of the 6 x 3 box (1280 x 720 view: 72 pixels a unit) that are
+// not the sprite's colour.
+int other_pixels_in_box(const std::string& shot) {
+    SDL_Surface* loaded = IMG_Load(shot.c_str());
+    if (!loaded) return -1;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    int other = 0;
+    for (int y = 360 - 30; y < 360 + 30; ++y)
+        for (int x = 640 - 70; x < 640 + 70; ++x) {
+            auto* p = static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+            bool same = std::abs(p[0] - 51) <= 3 && std::abs(p[1] - 102) <= 3 && std::abs(p[2] - 204) <= 3;
+            if (!same) ++other;
+        }
+    SDL_FreeSurface(s);
+    return other;
+}
+
+TEST(SdlWindowRectangle, APictureWithoutFileIsAPlainRectangleUnlessNamesAreAsked) {
+    if (const char* v = std::getenv(RECTANGLE_ENV)) {
+        std::string value = v;
+        draw_rectangle_in_child(value.starts_with("names:"), value.substr(value.find(':') + 1));
+        return;
+    }
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("wardshift-rectangle-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    std::string plain = (dir / "plain.png").string(), named = (dir / "named.png").string();
+    ASSERT_EQ(wardshift_test::run_current_test_under_xvfb(RECTANGLE_ENV, "plain:" + plain, 340), 0);
+    ASSERT_EQ(wardshift_test::run_current_test_under_xvfb(RECTANGLE_ENV, "names:" + named, 345), 0);
+    EXPECT_EQ(other_pixels_in_box(plain), 0) << "no name is written on the rectangle";
+    EXPECT_GT(other_pixels_in_box(named), 50) << "the debugging option writes the name";
+    fs::remove_all(dir);
 }
 
 }  // namespace
