@@ -19,6 +19,9 @@ PATIENTS = {
     "peppy": dict(skin=SK[4], hair=HAIR["pink"], cut="bob", top=CL["blue"], legs=CL["charcoal"]),
     "ravi": dict(skin=SK[2], hair=HAIR["black"], cut="cap", top=CL["red"], legs=CL["khaki"], cap=CL["blue"]),
     "shiwi": dict(skin=SK[3], hair=HAIR["blue"], cut="long", top=CL["teal"], legs=CL["purple"]),
+    "grandma": dict(skin=SK[0], hair=HAIR["grey"], cut="bun", top=CL["purple"], legs=CL["brown"], glasses=True),
+    "grandpa": dict(skin=SK[1], hair=HAIR["grey"], cut="bald", top=CL["khaki"], legs=CL["charcoal"], beard=True),
+    "lily": dict(skin=SK[2], hair=HAIR["brown"], cut="ponytail", top=CL["yellow"], legs=CL["pink"], bow=CL["red"]),
 }
 
 STAFF = {

@@ -145,6 +145,19 @@ def _number(s, m):
     T.number_picture(s, int(m.group(1)))
 
 
+# Request pictures named by what they ask for.
+NAMED_ITEMS = {"glucose": "glucose", "injections": "syringe", "medicine": "pills", "soup": "soup",
+               "newspaper": "news", "newspapers": "news", "cold drink": "drink", "chips": "chips",
+               "patties": "patty", "coffee": "coffee", "x-ray": "emblem:bone"}
+
+
+@family(r"(%s)" % "|".join(NAMED_ITEMS), (0.6, 0.6))
+def _named_item(s, m):
+    W, H = s.w, s.h
+    s.circle(W / 2, H / 2, min(W, H) * 0.46, P["white"])
+    T.item(s, NAMED_ITEMS[m.group(1)], W / 2, H / 2, min(W, H) * 0.36)
+
+
 @family(r"room ?(\d+) \(level (\d)\)", (3.1, 3.1))
 def _room(s, m):
     T.room_front(s, int(m.group(1)), int(m.group(2)))

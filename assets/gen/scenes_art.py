@@ -206,6 +206,22 @@ def register(simple, T, people):
             s.line_([(W / 2 + math.cos(a) * W * 0.2, H / 2 + math.sin(a) * H * 0.2),
                      (W / 2 + math.cos(a) * W * 0.44, H / 2 + math.sin(a) * H * 0.44)], P["yellow"], width=min(W, H) * 0.08)
 
+    @simple("star glint", size=(0.4, 0.4))
+    def _glint(s, n):
+        W, H = s.w, s.h
+        cx, cy, r = W / 2, H / 2, min(W, H) * 0.46
+        s.poly([(cx, cy - r), (cx + r * 0.18, cy - r * 0.18), (cx + r, cy), (cx + r * 0.18, cy + r * 0.18),
+                (cx, cy + r), (cx - r * 0.18, cy + r * 0.18), (cx - r, cy), (cx - r * 0.18, cy - r * 0.18)],
+               P["white"], shade=False, outline=False, opacity=0.9)
+
+    @simple("ribbon", size=(4.0, 0.9))
+    def _ribbon(s, n):
+        W, H = s.w, s.h
+        for x0, x1 in ((0.02, 0.16), (0.98, 0.84)):
+            s.poly([(W * x0, H * 0.3), (W * x1, H * 0.3), (W * x1, H * 0.95), (W * x0, H * 0.95),
+                    (W * (x0 + (x1 - x0) * 0.35), H * 0.62)], P["red_dark"], shade=False)
+        s.rect(W * 0.1, H * 0.08, W * 0.8, H * 0.7, P["red"], r=H * 0.12)
+
     @simple("glow", size=(0.9, 1.1))
     def _glow(s, n):
         W, H = s.w, s.h
