@@ -12,7 +12,9 @@
 #include "engine/sprite.h"
 #include "engine/world.h"
 #include "level/declared_field_access.h"
+#include "hud/level_ui_traits.h"
 #include "shell/application_control.h"
+#include "shell/first_hospital_entry.h"
 #include "shell/languages.h"
 #include "shell/level_map.h"
 #include "shell/loading_script.h"
@@ -94,6 +96,7 @@ void home_script::declare(::engine::TypeBuilder<home_script>& t) {
         .field("achivement_btn", &home_script::achivement_btn)
         .field("language_btn", &home_script::language_btn)
         .field("Tutorial", &home_script::Tutorial)
+        .field("first_hospital_level", &home_script::first_hospital_level)
         .field("exit_prompt", &home_script::exit_prompt)
         .field("settings_prompt", &home_script::settings_prompt)
         .field("PrivacyPolicy_Prompt", &home_script::PrivacyPolicy_Prompt)
@@ -125,6 +128,7 @@ void home_script::declare(::engine::TypeBuilder<home_script>& t) {
         .method("mode1_back", &home_script::mode1_back)
         .method("mode1_close", &home_script::mode1_close)
         .method("level_press_mode1", &home_script::level_press_mode1)
+        .method("select_mode3", &home_script::select_mode3)
         .method("tut_welcome1_false", &home_script::tut_welcome1_false)
         .method("tut_welcome2_false", &home_script::tut_welcome2_false)
         .method("tut_welcome3_false", &home_script::tut_welcome3_false)
@@ -242,6 +246,7 @@ void home_script::start() {
     }
 
     draw_level_map();
+    set_text(first_hospital_level, FIRST_HOSPITAL_LEVEL_PREFIX + std::to_string(FirstHospitalEntry::next_level(prefs)));
     show(exit_prompt, false);
     show(settings_prompt, false);
     start_routine("btn_anin_start");
@@ -368,11 +373,25 @@ void home_script::level_press_mode1(::engine::ObjectRef button) {
     if (!level) return;
     mode1_level_no = *level;
     prefs.set_int(CURRENT_LEVEL_KEY, *level);
+    leave_for_level(LEVEL_SCENE);
+}
+
+void home_script::select_mode3() {
+    ::engine::SettingsStore& prefs = world().prefs();
+    SoundHandler::isButtonClick = true;
+    // Like a level press, the first choice of a level ends the home tutorial.
+    if (home_tutorial_running()) prefs.set_int(IS_HOME_TUTO_KEY, 0);
+    mode1_level_no = FirstHospitalEntry::next_level(prefs);
+    prefs.set_int(HospitalUiTraits::CURRENT_LEVEL_KEY, mode1_level_no);
+    leave_for_level(HospitalUiTraits::STORE_SCENE);
+}
+
+void home_script::leave_for_level(const char* scene) {
     SoundHandler::stop_sound = true;
     for (auto* o : {&Level_prompt_mode1, &money_bg, &diamond_bg, &energy_bg, &setting_btn_go, &leader_btn,
                     &achivement_btn, &language_btn})
         show(*o, false);
-    loadingScript::request(LEVEL_SCENE);
+    loadingScript::request(scene);
 }
 
 void home_script::tut_welcome1_false() {

@@ -3,6 +3,9 @@
 // hospital's level map (50 levels on five pages), brings in the top bar, shows the full energy
 // and, during the home tutorial, its welcome steps. A press on a level stores the level and has
 // the loading bar open the upgrade screen "Hospital_Mode2_Store", from which it is played.
+// Beside the map's button a second button leads into the first hospital: it has the loading bar
+// open that hospital's upgrade screen "lunvek_store" at the level it offers next, found from its
+// own progress (see FirstHospitalEntry), and shows that level's number.
 //
 // Each frame it offers a downloaded cloud save (the sync prompt) and gives the back key its
 // meaning: close the top-most open prompt at once, or, with none open, offer to leave the game.
@@ -69,6 +72,8 @@ public:
     static constexpr const char* IS_HOME_TUTO_KEY = FIRST_RUN_TUTORIAL_KEYS[1];
     // The scene a level press opens.
     static constexpr const char* LEVEL_SCENE = "Hospital_Mode2_Store";
+    // The first hospital's button shows "Level " and the level it opens.
+    static constexpr const char* FIRST_HOSPITAL_LEVEL_PREFIX = "Level ";
     // The daily bonus streak: the last offer's point in time and the day offered then.
     static constexpr const char* BONUS_DATE_KEY = "dailybonus_date";
     static constexpr const char* BONUS_DAY_KEY = "daily_bonus_day";
@@ -128,6 +133,8 @@ public:
     ::engine::ObjectRef achivement_btn;
     ::engine::ObjectRef language_btn;
     ::engine::ObjectRef Tutorial;  // the home tutorial's steps
+    // The label of the first hospital's button that shows the level it opens.
+    ::engine::CompRef<::engine::Label> first_hospital_level;
     // Prompts hidden when the scene starts.
     ::engine::ObjectRef exit_prompt;
     ::engine::ObjectRef settings_prompt;
@@ -191,6 +198,8 @@ public:
     void mode1_back();
     void mode1_close();
     void level_press_mode1(::engine::ObjectRef button);
+    // The first hospital's button: its upgrade screen at the level it offers next.
+    void select_mode3();
     void tut_welcome1_false();
     void tut_welcome2_false();
     void tut_welcome3_false();
@@ -272,6 +281,9 @@ private:
     bool home_tutorial_running() const;
     void show_tutorial_step(const std::string& step, bool on) const;
     void show_page_arrows(const std::string& page) const;
+    // A level is chosen: the music stops, the map, the top bar and the side buttons go, and the
+    // loading bar opens `scene`.
+    void leave_for_level(const char* scene);
     void set_stars(::engine::Object& button, bool unlocked, int stars) const;
     const ::engine::ObjectRef& star_source(StarPicture picture) const;
     ::engine::Object* map_child(const std::string& path) const;

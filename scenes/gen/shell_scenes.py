@@ -485,6 +485,16 @@ def home_service_prompts():
     return [settings_prompt(), language_prompt(), daily_bonus_panel(), watch_video_prompt()] + rate_us_prompts() + quiet_prompts()
 
 
+def first_hospital_button():
+    """The way into the first hospital, right of the map's button: its name, and the level it
+    opens in "level_text" (home_script writes it)."""
+    size = (3.6, 1.2)
+    return obj("first_hospital_btn", (5.0, -3.4), [sprite(" ", size, "#2e86c1", "UI", 2), collider(size),
+                                                   button(UI, "select_mode3")],
+               [obj("Label", (0, 0.2), [label("First Hospital", 0.42, "#ffffff", "UI", 3)]),
+                obj("level_text", (0, -0.3), [label("Level 1", 0.32, "#ffffff", "UI", 3)])])
+
+
 def home():
     stars = obj("star_pictures", active=False, children=[
         obj(name, comps=[sprite(picture, (0.38, 0.38), colour, "Prompt", 4)]) for name, (picture, colour) in STAR_COLOURS.items()])
@@ -501,6 +511,7 @@ def home():
         "setting_btn_go": UI + "/setting_btn_go", "leader_btn": UI + "/leader_btn",
         "achivement_btn": UI + "/achivement_btn", "language_btn": UI + "/language_btn",
         "Tutorial": UI + "/Tutorial",
+        "first_hospital_level": UI + "/first_hospital_btn/level_text",
         "exit_prompt": UI + "/exit_prompt", "PrivacyPolicy_Prompt": UI + "/PrivacyPolicy_Prompt",
         "scrollbar": UI + "/PrivacyPolicy_Prompt/Panel/scrollbar", "SaveData_Prompt": UI + "/SaveData_Prompt",
         "achivement_Prompt": ACHIEVEMENTS,
@@ -517,7 +528,8 @@ def home():
             [obj("roof", (0, 2.55), [sprite(" ", (9.6, 0.6), "#2e7d8c", "Floor", 1)]),
              obj("sign", (0, 1.5), [label("Ward Shift Hospital", 0.6, "#1d4e5f", "Floor", 2)]),
              obj("door", (0, -1.5), [sprite(" ", (1.6, 1.6), "#7fb3c2", "Floor", 1)])]),
-        push_button("map_btn", (0, -3.4), (4.2, 1.2), "#4caf50", "Play", UI, "select_mode1", "UI", 2, 0.6)]
+        push_button("map_btn", (0, -3.4), (4.2, 1.2), "#4caf50", "Play", UI, "select_mode1", "UI", 2, 0.6),
+        first_hospital_button()]
     root = obj(UI, comps=[fields, reward], children=hall + top_bar() + [stars, level_map(), tutorial(), exit_prompt(),
                                                                        privacy_prompt(), save_data_prompt(),
                                                                        achievements_prompt()]

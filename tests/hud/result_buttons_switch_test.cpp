@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/label.h"
 #include "hud_scene.h"
 #include "shell/boot_fixture.h"
 #include "shell/home_script.h"
@@ -80,7 +81,7 @@ protected:
 struct SwitchCase {
     const char* button;
     const char* target;
-    int level_stored;  // current_level_mode1 afterwards; 0: not written
+    int level_stored;  // the hospital's current-level key afterwards; 0: not written
 };
 
 TEST_F(ResultButtonsSwitch, SecondHospitalButtonsOpenTheUpgradeScreenOrHomeThroughTheLoadingBar) {
@@ -113,6 +114,38 @@ TEST_F(ResultButtonsSwitch, FirstHospitalNextLevelOpensItsOwnUpgradeScreen) {
     EXPECT_EQ(world->prefs().get_int("current_level_mode3"), 13);
     EXPECT_EQ(world->prefs().get_int("current_level_mode1"), second_hospitals_level);
     EXPECT_EQ(home_script::mode1_level_no, 13);
+}
+
+TEST_F(ResultButtonsSwitch, FirstHospitalButtonsOpenItsOwnUpgradeScreenOrHome) {
+    const SwitchCase cases[] = {{"next_level", "lunvek_store", 13}, {"restart", "lunvek_store", 12}, {"home", "home", 0}};
+    for (const SwitchCase& c : cases) {
+        SCOPED_TRACE(c.button);
+        fresh_run();
+        ASSERT_NE(play_level_to_its_panel<Hospital_UIManager>("hud_level_h1"), nullptr);
+        const int second_hospitals_level = world->prefs().get_int("current_level_mode1");
+        world->prefs().delete_key("current_level_mode3");
+        find("UI Root")->send_message(c.button);
+        frame();
+        EXPECT_EQ(world->scene_name(), "blank_scene_switch");
+        run_until_scene(c.target, 3.0);
+        EXPECT_EQ(world->scene_name(), c.target);
+        EXPECT_EQ(world->prefs().get_int("current_level_mode3"), c.level_stored);
+        EXPECT_EQ(world->prefs().get_int("current_level_mode1"), second_hospitals_level);
+        if (std::string(c.target) != "lunvek_store") continue;
+        // The upgrade screen briefs the level the button chose, from the first hospital's table:
+        // level 13 has 6 patients, 110 seconds and a 352-coin target; level 12 7, 140 and 390.
+        const bool next = std::string(c.button) == "next_level";
+        EXPECT_EQ(home_script::mode1_level_no, next ? 13 : 12);
+        const auto text = [&](const char* label) {
+            engine::Object* o = find(std::string("UI Root/briefing/Panel/") + label);
+            auto* l = o ? o->get_component<engine::Label>() : nullptr;
+            return l ? l->text() : std::string("(missing)");
+        };
+        EXPECT_EQ(text("level_no"), next ? "13" : "12");
+        EXPECT_EQ(text("customer_value"), next ? "6" : "7");
+        EXPECT_EQ(text("Time_value"), next ? "1:50" : "2:20");
+        EXPECT_EQ(text("target_value"), next ? "352" : "390");
+    }
 }
 
 }  // namespace
