@@ -1,15 +1,18 @@
 // The in-level screens' fixed texts in the player's language: the result-screen texts every
 // level start writes, and the tutorial call-outs the first level's tutorial start writes, in
-// the second hospital's real level scene and in the first hospital's screen on a small hall.
+// each hospital's real level scene, and in the first hospital's screen on a small hall.
 #include <gtest/gtest.h>
 
 #include <set>
+#include <type_traits>
 #include <string>
 #include <vector>
 
 #include "engine/label.h"
 #include "engine/object.h"
-#include "hospital2_screen_scene.h"
+#include "engine/settings_store.h"
+#include "level/hospital2_scene_fixture.h"
+#include "shell/home_script.h"
 #include "hud/hospital2_ui_manager.h"
 #include "hud/hospital_ui_manager.h"
 #include "hud_scene.h"
@@ -191,10 +194,44 @@ const std::vector<Telling> TELLING = {
     {"german", Owner::UiRoot, "comp_prompt3/Panel/2D Sprite/Label", "Durchschnittlich"},
 };
 
-// The second hospital's real level scene.
-class SecondHospitalTexts : public Hospital2ScreenScene {
+// A hospital's real level scene, with the first level's tutorial off unless a test sets it.
+template <class Screen>
+struct RealScene;
+template <>
+struct RealScene<Hospital2_UIManager> {
+    static constexpr const char* SCENE = "hospital2_gameplay";
+    static const std::vector<CallOut>& call_outs() { return SECOND_HOSPITAL_CALL_OUTS; }
+};
+template <>
+struct RealScene<Hospital_UIManager> {
+    static constexpr const char* SCENE = "lunvek_gameplay";
+    static const std::vector<CallOut>& call_outs() { return FIRST_HOSPITAL_CALL_OUTS; }
+};
+
+template <class Screen>
+class LevelTexts : public SceneFixture {
 protected:
-    Hospital2_UIManager& ui() { return *world->find("UI Root")->get_component<Hospital2_UIManager>(); }
+    void SetUp() override {
+        SceneFixture::SetUp();
+        world->set_prefs(engine::SettingsStore::in_memory());
+        world->set_scenes_dir(hospital2_source_root() / "scenes");
+        world->random().seed(7);
+        reset_hud_statics();
+        world->prefs().set_int("isHospitalTutorial", 0);
+        world->prefs().set_int("is_tuto_Level_1", 0);
+    }
+    void TearDown() override {
+        SceneFixture::TearDown();
+        reset_hud_statics();
+    }
+    // A level start: the scene loaded and its first frame run.
+    void load() {
+        auto r = world->load_scene_now(RealScene<Screen>::SCENE);
+        ASSERT_TRUE(r.ok()) << r.error();
+        step();
+    }
+    Screen& ui() { return *world->find("UI Root")->template get_component<Screen>(); }
+    const std::vector<CallOut>& call_outs() { return RealScene<Screen>::call_outs(); }
     void load_in(const std::string& language) {
         world->prefs().set_string("language_select", language);
         load();
@@ -206,28 +243,32 @@ protected:
     }
 };
 
-TEST_F(SecondHospitalTexts, TheSceneCarriesEveryRowInEnglishAndEnglishWritesThemAgain) {
-    load_in("english");
+// The first hospital's level scene joins once it has its in-level screen.
+using ScreensWithScenes = ::testing::Types<Hospital2_UIManager>;
+TYPED_TEST_SUITE(LevelTexts, ScreensWithScenes, ScreenName);
+
+TYPED_TEST(LevelTexts, TheSceneCarriesEveryRowInEnglishAndEnglishWritesThemAgain) {
+    this->load_in("english");
     for (const Row& row : RESULT_ROWS) {
-        engine::Label* l = row_label(ui(), row);
+        engine::Label* l = row_label(this->ui(), row);
         ASSERT_NE(l, nullptr) << describe(row);
         EXPECT_EQ(l->text(), row.english) << describe(row);
     }
-    scribble_rows(ui());
-    ui().lang_change();
-    for (const Row& row : RESULT_ROWS) EXPECT_EQ(row_label(ui(), row)->text(), row.english) << describe(row);
+    scribble_rows(this->ui());
+    this->ui().lang_change();
+    for (const Row& row : RESULT_ROWS) EXPECT_EQ(row_label(this->ui(), row)->text(), row.english) << describe(row);
 }
 
-TEST_F(SecondHospitalTexts, EveryLanguageWritesEveryRowAtTheLevelStart) {
+TYPED_TEST(LevelTexts, EveryLanguageWritesEveryRowAtTheLevelStart) {
     std::set<std::string> titles;
     for (const std::string& language : LANGUAGES) {
-        load_in(language);
-        const std::vector<std::string> at_start = row_texts(ui());
+        this->load_in(language);
+        const std::vector<std::string> at_start = row_texts(this->ui());
         titles.insert(at_start.front());
         // The level start wrote every row: writing them again over scribbles gives the same texts.
-        scribble_rows(ui());
-        ui().lang_change();
-        const std::vector<std::string> again = row_texts(ui());
+        scribble_rows(this->ui());
+        this->ui().lang_change();
+        const std::vector<std::string> again = row_texts(this->ui());
         for (std::size_t i = 0; i < RESULT_ROWS.size(); ++i) {
             EXPECT_NE(again[i], SCRIBBLE) << language << ": " << describe(RESULT_ROWS[i]);
             EXPECT_FALSE(again[i].empty()) << language << ": " << describe(RESULT_ROWS[i]);
@@ -237,74 +278,83 @@ TEST_F(SecondHospitalTexts, EveryLanguageWritesEveryRowAtTheLevelStart) {
     EXPECT_EQ(titles.size(), LANGUAGES.size()) << "each language has its own success title";
 }
 
-TEST_F(SecondHospitalTexts, TheLanguagesShowTheirOwnWords) {
+TYPED_TEST(LevelTexts, TheLanguagesShowTheirOwnWords) {
     for (const Telling& t : TELLING) {
-        load_in(t.language);
-        engine::Label* l = row_label(ui(), Row{t.owner, t.path, ""});
+        this->load_in(t.language);
+        engine::Label* l = row_label(this->ui(), Row{t.owner, t.path, ""});
         ASSERT_NE(l, nullptr) << t.path;
         EXPECT_EQ(l->text(), t.text) << t.language << " " << t.path;
     }
 }
 
-TEST_F(SecondHospitalTexts, AValueOutsideTheNineOrNoneChangesNothing) {
+TYPED_TEST(LevelTexts, AValueOutsideTheNineOrNoneChangesNothing) {
     for (const char* other : {"English", "FRANCE", "", "klingon"}) {
-        load_in("france");
-        world->prefs().set_string("language_select", other);
-        ui().lang_change();
-        EXPECT_EQ(row_label(ui(), RESULT_ROWS.front())->text(), "Niveau terminé") << '"' << other << '"';
+        this->load_in("france");
+        this->world->prefs().set_string("language_select", other);
+        this->ui().lang_change();
+        EXPECT_EQ(row_label(this->ui(), RESULT_ROWS.front())->text(), "Niveau terminé") << '"' << other << '"';
     }
-    load_in("france");
-    world->prefs().delete_key("language_select");
-    ui().lang_change();
-    EXPECT_EQ(row_label(ui(), RESULT_ROWS.front())->text(), "Niveau terminé") << "no key";
+    this->load_in("france");
+    this->world->prefs().delete_key("language_select");
+    this->ui().lang_change();
+    EXPECT_EQ(row_label(this->ui(), RESULT_ROWS.front())->text(), "Niveau terminé") << "no key";
     // A level started with such a value keeps the scene's English.
     for (const char* other : {"English", "Japenese"}) {
-        load_in(other);
-        for (const Row& row : RESULT_ROWS) EXPECT_EQ(row_label(ui(), row)->text(), row.english) << other << describe(row);
+        this->load_in(other);
+        for (const Row& row : RESULT_ROWS)
+            EXPECT_EQ(row_label(this->ui(), row)->text(), row.english) << other << describe(row);
     }
 }
 
-TEST_F(SecondHospitalTexts, ALanguageChosenMidLevelShowsAtTheNextLevelStart) {
-    load_in("german");
-    world->prefs().set_string("language_select", "spanish");
-    run(2.0);
-    EXPECT_EQ(row_label(ui(), RESULT_ROWS.front())->text(), "Level abgeschlossen");
-    load();
-    EXPECT_EQ(row_label(ui(), RESULT_ROWS.front())->text(), "Nivel completado");
+TYPED_TEST(LevelTexts, ALanguageChosenMidLevelShowsAtTheNextLevelStart) {
+    this->load_in("german");
+    this->world->prefs().set_string("language_select", "spanish");
+    this->run(2.0);
+    EXPECT_EQ(row_label(this->ui(), RESULT_ROWS.front())->text(), "Level abgeschlossen");
+    this->load();
+    EXPECT_EQ(row_label(this->ui(), RESULT_ROWS.front())->text(), "Nivel completado");
     for (Owner panel : {Owner::Success, Owner::Fail})
-        EXPECT_EQ(row_label(ui(), Row{panel, "Panel/text1", ""})->text(), "Ganancias");
+        EXPECT_EQ(row_label(this->ui(), Row{panel, "Panel/text1", ""})->text(), "Ganancias");
 }
 
-TEST_F(SecondHospitalTexts, TheTutorialCallOutsAreWrittenInEveryLanguage) {
-    load_tutorial_in("english");
-    for (const CallOut& c : SECOND_HOSPITAL_CALL_OUTS) {
-        engine::Label* l = call_out_label(ui(), c.panel);
+TYPED_TEST(LevelTexts, TheTutorialCallOutsAreWrittenInEveryLanguage) {
+    this->load_tutorial_in("english");
+    for (const CallOut& c : this->call_outs()) {
+        engine::Label* l = call_out_label(this->ui(), c.panel);
         ASSERT_NE(l, nullptr) << c.panel;
         EXPECT_EQ(l->text(), c.english) << c.panel;
     }
     for (const std::string& language : LANGUAGES) {
-        load_tutorial_in(language);
+        this->load_tutorial_in(language);
         std::vector<std::string> at_start;
-        for (const CallOut& c : SECOND_HOSPITAL_CALL_OUTS) at_start.push_back(call_out_label(ui(), c.panel)->text());
-        for (const CallOut& c : SECOND_HOSPITAL_CALL_OUTS) call_out_label(ui(), c.panel)->set_text(SCRIBBLE);
-        ui().lang_change_tutorial();
-        for (std::size_t i = 0; i < SECOND_HOSPITAL_CALL_OUTS.size(); ++i) {
-            const std::string now = call_out_label(ui(), SECOND_HOSPITAL_CALL_OUTS[i].panel)->text();
-            EXPECT_NE(now, SCRIBBLE) << language << " " << SECOND_HOSPITAL_CALL_OUTS[i].panel;
-            EXPECT_EQ(at_start[i], now) << language << " " << SECOND_HOSPITAL_CALL_OUTS[i].panel;
+        for (const CallOut& c : this->call_outs()) at_start.push_back(call_out_label(this->ui(), c.panel)->text());
+        for (const CallOut& c : this->call_outs()) call_out_label(this->ui(), c.panel)->set_text(SCRIBBLE);
+        this->ui().lang_change_tutorial();
+        for (std::size_t i = 0; i < this->call_outs().size(); ++i) {
+            const char* panel = this->call_outs()[i].panel;
+            const std::string now = call_out_label(this->ui(), panel)->text();
+            EXPECT_NE(now, SCRIBBLE) << language << " " << panel;
+            EXPECT_EQ(at_start[i], now) << language << " " << panel;
         }
         if (language != "english")
-            EXPECT_NE(call_out_label(ui(), "tut_1")->text(), "Hospital have two diffrent sections") << language;
+            EXPECT_NE(at_start.front(), this->call_outs().front().english) << language;
     }
-    load_tutorial_in("russian");
-    EXPECT_EQ(call_out_label(ui(), "tut_itemRequest_soup")->text(), "People are hungry. They want soup to get refresh");
+    if constexpr (std::is_same_v<TypeParam, Hospital2_UIManager>) {
+        this->load_tutorial_in("russian");
+        EXPECT_EQ(call_out_label(this->ui(), "tut_itemRequest_soup")->text(),
+                  "People are hungry. They want soup to get refresh");
+    }
 }
 
-TEST_F(SecondHospitalTexts, WithoutTheFirstLevelsTutorialTheCallOutsKeepTheScenesTexts) {
-    world->prefs().set_int("isHospitalTutorial", 1);
-    load_in("japenese");  // "is_tuto_Level_1" is off
-    for (const CallOut& c : SECOND_HOSPITAL_CALL_OUTS) EXPECT_EQ(call_out_label(ui(), c.panel)->text(), c.english) << c.panel;
-    EXPECT_EQ(row_label(ui(), RESULT_ROWS.front())->text(), "レベル完了") << "the result screen is written all the same";
+TYPED_TEST(LevelTexts, WithoutTheFirstLevelsTutorialTheCallOutsKeepTheScenesTexts) {
+    // As at the first hospital's level-21 soup tutorial: "is_tuto_Level_1" is already off.
+    home_script::mode1_level_no = 21;
+    this->world->prefs().set_int("isHospitalTutorial", 1);
+    this->world->prefs().set_int("is_tuto_Level_21", 1);
+    this->load_in("japenese");
+    for (const CallOut& c : this->call_outs())
+        EXPECT_EQ(call_out_label(this->ui(), c.panel)->text(), c.english) << c.panel;
+    EXPECT_EQ(row_label(this->ui(), RESULT_ROWS.front())->text(), "レベル完了") << "the result screen is written all the same";
 }
 
 // The first hospital's screen on the small hall, given a label at every path its texts name:
