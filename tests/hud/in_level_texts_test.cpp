@@ -243,9 +243,7 @@ protected:
     }
 };
 
-// The first hospital's level scene joins once it has its in-level screen.
-using ScreensWithScenes = ::testing::Types<Hospital2_UIManager>;
-TYPED_TEST_SUITE(LevelTexts, ScreensWithScenes, ScreenName);
+TYPED_TEST_SUITE(LevelTexts, BothScreens, ScreenName);
 
 TYPED_TEST(LevelTexts, TheSceneCarriesEveryRowInEnglishAndEnglishWritesThemAgain) {
     this->load_in("english");
