@@ -170,8 +170,24 @@ std::string Driver::execute(const std::string& line) {
         return {};
     }
     if (cmd == "key") {
-        if (rest != "back") return "only \"key back\" is known";
-        w.input().press_back();
+        if (rest == "back") {
+            w.input().press_back();
+        } else if (rest == "backspace" || rest == "enter") {
+            if (!w.input().text_focus()) return "no text field has the keyboard (tap one first)";
+            if (rest == "backspace") w.input().press_backspace();
+            else w.input().press_enter();
+        } else {
+            return "key takes back, backspace or enter";
+        }
+        frames(1, m_step);
+        return {};
+    }
+    if (cmd == "type") {
+        if (rest.empty()) return "type needs a text";
+        if (!w.input().text_focus()) return "no text field has the keyboard (tap one first)";
+        // Quotes keep spaces at either end of the text.
+        const bool quoted = rest.size() >= 2 && rest.front() == '"' && rest.back() == '"';
+        w.input().type_text(quoted ? rest.substr(1, rest.size() - 2) : rest);
         frames(1, m_step);
         return {};
     }
@@ -258,6 +274,10 @@ std::string Driver::execute(const std::string& line) {
     }
     if (cmd == "scene") {
         m_out << w.scene_name() << "\n";
+        return {};
+    }
+    if (cmd == "root") {
+        m_out << "root: " << m_host.options().root.string() << "\n";
         return {};
     }
     if (cmd == "echo") {

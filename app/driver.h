@@ -13,6 +13,9 @@
 //   touch began|moved|ended X Y  a touch at screen pixel X, Y (y from the bottom), then one frame;
 //                                a moved touch carries its movement from the touch before it
 //   key back                     the back key, then one frame
+//   type TEXT | type "TEXT"      TEXT (UTF-8, the rest of the line; quotes keep spaces at its
+//                                ends) typed into the text field that has the keyboard, then one frame
+//   key backspace | key enter    that key for the text field that has the keyboard, then one frame
 //   focus lost|gained            focus notice; pause on|off: pause notice
 //   clock +SECONDS | clock -SECONDS   jump the wall clock
 //   pref get KEY | pref set KEY int|float|string VALUE | pref del KEY
@@ -20,6 +23,7 @@
 //   show PATH                    the object's flags, transform and component fields (JSON)
 //   tree [PATH]                  the object tree with active flags
 //   scene                        the current scene's name
+//   root                         "root: " and the folder the scenes, settings and assets come from
 //   echo TEXT                    print TEXT
 //   screenshot FILE              save the frame as a PNG (window runs; headless it is skipped
 //                                with a line saying so, so one script serves both)

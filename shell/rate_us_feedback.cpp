@@ -33,9 +33,13 @@ bool rateUs_feedBack::is_untouched(std::string_view text) {
 
 void rateUs_feedBack::SendEmail(engine::ObjectRef g) {
     if (m_sending || !g) return;
-    const engine::Object* field = object().find_child(TEXT_FIELD);
-    const auto* label = field ? field->get_component<engine::Label>() : nullptr;
-    FeedBack = label ? label->text() : std::string{};
+    if (const engine::TextField* box = text_box()) {
+        FeedBack = box->text();
+    } else {
+        const engine::Object* field = object().find_child(TEXT_FIELD);
+        const auto* label = field ? field->get_component<engine::Label>() : nullptr;
+        FeedBack = label ? label->text() : std::string{};
+    }
     if (FeedBack.empty() || is_untouched(FeedBack)) {
         if (engine::Object* hint = g->find_child(HINT_CHILD)) {
             hint->set_active(false);
@@ -63,9 +67,15 @@ void rateUs_feedBack::SendEmail(engine::ObjectRef g) {
     });
 }
 
+engine::TextField* rateUs_feedBack::text_box() const {
+    engine::Object* box = object().find_child(TEXT_BOX);
+    return box ? box->get_component<engine::TextField>() : nullptr;
+}
+
 void rateUs_feedBack::sent(bool ok, const std::string& failure) {
     m_sending = false;
     if (ok) {
+        if (engine::TextField* box = text_box()) box->clear();
         close();
         return;
     }

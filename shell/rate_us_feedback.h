@@ -1,7 +1,10 @@
 // rateUs_feedBack: the feedback form a rate-us prompt opens when the player gives one to three
-// stars. Its send button mails the text typed in "Panel/mail_box/Label" to the support mailbox
-// (sender, recipient and login are the mail settings' account), plays "Submitting..." while the
-// mail goes, and closes the form and the rate-us prompt once the mail is sent.
+// stars. The player types into the box "Panel/mail_box" (a text field whose label
+// "Panel/mail_box/Label" shows "Press here to Write", or the language's text, until then); the
+// send button mails the typed text to the support mailbox (sender, recipient and login are the
+// mail settings' account), plays "Submitting..." while the mail goes, and closes the form and the
+// rate-us prompt once the mail is sent, emptying the box for the next feedback. A form without a
+// text field sends what its label shows.
 //
 // The send never holds up the frame: the form waits for the mail service's answer and takes no
 // other send meanwhile. A failed send is logged ("Error" and the reason) and the form stays open
@@ -16,6 +19,7 @@
 #include "engine/label.h"
 #include "engine/object_ref.h"
 #include "engine/routine.h"
+#include "engine/text_field.h"
 #include "shell/languages.h"
 
 namespace game {
@@ -23,6 +27,7 @@ namespace game {
 class rateUs_feedBack : public engine::Component {
     WS_COMPONENT(rateUs_feedBack)
 public:
+    static constexpr const char* TEXT_BOX = "Panel/mail_box";
     static constexpr const char* TEXT_FIELD = "Panel/mail_box/Label";
     static constexpr const char* UNTOUCHED_TEXT = "Press here to Write";
     // The untouched field's text in each of the nine languages (in the order of
@@ -64,6 +69,7 @@ public:
     static std::string MyEscapeURL(std::string_view text);
 
 private:
+    engine::TextField* text_box() const;
     void sent(bool ok, const std::string& failure);
     void close();
 

@@ -39,6 +39,9 @@ Result<std::unique_ptr<SdlWindow>> SdlWindow::open(const WindowOptions& options)
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+#ifdef SDL_HINT_IME_SUPPORT_EXTENDED_TEXT
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+#endif
     w->m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                    options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!w->m_window) return make_error(std::string("no window: ") + SDL_GetError());
@@ -53,6 +56,8 @@ Result<std::unique_ptr<SdlWindow>> SdlWindow::open(const WindowOptions& options)
     w->m_pictures = std::make_unique<PictureAtlas>(w->m_renderer, sprites);
     w->m_pictures->set_before_reset([raw = w.get()] { raw->flush(); });
     w->update_view();
+    // SDL starts with text input on; it stays off until a text field takes the keyboard.
+    SDL_StopTextInput();
     return w;
 }
 
@@ -149,7 +154,27 @@ bool SdlWindow::pump_events(World& world) {
             case SDL_KEYDOWN:
                 if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
                     world.input().press_back();
+                // Editing keys count only for a text field that has the keyboard; a held
+                // Backspace repeats.
+                if (SDL_IsTextInputActive() && e.key.keysym.sym == SDLK_BACKSPACE) world.input().press_backspace();
+                if (SDL_IsTextInputActive() && !e.key.repeat &&
+                    (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER))
+                    world.input().press_enter();
                 break;
+            case SDL_TEXTINPUT:
+                world.input().type_text(e.text.text);
+                world.input().set_composition({});
+                break;
+            case SDL_TEXTEDITING:
+                world.input().set_composition(e.edit.text);
+                break;
+#if SDL_VERSION_ATLEAST(2, 0, 22)
+            case SDL_TEXTEDITING_EXT:
+                // A composition too long for SDL_TEXTEDITING's buffer.
+                world.input().set_composition(e.editExt.text ? e.editExt.text : "");
+                SDL_free(e.editExt.text);
+                break;
+#endif
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
                     pointer_down(0, static_cast<float>(e.button.x), static_cast<float>(e.button.y));
@@ -194,7 +219,20 @@ bool SdlWindow::pump_events(World& world) {
         }
     }
     feed_touches(world);
+    sync_text_input(world);
     return open;
+}
+
+void SdlWindow::sync_text_input(World& world) {
+    // The keyboard's text (and an input method's candidates) only while a field wants it.
+    const bool wanted = world.input().text_focus() != nullptr;
+    if (wanted == static_cast<bool>(SDL_IsTextInputActive())) return;
+    if (wanted) {
+        SDL_StartTextInput();
+    } else {
+        SDL_StopTextInput();
+        world.input().set_composition({});
+    }
 }
 
 // ---- drawing ----

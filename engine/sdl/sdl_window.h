@@ -4,8 +4,9 @@
 // picture_atlas.h), otherwise as a rectangle of its size and colour (with its picture name
 // written on it only when `show_picture_names` asks), and each label in DejaVu Sans, with a
 // fallback font for the letters it lacks. It turns the mouse and touches into the world's
-// touches (pixels of the 16:9 view, y from the bottom), Escape into the back key, and focus
-// and minimising into focus and pause notices.
+// touches (pixels of the 16:9 view, y from the bottom), Escape into the back key, typed text
+// (with an input method's composition), Backspace and Enter into the keyboard entries of the
+// text field that has the keyboard, and focus and minimising into focus and pause notices.
 #pragma once
 
 #include <SDL.h>
@@ -87,6 +88,8 @@ private:
     void pointer_move(int id, float wx, float wy);
     void pointer_up(int id);
     void feed_touches(World& world);
+    // Turns SDL's text input on while a text field has the keyboard, off otherwise.
+    void sync_text_input(World& world);
 
     WindowOptions m_options;
     SDL_Window* m_window = nullptr;

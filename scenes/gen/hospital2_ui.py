@@ -54,6 +54,10 @@ def rate_star(n):
 
 
 FORM = "UI Root/rate_us_submit_prompt"
+# The feedback box holds at most this many characters (a few sentences), and shows the last 26
+# of a longer text, which is what fits in its width.
+FEEDBACK_MAX_LENGTH = 300
+FEEDBACK_VISIBLE_LENGTH = 26
 
 
 def feedback_form():
@@ -68,7 +72,9 @@ def feedback_form():
         obj("submitText", pos=(0, 1.3), active=False, comps=[label("Submitting.", 0.3, "#ffffff", PROMPT, 7)])]
     form = prompt("rate_us_submit_prompt", "Feedback", title_name="rate_us_text", children=[
         obj("mail_box", pos=(0, 0.6), children=[obj("Label", comps=[label("Press here to Write", 0.3, "#1b2631", PROMPT, 4)])],
-            comps=[sprite(BACKDROP, (6.4, 2.0), "#fdfefe", PROMPT, 3)]),
+            comps=[sprite(BACKDROP, (6.4, 2.0), "#fdfefe", PROMPT, 3), collider2d((6.4, 2.0)),
+                   comp("TextField", label=FORM + "/Panel/mail_box/Label", max_length=FEEDBACK_MAX_LENGTH,
+                        visible_length=FEEDBACK_VISIBLE_LENGTH)]),
         send, button("close", "Close", (1.4, -2.2), "close_form", target=FORM)])
     form["components"] = [comp("rateUs_feedBack", rate_us_prompt_new="UI Root/rate_us_prompt_new",
                           submitting_text=FORM + "/Panel/rate_submit/submitText")]

@@ -316,6 +316,18 @@ RATE_ORDER = 44      # opened from the exit prompt, so over it
 FORM_ORDER = 47      # the feedback prompts open over the rate-us prompt
 
 
+# The feedback box holds at most this many characters (a few sentences), and shows the last 32
+# of a longer text, which is what fits in its width.
+FEEDBACK_MAX_LENGTH = 300
+FEEDBACK_VISIBLE_LENGTH = 32
+
+
+def text_box(label_path):
+    """The text field that the feedback form's box is, showing its text in `label_path`."""
+    return {"type": "TextField", "label": label_path, "max_length": FEEDBACK_MAX_LENGTH,
+            "visible_length": FEEDBACK_VISIBLE_LENGTH}
+
+
 def text_at(name, pos, text, size, order, colour="#1d4e5f"):
     return obj(name, pos, [label(text, size, colour, "Prompt", order)])
 
@@ -439,7 +451,8 @@ def rate_us_prompts():
     send["children"][2]["active"] = False
     form_panel = closing_panel((10.0, 6.0), [
         text_at("title", (0, 2.4), "Tell us what to improve", 0.5, f + 2),
-        obj("mail_box", (0, 0.5), [sprite(" ", (8.0, 2.2), "#ffffff", "Prompt", f + 2)],
+        obj("mail_box", (0, 0.5), [sprite(" ", (8.0, 2.2), "#ffffff", "Prompt", f + 2), collider((8.0, 2.2)),
+                                   text_box(form_path + "/Panel/mail_box/Label")],
             [text_at("Label", None, "Press here to Write", 0.36, f + 3)]),
         send, push_button("close", (1.6, -1.9), (2.6, 0.85), "#607d8b", "Close", form_path, "close_form", "Prompt", f + 2)],
         f + 1)

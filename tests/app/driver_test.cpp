@@ -52,6 +52,10 @@ TEST(Driver, FailuresNameTheLineAndWhatWasFound) {
         {"load test_driver\nexpect field button BoxCollider2D.size = [1, 1, 1]\n", "script:2:", "found [2.0,1.0,1.0]"},
         {"load test_driver\nexpect active button/hidden_child\n", "script:2:", "found it inactive"},
         {"load test_driver\nexpect played a then b\n", "script:2:", "expected \"a\" to have played in \"a then b\"; played: nothing"},
+        {"load test_driver\ntype hello\n", "script:2:", "no text field has the keyboard"},
+        {"load test_driver\nkey backspace\n", "script:2:", "no text field has the keyboard"},
+        {"load test_driver\nkey enter\n", "script:2:", "no text field has the keyboard"},
+        {"load test_driver\nkey up\n", "script:2:", "key takes back, backspace or enter"},
     };
     for (const auto& c : cases) {
         auto r = run_script(c.script);

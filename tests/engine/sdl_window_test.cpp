@@ -1,6 +1,8 @@
 // The window under Xvfb: mouse presses become touches with y from the bottom of the 16:9 view,
-// Escape the back key, focus changes the focus notice; a sprite without a picture is a plain
-// rectangle of its colour, with its name written on it only when the debugging option asks.
+// Escape the back key, focus changes the focus notice; typed text, an input method's
+// composition, Backspace and Enter reach the text field that has the keyboard, and SDL's text
+// input is on only while one has it; a sprite without a picture is a plain rectangle of its
+// colour, with its name written on it only when the debugging option asks.
 #include "engine/sdl/sdl_window.h"
 
 #include <SDL_image.h>
@@ -10,9 +12,12 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/collider.h"
 #include "engine/component.h"
 #include "engine/draw_list.h"
 #include "engine/sprite.h"
+#include "engine/label.h"
+#include "engine/text_field.h"
 #include "engine/object.h"
 #include "engine/world.h"
 #include "support/xvfb_child.h"
@@ -98,6 +103,67 @@ void window_input_in_child() {
     win.pump_events(world);
     EXPECT_TRUE(world.input().back_pressed());
     EXPECT_EQ(listener->focus, (std::vector<bool>{false}));
+}
+
+void push_key(SDL_Keycode sym) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = sym;
+    SDL_PushEvent(&e);
+}
+
+void push_text(Uint32 type, const char* utf8) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_TEXTINPUT) SDL_strlcpy(e.text.text, utf8, sizeof e.text.text);
+    else SDL_strlcpy(e.edit.text, utf8, sizeof e.edit.text);
+    SDL_PushEvent(&e);
+}
+
+void typing_in_child() {
+    auto opened = SdlWindow::open(WindowOptions{});
+    ASSERT_TRUE(opened.ok()) << opened.error();
+    SdlWindow& win = **opened;
+    World world;
+    Object* box = world.create_object("box");
+    box->add_component<BoxCollider2D>()->size = {4, 1, 1};
+    Label* label = box->add_component<Label>();
+    label->set_text("Press here to Write");
+    TextField* field = box->add_component<TextField>();
+    win.pump_events(world);
+    world.step(1.0 / 60);
+    EXPECT_FALSE(SDL_IsTextInputActive()) << "no field has the keyboard";
+
+    field->focus();
+    win.pump_events(world);
+    EXPECT_TRUE(SDL_IsTextInputActive());
+    push_text(SDL_TEXTINPUT, "Zo\xC3\xAB ");
+    push_text(SDL_TEXTEDITING, "\xE3\x81\x8B");
+    push_key(SDLK_BACKSPACE);  // the input method's, while it composes
+    win.pump_events(world);
+    world.step(1.0 / 60);
+    EXPECT_EQ(field->text(), "Zo\xC3\xAB ");
+    EXPECT_EQ(label->text(), "Zo\xC3\xAB \xE3\x81\x8B|");
+
+    push_text(SDL_TEXTINPUT, "\xE6\xBC\xA2");  // committed: the composition is gone
+    push_key(SDLK_BACKSPACE);
+    push_text(SDL_TEXTINPUT, "\xC3\xA9");
+    push_key(SDLK_RETURN);
+    push_text(SDL_TEXTINPUT, "after");
+    win.pump_events(world);
+    world.step(1.0 / 60);
+    EXPECT_EQ(field->text(), "Zo\xC3\xAB \xC3\xA9");
+    EXPECT_FALSE(field->is_focused());
+    win.pump_events(world);
+    EXPECT_FALSE(SDL_IsTextInputActive()) << "Enter ended the entry";
+}
+
+TEST(SdlWindowInput, TypingReachesTheTextFieldThatHasTheKeyboard) {
+    if (std::getenv(CHILD_ENV)) {
+        typing_in_child();
+        return;
+    }
+    EXPECT_EQ(wardshift_test::run_current_test_under_xvfb(CHILD_ENV, "1", 360), 0) << "the window test under xvfb-run failed";
 }
 
 TEST(SdlWindowInput, MouseEscapeAndFocusReachTheWorld) {

@@ -13,6 +13,7 @@
 #include "platform/mail_text.h"
 #include "platform/smtp_mail_sender.h"
 #include "platform_test_support.h"
+#include "smtp_peer.h"
 
 namespace {
 
@@ -22,54 +23,6 @@ using namespace platform_test;
 constexpr const char* ACCOUNT = "support@example.invalid";
 constexpr const char* PASSWORD = "correct horse 42";
 constexpr const char* PASSWORD_ENV = "WARDSHIFT_TEST_MAIL_PASSWORD";
-
-std::string python() { return std::filesystem::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3"; }
-
-std::vector<std::string> lines_of(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
-        lines.push_back(text.substr(start, end - start));
-    return lines;
-}
-
-bool contains(const std::vector<std::string>& lines, const std::string& prefix) {
-    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
-}
-
-// A certificate and key for `host` (an IP address), self-signed.
-void make_certificate(const TempDir& dir, const std::string& name, const std::string& host) {
-    std::string san = host.find_first_not_of("0123456789.") == std::string::npos ? "IP:" + host : "DNS:" + host;
-    int status = run_program({"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
-                              "-nodes", "-keyout", (dir / (name + ".key")).string(), "-out",
-                              (dir / (name + ".pem")).string(), "-days", "1", "-subj", "/CN=" + host, "-addext",
-                              "subjectAltName=" + san});
-    ASSERT_EQ(status, 0) << "openssl could not make a certificate";
-}
-
-class SmtpPeer {
-public:
-    SmtpPeer(const TempDir& dir, const std::string& mode, const std::string& cert, const std::string& password)
-        : m_out(dir / ("peer-" + mode + "-" + cert)),
-          m_process({python(), std::string(WARDSHIFT_SOURCE_DIR) + "/tests/platform/smtp_tls_server.py", "--mode", mode,
-                     "--cert", (dir / (cert + ".pem")).string(), "--key", (dir / (cert + ".key")).string(), "--user",
-                     ACCOUNT, "--password", password, "--out", m_out.string()}) {
-        std::filesystem::create_directories(m_out);
-        std::string line = m_process.read_line();
-        m_port = line.empty() ? 0 : std::stoi(line);
-    }
-
-    int port() const { return m_port; }
-    std::vector<std::string> events() const { return lines_of(read_text(m_out / "events.log")); }
-    bool has_message() const { return std::filesystem::exists(m_out / "message.eml"); }
-    std::string message() const { return read_text(m_out / "message.eml"); }
-    std::string envelope() const { return read_text(m_out / "envelope.json"); }
-
-private:
-    std::filesystem::path m_out;
-    ChildProcess m_process;
-    int m_port = 0;
-};
 
 class SmtpMailSenderTest : public ::testing::Test {
 protected:
@@ -119,7 +72,7 @@ TEST_F(SmtpMailSenderTest, DeliversTheExactMessageOverTls) {
     };
     for (const Case& c : {Case{"starttls", MailTls::StartTls}, Case{"implicit", MailTls::Implicit}}) {
         SCOPED_TRACE(c.mode);
-        SmtpPeer peer(dir, c.mode, "local", PASSWORD);
+        SmtpPeer peer(dir, c.mode, "local", ACCOUNT, PASSWORD);
         ASSERT_NE(peer.port(), 0) << "the SMTP peer did not start";
         auto message = feedback("Three plain words");
         auto outcome = send(settings(peer.port(), c.tls), message);
@@ -138,7 +91,7 @@ TEST_F(SmtpMailSenderTest, DeliversTheExactMessageOverTls) {
 }
 
 TEST_F(SmtpMailSenderTest, PlayerTextCannotAddAHeaderOrEndTheMessageEarly) {
-    SmtpPeer peer(dir, "starttls", "local", PASSWORD);
+    SmtpPeer peer(dir, "starttls", "local", ACCOUNT, PASSWORD);
     ASSERT_NE(peer.port(), 0);
     MailMessage message = feedback("first line\r\n.\r\nMAIL FROM:<intruder@example.invalid>\r\n..\n.hidden\rlast line");
     message.subject = "Hello\r\nBcc: intruder@example.invalid\nX-Evil: 1";
@@ -175,7 +128,7 @@ TEST_F(SmtpMailSenderTest, RefusesAServerWithoutTrustworthyTls) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        SmtpPeer peer(dir, c.mode, c.cert, PASSWORD);
+        SmtpPeer peer(dir, c.mode, c.cert, ACCOUNT, PASSWORD);
         ASSERT_NE(peer.port(), 0);
         auto outcome = send(settings(peer.port(), c.tls, c.trust_local), feedback("hello"));
         EXPECT_FALSE(outcome.ok());
@@ -187,7 +140,7 @@ TEST_F(SmtpMailSenderTest, RefusesAServerWithoutTrustworthyTls) {
 }
 
 TEST_F(SmtpMailSenderTest, ARefusedLoginFailsWithoutShowingThePassword) {
-    SmtpPeer peer(dir, "starttls", "local", "another password");
+    SmtpPeer peer(dir, "starttls", "local", ACCOUNT, "another password");
     ASSERT_NE(peer.port(), 0);
     auto outcome = send(settings(peer.port(), MailTls::StartTls), feedback("hello"));
     ASSERT_FALSE(outcome.ok());
@@ -198,7 +151,7 @@ TEST_F(SmtpMailSenderTest, ARefusedLoginFailsWithoutShowingThePassword) {
 }
 
 TEST_F(SmtpMailSenderTest, WithoutAPasswordNothingIsSent) {
-    SmtpPeer peer(dir, "starttls", "local", PASSWORD);
+    SmtpPeer peer(dir, "starttls", "local", ACCOUNT, PASSWORD);
     ASSERT_NE(peer.port(), 0);
     unsetenv(PASSWORD_ENV);
     auto outcome = send(settings(peer.port(), MailTls::StartTls), feedback("hello"));

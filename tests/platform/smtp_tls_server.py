@@ -6,11 +6,14 @@ first byte; "plain" offers no TLS at all. The server listens on 127.0.0.1 at a p
 chooses, prints that port on one line, and records what it is told in the output folder:
   events.log     one line per EHLO, STARTTLS, AUTH, MAIL FROM and RCPT TO it saw
   message.eml    the raw content of the first message (after dot-unstuffing)
+  decoded.json   its From, To and Subject and its plain-text body, decoded by Python's mail parser
   envelope.json  that message's sender and recipients
 It runs until it is terminated.
 """
 import argparse
 import asyncio
+import email
+import email.policy
 import json
 import os
 import signal
@@ -62,6 +65,14 @@ class Recorder:
             write_atomically(os.path.join(self.out_dir, "envelope.json"),
                              json.dumps({"from": envelope.mail_from, "to": envelope.rcpt_tos}).encode())
             write_atomically(os.path.join(self.out_dir, "message.eml"), envelope.original_content)
+            try:
+                mail = email.message_from_bytes(envelope.original_content, policy=email.policy.default)
+                decoded = {"from": str(mail["From"]), "to": str(mail["To"]), "subject": str(mail["Subject"]),
+                           "body": mail.get_body(("plain",)).get_content()}
+            except Exception as e:  # a message Python cannot read is recorded as such
+                decoded = {"error": str(e)}
+            write_atomically(os.path.join(self.out_dir, "decoded.json"),
+                             json.dumps(decoded, ensure_ascii=False).encode())
         self.event("DATA")
         return "250 Message accepted"
 

@@ -6,6 +6,7 @@
 
 #include "engine/label.h"
 #include "engine/log.h"
+#include "engine/text_field.h"
 #include "level/hospital2_scene_fixture.h"
 #include "platform/config.h"
 #include "platform/fake_mail_sender.h"
@@ -243,8 +244,13 @@ TEST_F(FeedbackFormScene, TheSendButtonOfTheLevelScenesFormMailsItsText) {
     form->set_active(true);
     step();
     auto* field = form->find_child(rateUs_feedBack::TEXT_FIELD)->get_component<engine::Label>();
-    EXPECT_EQ(field->text(), rateUs_feedBack::UNTOUCHED_TEXT);
-    field->set_text("the lifts are slow");
+    EXPECT_EQ(field->text(), "Press here to Write");
+    // The box takes the keyboard on a tap and the typed text is what goes.
+    engine::Object* box = form->find_child("Panel/mail_box");
+    tap(*box);
+    world->input().type_text("the lifts are slow");
+    step();
+    EXPECT_EQ(field->text(), "the lifts are slow|");
     tap(*form->find_child("Panel/rate_submit"));
     ASSERT_EQ(services.mail.sent().size(), 1u);
     EXPECT_EQ(services.mail.sent()[0].body, "the lifts are slow");
@@ -252,6 +258,9 @@ TEST_F(FeedbackFormScene, TheSendButtonOfTheLevelScenesFormMailsItsText) {
     step();
     EXPECT_FALSE(form->active_self());
     EXPECT_FALSE(world->find_any("UI Root/rate_us_prompt_new")->active_self());
+    // Opened again for the next feedback, the box is empty and shows its hint text.
+    EXPECT_EQ(field->text(), "Press here to Write");
+    EXPECT_EQ(box->get_component<engine::TextField>()->text(), "");
 }
 
 }  // namespace
