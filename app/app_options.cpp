@@ -4,8 +4,17 @@
 
 namespace app {
 
+std::filesystem::path installed_root(const std::filesystem::path& program) {
+    std::error_code ec;
+    std::filesystem::path root = (program.parent_path() / WARDSHIFT_DATA_FROM_BIN).lexically_normal();
+    return std::filesystem::is_regular_file(root / "scenes" / "engine.json", ec) ? root : std::filesystem::path();
+}
+
 std::filesystem::path default_root() {
     if (const char* r = std::getenv("WARDSHIFT_ROOT"); r && *r) return r;
+    std::error_code ec;
+    if (auto program = std::filesystem::read_symlink("/proc/self/exe", ec); !ec)
+        if (auto installed = installed_root(program); !installed.empty()) return installed;
     return WARDSHIFT_SOURCE_DIR;
 }
 

@@ -27,8 +27,12 @@ struct AppOptions {
 engine::Result<AppOptions> parse_options(const std::vector<std::string>& args);
 std::string usage();
 
-// The folder holding scenes/, config/ and assets/: $WARDSHIFT_ROOT, else the source tree.
+// The folder holding scenes/, config/ and assets/: $WARDSHIFT_ROOT; else, for an installed
+// program, share/wardshift beside its bin/ folder (installed_root); else the source tree it was
+// built from.
 std::filesystem::path default_root();
+// share/wardshift beside the bin/ folder of `program` when it holds the scenes, else empty.
+std::filesystem::path installed_root(const std::filesystem::path& program);
 std::filesystem::path default_data_dir();
 
 }  // namespace app
