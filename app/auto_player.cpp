@@ -12,6 +12,7 @@
 #include "engine/sprite.h"
 #include "engine/world.h"
 #include "hud/hospital2_ui_manager.h"
+#include "hud/hospital_ui_manager.h"
 #include "level/hospital2_customer.h"
 #include "level/hospital2_customer_manager.h"
 #include "level/hospital2_food_counter.h"
@@ -37,23 +38,31 @@ using game::Hospital2_player;
 using game::Hospital2_rooms;
 using game::Hospital2_wayHolder;
 
-constexpr const char* CUSTOMER_TAG = "customer";
+using bot::bubble_picture;
+using bot::collect;
+using bot::enabled_collider;
+using bot::id_of;
+using bot::number_of;
+using bot::shown;
+
+struct Hospital2FloorTraits {
+    using Manager = Hospital2_customer_manager;
+    using Player = Hospital2_player;
+    using Holder = Hospital2_wayHolder;
+    using Walker = game::Hospital2_waymover;
+};
+using Floor = bot::BotFloor<Hospital2FloorTraits>;
+
 constexpr const char* SCREEN_ROOT = "UI Root";
 // The in-level screen's parts that belong to play; its buttons and prompts (pause, results,
 // rate-us) leave or stop the level and are not a player's moves in it.
 constexpr const char* SCREEN_PLAY_PARTS[] = {"player_cart_panel", "mini_games"};
-constexpr const char* SELECTION_OVERLAY = "room_black_screen";
-constexpr const char* CASH_DESK = "floor_Counters/Exit_reception";
-constexpr const char* FLOOR_COUNTERS = "floor_Counters";
 constexpr const char* INSIDE = "room_inside";
 constexpr const char* EXIT_BUTTON = "room_inside/Exit_Btn";
 constexpr const char* INTERIOR_BUBBLE = "2D/resuest2D_bar";
 constexpr const char* INTERIOR_PICTURE = "2D/resuest2D_bar/request_bg/request_item";
 constexpr const char* FLOOR_BUBBLE = "resuest_bar";
 constexpr const char* FLOOR_PICTURE = "resuest_bar/request_item";
-// The sofas by the play-state record's occupant fields: the first sofa, then the second.
-constexpr const char* FIRST_SOFA = "sofa/sofa30";
-constexpr const char* SECOND_SOFA = "sofa/sofa31";
 // Request pictures: treatment spots of an interior, then items; items below this number are
 // the floor counters' (a companion's food or drink), from it on the room's medicines and tests.
 constexpr int SPOTS[] = {10, 20, 30, 40};
@@ -68,48 +77,7 @@ constexpr const char* MINI_GAMES = "UI Root/mini_games";
 constexpr std::string_view PLACE_SUFFIX = "_wound";
 constexpr std::string_view ECHO_TOOL = "Spring_Btn";
 
-std::optional<int> number_of(const std::string& s) {
-    int v = 0;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
-    return v;
-}
-
 bool is_spot(int n) { return std::find(std::begin(SPOTS), std::end(SPOTS), n) != std::end(SPOTS); }
-
-const engine::Collider* enabled_collider(const engine::Object& o) {
-    for (auto& c : o.components())
-        if (auto* col = dynamic_cast<const engine::Collider*>(c.get()); col && col->enabled()) return col;
-    return nullptr;
-}
-
-// The picture a bubble shows, when the bubble itself is up (open or not, its own flag).
-std::optional<std::string> bubble_picture(const engine::Object& character, const char* bubble, const char* picture) {
-    const engine::Object* b = character.find_child(bubble);
-    if (!b || !b->active_self()) return std::nullopt;
-    const engine::Object* p = character.find_child(picture);
-    const auto* sprite = p ? p->get_component<engine::Sprite>() : nullptr;
-    if (!sprite) return std::nullopt;
-    return sprite->picture();
-}
-
-std::string id_of(const engine::Object& o) { return std::to_string(o.id()); }
-
-// An object of the level by its path from the scene's top, when it shows: the same object the
-// world's search by path finds (the level's top objects have names of their own), without
-// walking the whole scene for it every frame.
-engine::Object* shown(const engine::World& w, const std::string& path) {
-    engine::Object* o = w.find_any(path);
-    return o && o->active_in_hierarchy() ? o : nullptr;
-}
-
-// Every object under `root` (itself included) that carries a T and is active in the scene.
-template <class T>
-void collect(engine::Object& root, std::vector<T*>& out) {
-    if (!root.active_self()) return;
-    if (auto* t = root.get_component<T>()) out.push_back(t);
-    for (auto& c : root.children()) collect(*c, out);
-}
 
 // A request the open room's patient waits on, seen from its interior bubble: walk to a spot,
 // or a room item the doctor fetches from a shelf and brings to the spot the patient sits at.
@@ -185,34 +153,7 @@ std::vector<engine::Object*> AutoPlayer::tappable(engine::World& world) {
     return out;
 }
 
-template <class T>
-T* AutoPlayer::lookup(engine::ObjectRef& cache) const {
-    if (engine::Object* o = cache.get(); o && o->active_in_hierarchy())
-        if (T* c = o->get_component<T>()) return c;
-    T* found = m_world.find_component<T>();
-    cache = found ? found->object().ref() : engine::ObjectRef();
-    return found;
-}
-
-std::vector<Hospital2_rooms*> AutoPlayer::shown_rooms() const {
-    engine::Object* hall = shown(m_world, "rooms");
-    if (!hall) return {};
-    if (hall != m_rooms_hall.get()) {
-        m_rooms_hall = hall->ref();
-        m_rooms.clear();
-        std::vector<engine::Object*> stack{hall};
-        while (!stack.empty()) {
-            engine::Object* o = stack.back();
-            stack.pop_back();
-            if (auto* room = o->get_component<Hospital2_rooms>()) m_rooms.emplace_back(room);
-            for (auto it = o->children().rbegin(); it != o->children().rend(); ++it) stack.push_back(it->get());
-        }
-    }
-    std::vector<Hospital2_rooms*> out;
-    for (auto& ref : m_rooms)
-        if (Hospital2_rooms* room = ref.get(); room && room->object().active_in_hierarchy()) out.push_back(room);
-    return out;
-}
+std::vector<Hospital2_rooms*> AutoPlayer::shown_rooms() const { return m_rooms.shown_rooms(m_world); }
 
 Hospital2_rooms* AutoPlayer::room_of_interior(const engine::Object& interior) const {
     for (Hospital2_rooms* room : shown_rooms())
@@ -222,21 +163,49 @@ Hospital2_rooms* AutoPlayer::room_of_interior(const engine::Object& interior) co
 
 namespace {
 
-bool result_shows(const game::Hospital2_UIManager* screen) {
+template <class Screen>
+bool result_shows(const Screen* screen) {
     if (!screen) return false;
     for (const engine::ObjectRef* o : {&screen->pmt_false_go, &screen->level_comp_prompt, &screen->level_fail_panel})
         if (const engine::Object* shown = o->get(); shown && shown->active_in_hierarchy()) return true;
     return false;
 }
 
+// The level's result shows on the in-level screen on `screen` (either hospital's).
+bool result_on(const engine::Object* screen) {
+    if (!screen) return false;
+    if (const auto* second = screen->get_component<game::Hospital2_UIManager>()) return result_shows(second);
+    return result_shows(screen->get_component<game::Hospital_UIManager>());
+}
+
+engine::Object* screen_of(const engine::World& world) {
+    if (auto* second = world.find_component<game::Hospital2_UIManager>()) return &second->object();
+    auto* first = world.find_component<game::Hospital_UIManager>();
+    return first ? &first->object() : nullptr;
+}
+
+template <class Screen>
+int stars_on(const Screen& screen) {
+    return screen.thresholds().stars_for(screen.level_total());
+}
+
 }  // namespace
 
-bool AutoPlayer::level_over(const engine::World& world) { return result_shows(world.find_component<game::Hospital2_UIManager>()); }
-bool AutoPlayer::level_over() const { return result_shows(lookup<game::Hospital2_UIManager>(m_screen)); }
+bool AutoPlayer::level_over(const engine::World& world) { return result_on(screen_of(world)); }
+
+bool AutoPlayer::level_over() const {
+    engine::Object* screen = m_screen.get();
+    if (!screen || !screen->active_in_hierarchy()) {
+        screen = screen_of(m_world);
+        m_screen = screen ? screen->ref() : engine::ObjectRef();
+    }
+    return result_on(screen);
+}
 
 int AutoPlayer::stars(const engine::World& world) {
-    auto* screen = world.find_component<game::Hospital2_UIManager>();
-    return screen ? screen->thresholds().stars_for(screen->level_total()) : 0;
+    if (const auto* second = world.find_component<game::Hospital2_UIManager>()) return stars_on(*second);
+    const auto* first = world.find_component<game::Hospital_UIManager>();
+    return first ? stars_on(*first) : 0;
 }
 
 void AutoPlayer::step() {
@@ -269,8 +238,12 @@ AutoPlayer::Choice AutoPlayer::decide_random() {
 }
 
 AutoPlayer::Choice AutoPlayer::decide() {
-    auto* cm = lookup<Hospital2_customer_manager>(m_manager);
-    if (!cm) return {};
+    auto* cm = bot::cached<Hospital2_customer_manager>(m_world, m_manager);
+    if (!cm) {
+        // Not the second hospital's level: the first hospital's, when it is one.
+        if (m_first.manager()) return m_first.decide(m_done);
+        return {};
+    }
     // An open mini-game covers the level: it is played to its end first.
     if (engine::Object* games = shown(m_world, MINI_GAMES))
         for (auto& panel : games->children())
@@ -407,40 +380,18 @@ engine::Object* AutoPlayer::room_needing_player(const engine::Object* except_int
 }
 
 AutoPlayer::Choice AutoPlayer::floor_action() {
-    auto* cm = lookup<Hospital2_customer_manager>(m_manager);
-    auto* ps = lookup<Hospital2_player>(m_record);
+    auto* cm = bot::cached<Hospital2_customer_manager>(m_world, m_manager);
+    auto* ps = bot::cached<Hospital2_player>(m_world, m_record);
     if (!cm || !ps) return {};
 
-    // The room selection is open: the room it is for.
-    if (shown(m_world, SELECTION_OVERLAY)) {
-        engine::Object* room = shown(m_world, "rooms/room" + std::to_string(ps->Selected_Patient_Disease));
-        if (room && enabled_collider(*room)) return {room, "room for the selected patient", {}, {}};
-        return {};
-    }
-
-    // The head of the pay queue waits at the cash desk.
-    if (!cm->customer_onExitreception.empty()) {
-        engine::Object* head = cm->customer_onExitreception.front().get();
-        const Hospital2_wayHolder* h = Hospital2_wayHolder::of(head);
-        engine::Object* desk = shown(m_world, CASH_DESK);
-        if (h && h->customer_pay_wait && desk && enabled_collider(*desk)) {
-            std::string mark = id_of(*head) + "/pay";
-            if (!done(mark)) return {desk, "take the payment", mark, {}};
-        }
-    }
-
-    // A patient at the reception desk: to its room, or to a chair while the room is busy.
-    for (engine::Object* patient : m_world.find_all_with_tag(CUSTOMER_TAG)) {
-        const Hospital2_wayHolder* h = Hospital2_wayHolder::of(patient);
-        const auto* walker = patient->get_component<game::Hospital2_waymover>();
-        if (!h || !walker || !h->move_to_reception) continue;
-        const auto* col = patient->get_component<engine::BoxCollider2D>();
-        if (col && col->enabled()) return {patient, "patient at the desk", {}, {}};
-    }
+    // The room selection is open: the room it is for, and nothing else meanwhile.
+    if (shown(m_world, bot::SELECTION_OVERLAY)) return Floor::selected_room(m_world, *ps);
+    if (Choice pay = Floor::payment(m_world, *cm, m_done); pay.target) return pay;
+    if (Choice desk = Floor::desk_patient(m_world); desk.target) return desk;
 
     // A companion on a sofa asks for food or a drink: the nurse fetches it, then serves the sofa.
-    for (auto [occupant, sofa_path] : {std::pair{&ps->sofa1_request_customer, FIRST_SOFA},
-                                       std::pair{&ps->sofa2_request_customer, SECOND_SOFA}}) {
+    for (auto [occupant, sofa_path] : {std::pair{&ps->sofa1_request_customer, bot::FIRST_SOFA},
+                                       std::pair{&ps->sofa2_request_customer, bot::SECOND_SOFA}}) {
         if (occupant->empty()) continue;
         engine::Object* companion = m_world.find(*occupant);
         const auto picture = companion ? bubble_picture(*companion, FLOOR_BUBBLE, FLOOR_PICTURE) : std::nullopt;
@@ -450,7 +401,7 @@ AutoPlayer::Choice AutoPlayer::floor_action() {
         const std::string request = id_of(*companion) + "/sofa" + *picture;
         const bool carried = std::find(ps->cart_items.begin(), ps->cart_items.end(), item) != ps->cart_items.end();
         if (!carried && !done(request + "/counter")) {
-            engine::Object* counter = shown(m_world, std::string(FLOOR_COUNTERS) + "/" + item);
+            engine::Object* counter = shown(m_world, std::string(bot::FLOOR_COUNTERS) + "/" + item);
             if (counter && enabled_collider(*counter)) return {counter, "nurse to " + item, request + "/counter", {}};
         }
         engine::Object* sofa = shown(m_world, sofa_path);

@@ -1,12 +1,13 @@
-// AutoPlayer: a bot that plays a second-hospital level by taps alone, as a player would. Each
+// AutoPlayer: a bot that plays a level of either hospital by taps alone, as a player would. Each
 // frame it looks at what the screen shows (patients at the desk, free rooms, request bubbles,
 // the open room interior, sofas and the cash desk) and makes at most one tap, through the same
 // touch input a player's finger gives: a touch at the centre of the object's collider, which
 // lands on whatever is frontmost there. Between two taps it pauses a little, as a hand does.
 //
 // Two ways to play:
-//   - Smart: serves the patients (desk -> room -> treatment spots and medicine, the lab's
-//     mini-game -> sofa items -> cash desk), well enough that a level reaches its stars;
+//   - Smart: serves the patients well enough that a level reaches its stars: in the second
+//     hospital desk -> room -> treatment spots and medicine, the lab's mini-game -> sofa items
+//     -> cash desk; in the first the nurse's errands (HospitalBotPolicy);
 //   - RandomTaps: taps any object of the level that takes taps now, at random (a soak of the
 //     game's rules against nonsense input).
 //
@@ -19,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "app/bot_support.h"
+#include "app/hospital_bot_policy.h"
 #include "engine/object_ref.h"
 #include "engine/random.h"
 #include "engine/types.h"
@@ -85,14 +88,7 @@ public:
     static engine::Seconds play(GameHost& host, AutoPlayer& bot, engine::Seconds seconds, engine::Seconds dt);
 
 private:
-    struct Choice {
-        engine::Object* target = nullptr;
-        std::string why;
-        // The step this tap completes; it is not made twice for the same request.
-        std::string mark;
-        // A mini-game piece this tap picks up (its button's operation).
-        std::string picks;
-    };
+    using Choice = BotChoice;
 
     Choice decide();
     Choice decide_random();
@@ -116,18 +112,15 @@ private:
     Choice ecg_game_action(const game::Hospital2_ECG_minigame& ecg);
     bool done(const std::string& mark) const { return m_done.count(mark) > 0; }
 
-    // The level's one screen, manager and play-state record, found once per scene: a lookup by
-    // type walks the whole scene, and the bot asks for them several times a frame.
-    template <class T>
-    T* lookup(engine::ObjectRef& cache) const;
+    // The level's one screen, manager and play-state record, found once per scene.
     mutable engine::ObjectRef m_screen, m_manager, m_record;
-    // The hall's rooms in scene order, found once per scene; only the shown ones are handed out.
     std::vector<game::Hospital2_rooms*> shown_rooms() const;
     game::Hospital2_rooms* room_of_interior(const engine::Object& interior) const;
-    mutable engine::ObjectRef m_rooms_hall;
-    mutable std::vector<engine::CompRef<game::Hospital2_rooms>> m_rooms;
+    bot::HallRooms<game::Hospital2_rooms> m_rooms;
 
     engine::World& m_world;
+    // The first hospital's levels are played by their own policy.
+    HospitalBotPolicy m_first{m_world};
     Policy m_policy;
     engine::Random m_random;
     engine::Seconds m_next_tap_at = 0;

@@ -1,0 +1,249 @@
+#include "app/hospital_bot_policy.h"
+
+#include <algorithm>
+
+#include "engine/animator.h"
+#include "engine/world.h"
+#include "hud/hospital_ui_manager.h"
+#include "level/hospital_cart_slider.h"
+#include "level/hospital_coffee_machine_working.h"
+#include "level/hospital_customer.h"
+#include "level/hospital_customer_manager.h"
+#include "level/hospital_dustbin.h"
+#include "level/hospital_food_counter.h"
+#include "level/hospital_player.h"
+#include "level/hospital_rooms.h"
+#include "level/hospital_trolly_pickup.h"
+#include "visits/hospital_way_holder.h"
+#include "visits/hospital_waymover.h"
+
+namespace app {
+
+namespace {
+
+using game::Hospital_customer;
+using game::Hospital_player;
+using game::Hospital_rooms;
+using game::Hospital_wayHolder;
+
+struct HospitalFloorTraits {
+    using Manager = game::Hospital_customer_manager;
+    using Player = Hospital_player;
+    using Holder = Hospital_wayHolder;
+    using Walker = game::Hospital_waymover;
+};
+using Floor = bot::BotFloor<HospitalFloorTraits>;
+
+constexpr const char* ITEM_PREFIX = "Food";
+constexpr const char* LUGGAGE_PREFIX = "lugg";
+constexpr const char* GARBAGE = "garbage";
+constexpr const char* CARPET = "trolly_on_carpet";
+constexpr const char* WHEELCHAIR_ROOM = "room7";
+constexpr const char* XRAY_ROOM = "room19";
+// The soup machine's counter, whose serving waits in the machine, and the newspaper stand,
+// whose stock never runs out.
+constexpr const char* SOUP = "Food4";
+constexpr const char* NEWSPAPERS = "Food5";
+constexpr const char* SOUP_MACHINE = "light";
+
+bool starts_with(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+
+int count_of(const std::vector<std::string>& list, const std::string& item) {
+    return static_cast<int>(std::count(list.begin(), list.end(), item));
+}
+
+game::Hospital_coffee_machine_working* soup_machine(engine::Object& counter) {
+    engine::Object* light = counter.find_child(SOUP_MACHINE);
+    return light ? light->get_component<game::Hospital_coffee_machine_working>() : nullptr;
+}
+
+bool brewing(const game::Hospital_coffee_machine_working& m) {
+    const engine::Animator* a = m.animator.get();
+    return !m.iscoffee_ready && a && a->enabled();
+}
+
+// A luggage piece on the carpet by the room it belongs to.
+engine::Object* luggage_piece(const engine::World& w, int room_no) {
+    return bot::shown(w, std::string(CARPET) + "/" + LUGGAGE_PREFIX + std::to_string(room_no));
+}
+
+bool wheelchair_trip(const Hospital_player& ps) { return ps.is_wheel_chair_Active || ps.is_wheel_chair_req; }
+
+}  // namespace
+
+game::Hospital_customer_manager* HospitalBotPolicy::manager() const {
+    return bot::cached<game::Hospital_customer_manager>(m_world, m_manager);
+}
+
+std::vector<Hospital_rooms*> HospitalBotPolicy::shown_rooms() const { return m_rooms.shown_rooms(m_world); }
+
+BotChoice HospitalBotPolicy::decide(const std::set<std::string>& done) {
+    auto* cm = manager();
+    auto* ps = bot::cached<Hospital_player>(m_world, m_record);
+    if (!cm || !ps) return {};
+    const std::vector<Want> all = wants(*ps);
+    Plan p = plan(*ps, all);
+    if (BotChoice c = Floor::selected_room(m_world, *ps); c.target) return c;
+    if (BotChoice c = wheelchair_room(*ps, p); c.target) return c;
+    if (BotChoice c = Floor::payment(m_world, *cm, done); c.target) return c;
+    if (BotChoice c = wheelchair_rider(*ps, p); c.target) return c;
+    // A patient at the desk takes no tap while a room selection is under way.
+    if (!bot::shown(m_world, bot::SELECTION_OVERLAY) && ps->Selected_Patient_Disease == 0)
+        if (BotChoice c = Floor::desk_patient(m_world); c.target) return c;
+    if (BotChoice c = serve(*ps, all, p); c.target) return c;
+    if (BotChoice c = garbage(*ps, p); c.target) return c;
+    return give_back(*ps, all);
+}
+
+std::vector<HospitalBotPolicy::Want> HospitalBotPolicy::wants(const Hospital_player& ps) const {
+    std::vector<Want> out;
+    auto add = [&](engine::Object* station, const std::string& station_name, const engine::Object* patient) {
+        const auto* r = patient ? patient->get_component<Hospital_customer>() : nullptr;
+        const Hospital_wayHolder* h = Hospital_wayHolder::of(patient);
+        if (!station || !r || !h || !r->requesting_item || r->food_req_list.empty()) return;
+        const std::string& item = r->food_req_list.front();
+        // The wheelchair request is the wheelchair room's (see wheelchair_room()).
+        if (!starts_with(item, ITEM_PREFIX) && !starts_with(item, LUGGAGE_PREFIX)) return;
+        out.push_back({station, station_name, item, h->bar_value});
+    };
+    for (Hospital_rooms* room : shown_rooms()) {
+        const std::string& name = room->object().name();
+        // The X-ray room serves its patient by itself; the wheelchair room asks for no items.
+        if (room->isroom_empty || name == XRAY_ROOM || name == WHEELCHAIR_ROOM) continue;
+        add(&room->object(), name, room->room_customer.get());
+    }
+    for (auto [occupant, sofa_path] : {std::pair{&ps.sofa1_request_customer, bot::FIRST_SOFA},
+                                       std::pair{&ps.sofa2_request_customer, bot::SECOND_SOFA}}) {
+        if (occupant->empty()) continue;
+        engine::Object* sofa = bot::shown(m_world, sofa_path);
+        if (sofa) add(sofa, sofa->name(), m_world.find(*occupant));
+    }
+    // The patient that has waited longest first.
+    std::stable_sort(out.begin(), out.end(), [](const Want& a, const Want& b) { return a.urgency > b.urgency; });
+    return out;
+}
+
+HospitalBotPolicy::Plan HospitalBotPolicy::plan(const Hospital_player& ps, const std::vector<Want>& wants) const {
+    Plan p;
+    p.queued.insert(ps.Food_counter_name_list.begin(), ps.Food_counter_name_list.end());
+    for (const std::string& item : ps.cart_items) ++p.supply[item];
+    for (const std::string& name : ps.Food_counter_name_list) {
+        if (starts_with(name, ITEM_PREFIX)) {
+            engine::Object* counter = bot::shown(m_world, std::string(bot::FLOOR_COUNTERS) + "/" + name);
+            if (!counter) continue;
+            if (name == SOUP) {
+                // A visit to a machine without a ready serving only starts it.
+                const auto* m = soup_machine(*counter);
+                if (!m || !m->iscoffee_ready) continue;
+            } else if (name != NEWSPAPERS) {
+                const auto* c = counter->get_component<game::Hospital_food_counter>();
+                if (!c || c->health <= 0) continue;
+            }
+            ++p.supply[name];
+            ++p.pickups;
+        } else if (starts_with(name, LUGGAGE_PREFIX)) {
+            // A luggage stop is queued by its nurse stop; the piece belongs to its room.
+            const auto stop = bot::number_of(name.substr(4));
+            if (engine::Object* carpet = bot::shown(m_world, CARPET); carpet && stop)
+                for (auto& piece : carpet->children())
+                    if (const auto* t = piece->get_component<game::Hospital_trolly_pickup>(); t && t->counter_number == *stop) {
+                        ++p.supply[LUGGAGE_PREFIX + std::to_string(t->room_no)];
+                        ++p.pickups;
+                    }
+        }
+    }
+    for (const Want& w : wants)
+        if (p.queued.count(w.station_name)) ++p.demand[w.item];
+    p.cart_full = ps.Player_cart_health + p.pickups >= ps.Player_cart_max_health;
+    return p;
+}
+
+BotChoice HospitalBotPolicy::wheelchair_room(const Hospital_player& ps, const Plan& plan) const {
+    if (ps.wheelchair_needed.empty() || ps.is_wheel_chair_Active || plan.queued.count(WHEELCHAIR_ROOM)) return {};
+    engine::Object* room = bot::tappable_at(m_world, std::string(bot::ROOM_PREFIX) + "7");
+    if (!room) return {};
+    return {room, "fetch the wheelchair for a patient leaving its room", {}, {}};
+}
+
+BotChoice HospitalBotPolicy::wheelchair_rider(const Hospital_player& ps, const Plan& plan) const {
+    engine::Object* rider = ps.Cust_on_wheelchair.get();
+    if (!rider || wheelchair_trip(ps) || !ps.wheelchair_needed.empty() || plan.queued.count(WHEELCHAIR_ROOM)) return {};
+    if (ps.Selected_Patient_Disease != 0 || bot::shown(m_world, bot::SELECTION_OVERLAY)) return {};
+    const auto* r = rider->get_component<Hospital_customer>();
+    const Hospital_wayHolder* h = Hospital_wayHolder::of(rider);
+    if (!r || !h || !r->is_on_wheel_chair || h->move_to_reception || !bot::enabled_collider(*rider)) return {};
+    // Its treatment room must be free before the nurse can push it there.
+    engine::Object* room = bot::shown(m_world, bot::ROOM_PREFIX + r->cust_disease);
+    const auto* rc = room ? room->get_component<Hospital_rooms>() : nullptr;
+    if (!rc || !rc->isroom_empty) return {};
+    return {rider, "send the nurse with the wheelchair for " + rider->name(), {}, {}};
+}
+
+BotChoice HospitalBotPolicy::serve(const Hospital_player& ps, const std::vector<Want>& wants, Plan& plan) const {
+    // Rooms, sofas and counters take no taps during a wheelchair trip.
+    if (wheelchair_trip(ps)) return {};
+    for (const Want& w : wants) {
+        if (plan.queued.count(w.station_name)) continue;
+        if (plan.supply[w.item] - plan.demand[w.item] > 0) {
+            if (!bot::enabled_collider(*w.station)) continue;
+            return {w.station, "nurse with " + w.item + " to " + w.station_name, {}, {}};
+        }
+        if (BotChoice c = pickup(ps, w.item, plan); c.target) return c;
+    }
+    return {};
+}
+
+BotChoice HospitalBotPolicy::pickup(const Hospital_player& ps, const std::string& item, const Plan& plan) const {
+    if (plan.queued.count(item)) return {};  // on its way already
+    if (starts_with(item, LUGGAGE_PREFIX)) {
+        const auto room_no = bot::number_of(item.substr(4));
+        engine::Object* piece = room_no ? luggage_piece(m_world, *room_no) : nullptr;
+        // A piece is asked for once a level.
+        if (!piece || plan.cart_full || !bot::enabled_collider(*piece) || count_of(ps.trolly_carpet_select, item) > 0)
+            return {};
+        const auto* t = piece->get_component<game::Hospital_trolly_pickup>();
+        if (!t || plan.queued.count(LUGGAGE_PREFIX + std::to_string(t->counter_number))) return {};
+        return {piece, "nurse to the carpet for " + item, {}, {}};
+    }
+    engine::Object* counter = bot::tappable_at(m_world, std::string(bot::FLOOR_COUNTERS) + "/" + item);
+    if (!counter) return {};
+    if (item == SOUP) {
+        const auto* m = soup_machine(*counter);
+        if (!m || brewing(*m)) return {};
+        if (!m->iscoffee_ready) return {counter, "nurse to start the soup machine", {}, {}};
+    } else if (item != NEWSPAPERS) {
+        const auto* c = counter->get_component<game::Hospital_food_counter>();
+        if (!c || c->health <= 0) return {};
+    }
+    if (plan.cart_full) return {};
+    return {counter, "nurse to " + item + " for the cart", {}, {}};
+}
+
+BotChoice HospitalBotPolicy::garbage(const Hospital_player& ps, const Plan& plan) const {
+    if (count_of(ps.cart_items, GARBAGE) == 0) return {};
+    auto* bin = bot::cached<game::Hospital_dustbin>(m_world, m_dustbin);
+    if (!bin || plan.queued.count(bin->counter_name) || !bot::enabled_collider(bin->object())) return {};
+    return {&bin->object(), "nurse to the dustbin with the garbage", {}, {}};
+}
+
+BotChoice HospitalBotPolicy::give_back(const Hospital_player& ps, const std::vector<Want>& wants) const {
+    if (ps.Player_cart_health < ps.Player_cart_max_health) return {};
+    auto* slider = bot::cached<game::Hospital_cart_slider>(m_world, m_slider);
+    if (!slider) return {};
+    const engine::ObjectRef* slots[] = {&slider->cart_item1, &slider->cart_item2, &slider->cart_item3,
+                                        &slider->cart_item4, &slider->cart_item5};
+    std::map<std::string, int> wanted;
+    for (const Want& w : wants) ++wanted[w.item];
+    std::map<std::string, int> kept;
+    for (size_t k = 0; k < ps.cart_items.size() && k < std::size(slots); ++k) {
+        const std::string& item = ps.cart_items[k];
+        // Luggage and garbage never go back to a counter.
+        if (!starts_with(item, ITEM_PREFIX) || ++kept[item] <= wanted[item]) continue;
+        engine::Object* slot = slots[k]->get();
+        if (!slot || !slot->active_in_hierarchy() || !bot::enabled_collider(*slot)) continue;
+        return {slot, "give back " + item + " that nobody asks for", {}, {}};
+    }
+    return {};
+}
+
+}  // namespace app

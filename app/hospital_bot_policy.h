@@ -1,0 +1,84 @@
+// HospitalBotPolicy: how the bot plays a first-hospital level, one tap at a time. The first
+// hospital has no room interiors: the nurse does the serving, in the order the player taps the
+// stations, so the policy reads what each patient asks for and queues her walk for it: the
+// counter (the medicine store, glucose, injections, the soup machine, the newspapers) that puts
+// the item into her cart, then the room or the sofa that asks for it. It also places patients
+// from the desk, sends for the wheelchair (a rider waiting in the wheelchair room, a wheelchair
+// patient leaving its room), fetches luggage from the trolley carpet, takes garbage to the
+// dustbin, gives back carried items nobody wants when the cart is full, and takes payments at
+// the cash desk. The X-ray room serves itself.
+//
+// It keeps no plan of its own between taps: every decision is read from the nurse's task queue
+// and cart, so a tap that landed elsewhere or a request that changed is simply decided again.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/bot_support.h"
+#include "engine/object_ref.h"
+
+namespace engine {
+class World;
+}
+
+namespace game {
+class Hospital_customer_manager;
+class Hospital_player;
+class Hospital_rooms;
+}  // namespace game
+
+namespace app {
+
+class HospitalBotPolicy {
+public:
+    explicit HospitalBotPolicy(engine::World& world) : m_world(world) {}
+
+    // The level's customer manager, when the running scene is a first-hospital level.
+    game::Hospital_customer_manager* manager() const;
+
+    // This frame's tap, if one is due; `done` holds the steps already made (see BotChoice).
+    BotChoice decide(const std::set<std::string>& done);
+
+private:
+    // What a patient in a room, or a companion on a sofa, waits for now.
+    struct Want {
+        engine::Object* station = nullptr;  // the room or the sofa the nurse serves it at
+        std::string station_name;           // its name in the task queue
+        std::string item;                   // the item asked for ("Food3", "lugg12")
+        float urgency = 0;                  // the patience bar's fill
+    };
+    // What the nurse's queue and cart hold now.
+    struct Plan {
+        std::set<std::string> queued;       // station names in the task queue
+        std::map<std::string, int> supply;  // items in the cart or on their way into it
+        std::map<std::string, int> demand;  // items queued rooms and sofas will take
+        int pickups = 0;                    // queued stations that put something into the cart
+        bool cart_full = false;             // a pickup now would find no room
+    };
+
+    std::vector<Want> wants(const game::Hospital_player& ps) const;
+    Plan plan(const game::Hospital_player& ps, const std::vector<Want>& wants) const;
+    // The wheelchair room: fetching the wheelchair for patients leaving their rooms on it.
+    BotChoice wheelchair_room(const game::Hospital_player& ps, const Plan& plan) const;
+    // A patient seated on the wheelchair waits to be pushed to its treatment room.
+    BotChoice wheelchair_rider(const game::Hospital_player& ps, const Plan& plan) const;
+    // The next tap that brings a patient what it asks for: its station, or the pickup first.
+    BotChoice serve(const game::Hospital_player& ps, const std::vector<Want>& wants, Plan& plan) const;
+    // The tap that puts `item` into the cart, when one is possible now.
+    BotChoice pickup(const game::Hospital_player& ps, const std::string& item, const Plan& plan) const;
+    // Carried garbage goes to the dustbin.
+    BotChoice garbage(const game::Hospital_player& ps, const Plan& plan) const;
+    // A full cart gives back an item that nobody asks for.
+    BotChoice give_back(const game::Hospital_player& ps, const std::vector<Want>& wants) const;
+
+    std::vector<game::Hospital_rooms*> shown_rooms() const;
+
+    engine::World& m_world;
+    mutable engine::ObjectRef m_manager, m_record, m_slider, m_dustbin;
+    bot::HallRooms<game::Hospital_rooms> m_rooms;
+};
+
+}  // namespace app
