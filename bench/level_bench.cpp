@@ -1,6 +1,6 @@
-// A second-hospital level played headless by the bot, as the play-through scenario plays it:
-// the home screen's map opens the upgrade screen for the level, Play opens the level, and the
-// bot serves the patients until the result shows.
+// A level played headless by the bot. A second-hospital level as the play-through scenario plays
+// it: the home screen's map opens the upgrade screen for the level, Play opens the level, and the
+// bot serves the patients until the result shows; a first-hospital level loaded straight away.
 //   - "level played headless": game time of the whole level over the real time it took (the
 //     counter `x_real_time`), fixed step of 1/60 s;
 //   - "busy level frame": the world's step of one frame while at least three patients are in
@@ -21,12 +21,12 @@ using bench::STEP;
 // A level has a few minutes at most; a run that never shows its result is a fault, not a figure.
 constexpr int MAX_FRAMES = 60 * 60 * 10;
 
-void level_played_headless(benchmark::State& state) {
+void play_headless(benchmark::State& state, bench::Hospital hospital) {
     const int level = static_cast<int>(state.range(0));
     double game_seconds = 0, real_seconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        LevelRun run(level);
+        LevelRun run(level, hospital);
         state.ResumeTiming();
         auto start = std::chrono::steady_clock::now();
         int frames = 0;
@@ -41,6 +41,15 @@ void level_played_headless(benchmark::State& state) {
     state.counters["game_s"] = benchmark::Counter(game_seconds / static_cast<double>(state.iterations()));
     state.counters["x_real_time"] = benchmark::Counter(real_seconds > 0 ? game_seconds / real_seconds : 0);
 }
+void level_played_headless(benchmark::State& state) { play_headless(state, bench::Hospital::Second); }
+void first_hospital_level_played_headless(benchmark::State& state) { play_headless(state, bench::Hospital::First); }
+
+BENCHMARK(first_hospital_level_played_headless)
+    ->Name("first-hospital level played headless")
+    ->Arg(3)
+    ->Arg(10)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 BENCHMARK(level_played_headless)->Name("level played headless")->Arg(3)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void busy_level_frame(benchmark::State& state) {

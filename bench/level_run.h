@@ -1,11 +1,13 @@
 // LevelRun: a fresh player with levels 1 to 10 open, taken from the home screen's map through
-// the upgrade screen's Play into a second-hospital level, with the bot at hand to play it.
+// the upgrade screen's Play into a second-hospital level, with the bot at hand to play it; or a
+// first-hospital level, loaded with its number, its rooms bought and no tutorial.
 // The benchmarks of level frames, headless and in the window, start from it.
 #pragma once
 
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -17,15 +19,18 @@
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/world.h"
+#include "shell/home_script.h"
 
 namespace bench {
 
 constexpr double STEP = 1.0 / 60.0;
 
+enum class Hospital { First, Second };
+
 // A fresh player with levels 1 to 10 open, at the upgrade screen's Play of `level`, then in the level.
 class LevelRun {
 public:
-    explicit LevelRun(int level) {
+    explicit LevelRun(int level, Hospital hospital = Hospital::Second) {
         engine::set_log_to_stderr(false);
         app::AppOptions options;
         options.headless = true;
@@ -61,7 +66,21 @@ public:
             "run 0.7",
             "expect scene hospital2_gameplay",
         };
-        for (const auto& line : lines) {
+        const std::string first_hospital[] = {
+            "pref set isHospitalTutorial int 0",
+            "pref set is_tuto_Level_1 int 0",
+            "pref set Hospitalroom14_buy int 1",
+            "pref set Hospitalroom16_buy int 1",
+            "pref set Hospitalroom18_buy int 1",
+            "pref set Hospitalroom19_buy int 1",
+            "pref set Hospitalfood3_buy int 1",
+            std::string("pref set Hospitalfood2_buy int ") + (level >= 9 ? "1" : "0"),
+            "load lunvek_gameplay",
+            "frames 1",
+        };
+        if (hospital == Hospital::First) game::home_script::mode1_level_no = level;
+        for (const auto& line : hospital == Hospital::First ? std::span<const std::string>(first_hospital)
+                                                            : std::span<const std::string>(lines)) {
             std::string error = m_driver->execute(line);
             if (!error.empty()) throw std::runtime_error(line + ": " + error);
         }
