@@ -182,13 +182,18 @@ BotChoice HospitalBotPolicy::wheelchair_rider(const Hospital_player& ps, const P
 BotChoice HospitalBotPolicy::serve(const Hospital_player& ps, const std::vector<Want>& wants, Plan& plan) const {
     // Rooms, sofas and counters take no taps during a wheelchair trip.
     if (wheelchair_trip(ps)) return {};
+    // The counters stand side by side downstairs and the rooms upstairs: the nurse collects
+    // what the waiting patients lack first, then takes it round, instead of a trip for each.
     for (const Want& w : wants) {
-        if (plan.queued.count(w.station_name)) continue;
-        if (plan.supply[w.item] - plan.demand[w.item] > 0) {
-            if (!bot::enabled_collider(*w.station)) continue;
-            return {w.station, "nurse with " + w.item + " to " + w.station_name, {}, {}};
-        }
+        if (plan.queued.count(w.station_name) || plan.supply[w.item] - plan.demand[w.item] > 0) continue;
         if (BotChoice c = pickup(ps, w.item, plan); c.target) return c;
+    }
+    for (const Want& w : wants) {
+        if (plan.queued.count(w.station_name) || plan.supply[w.item] - plan.demand[w.item] <= 0) continue;
+        if (!bot::enabled_collider(*w.station)) continue;
+        // Served in turn: the next patient asking for the same item takes the next one.
+        ++plan.demand[w.item];
+        return {w.station, "nurse with " + w.item + " to " + w.station_name, {}, {}};
     }
     return {};
 }

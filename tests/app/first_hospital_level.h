@@ -27,7 +27,8 @@ constexpr double STEP = 1.0 / 60.0;
 
 class LevelRun {
 public:
-    LevelRun(int level, uint64_t seed, app::AutoPlayer::Policy policy) {
+    // `counter_level`: the item level of the counters (1 as a new player has them, up to 4).
+    LevelRun(int level, uint64_t seed, app::AutoPlayer::Policy policy, int counter_level = 1) {
         engine::set_log_to_stderr(false);
         app::AppOptions options;
         options.headless = true;
@@ -56,6 +57,8 @@ public:
             std::string("pref set Hospitalfood4_buy int ") + (level >= 21 ? "1" : "0"),
         };
         for (const auto& line : lines) execute(line);
+        for (int n = 1; n <= 5; ++n)
+            execute("pref set HospitalFood" + std::to_string(n) + "_upgrade int " + std::to_string(counter_level));
         game::home_script::mode1_level_no = level;
         execute("load lunvek_gameplay");
         execute("frames 1");
