@@ -1,5 +1,7 @@
 // All eighty first-hospital levels, played by the bot with three seeds and by random taps: too
-// long for every test run, so they are left out of it (run them by hand, see bench/README.md):
+// long for every test run, so they are left out of it (run them by hand, see bench/README.md).
+// The bot plays as a player who has bought every upgrade (the later levels' star marks count on
+// the upgraded rooms' bonuses and the counters' larger stock):
 //
 //   ./build/tests/tests_app --gtest_also_run_disabled_tests --gtest_filter='FirstHospitalAllLevels.*'
 //
@@ -25,7 +27,7 @@ TEST(FirstHospitalAllLevels, DISABLED_BotEarnsAStarOnEveryLevelWithThreeSeeds) {
     for (int level = 1; level <= LAST_LEVEL; ++level) {
         std::string line = "level " + std::to_string(level) + ":";
         for (uint64_t seed : SEEDS) {
-            LevelRun run(level, seed, AutoPlayer::Policy::Smart);
+            LevelRun run(level, seed, AutoPlayer::Policy::Smart, LevelRun::Upgrades::All);
             const bool ended = run.play(LIMIT);
             const int stars = run.stars();
             ++runs;

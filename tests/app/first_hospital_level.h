@@ -27,8 +27,11 @@ constexpr double STEP = 1.0 / 60.0;
 
 class LevelRun {
 public:
-    // `counter_level`: the item level of the counters (1 as a new player has them, up to 4).
-    LevelRun(int level, uint64_t seed, app::AutoPlayer::Policy policy, int counter_level = 1) {
+    enum class Upgrades { None, All };
+
+    // `upgrades`: none, as a new player has, or every item of the upgrade screen at its top level
+    // (rooms, counters, the cart, the carpet, the entry floor and the sofas).
+    LevelRun(int level, uint64_t seed, app::AutoPlayer::Policy policy, Upgrades upgrades = Upgrades::None) {
         engine::set_log_to_stderr(false);
         app::AppOptions options;
         options.headless = true;
@@ -57,8 +60,15 @@ public:
             std::string("pref set Hospitalfood4_buy int ") + (level >= 21 ? "1" : "0"),
         };
         for (const auto& line : lines) execute(line);
-        for (int n = 1; n <= 5; ++n)
-            execute("pref set HospitalFood" + std::to_string(n) + "_upgrade int " + std::to_string(counter_level));
+        if (upgrades == Upgrades::All) {
+            // Rooms by their place in the upgrade list (1 to 7); glucose, injections and the
+            // medicine store have a fourth level.
+            for (int n = 1; n <= 7; ++n) execute("pref set Hospitalroom" + std::to_string(n) + "_upgrade int 3");
+            for (int n = 1; n <= 5; ++n)
+                execute("pref set HospitalFood" + std::to_string(n) + "_upgrade int " + (n <= 3 ? "4" : "3"));
+            for (const char* item : {"player", "carpet", "entry_floor", "sofa"})
+                execute(std::string("pref set Hospital") + item + "_upgrade int 3");
+        }
         game::home_script::mode1_level_no = level;
         execute("load lunvek_gameplay");
         execute("frames 1");

@@ -19,7 +19,7 @@ using Manager = game::Hospital_customer_manager;
 struct ErrandCase {
     int level;
     uint64_t seed;
-    int counter_level;
+    bool upgraded;
     int patients;  // the level's patients, by its row of the level table
     const char* errand;
     // Taps the errand takes: each aims at an object whose path holds this, at least `times` times.
@@ -35,7 +35,7 @@ class HospitalBotErrands : public ::testing::TestWithParam<ErrandCase> {};
 
 TEST_P(HospitalBotErrands, EveryPatientIsServedAndPays) {
     const ErrandCase c = GetParam();
-    LevelRun run(c.level, c.seed, AutoPlayer::Policy::Smart, c.counter_level);
+    LevelRun run(c.level, c.seed, AutoPlayer::Policy::Smart, c.upgraded ? LevelRun::Upgrades::All : LevelRun::Upgrades::None);
     const int lost_before = Manager::customer_lost;
     EXPECT_TRUE(run.play(900)) << "level " << c.level << ": no result";
     EXPECT_EQ(Manager::customer_total, c.patients);
@@ -47,12 +47,12 @@ TEST_P(HospitalBotErrands, EveryPatientIsServedAndPays) {
 INSTANTIATE_TEST_SUITE_P(
     Levels, HospitalBotErrands,
     ::testing::Values(
-        ErrandCase{13, 2, 1, 6, "couples, their companions served on a sofa", {{"sofa/sofa3", 2}}},
-        ErrandCase{19, 5, 1, 10, "the X-ray room serves by itself", {{"rooms/room19", 1}}},
+        ErrandCase{13, 2, false, 6, "couples, their companions served on a sofa", {{"sofa/sofa3", 2}}},
+        ErrandCase{19, 5, false, 10, "the X-ray room serves by itself", {{"rooms/room19", 1}}},
         // Started, then taken once ready.
-        ErrandCase{21, 5, 3, 9, "soup from the machine", {{"floor_Counters/Food4", 2}}},
+        ErrandCase{21, 5, true, 9, "soup from the machine", {{"floor_Counters/Food4", 2}}},
         // Sent to the wheelchair room, pushed to its room, fetched from it.
-        ErrandCase{25, 1, 3, 11, "a wheelchair patient", {{"rooms/room7", 2}}}),
+        ErrandCase{25, 1, true, 11, "a wheelchair patient", {{"rooms/room7", 2}}}),
     [](const auto& info) { return "level" + std::to_string(info.param.level); });
 
 }  // namespace
