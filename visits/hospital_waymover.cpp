@@ -158,6 +158,9 @@ void Hospital_waymover::on_tap() {
     if (w.find(ROOM_SELECTION_OBJECT) || play_state_int(player(), "Selected_Patient_Disease") != 0) return;
     const Hospital_wayHolder* h = holder();
     if (!h || !record()) return;
+    // A patient on its way out (lost at the desk, or leaving after its visit) has no room to
+    // take: a room given to it would keep it in the building for good.
+    if (h->exit_customer) return;
     if (!h->move_to_reception || w.find(PAUSE_PANEL)) {
         tap_in_wheelchair();
         return;

@@ -197,6 +197,17 @@ TEST_F(HospitalWalkerScene, TapIsIgnoredWhileASelectionOrThePauseIsOpenOrAnother
     }
 }
 
+TEST_F(HospitalWalkerScene, APatientLostAtTheDeskTakesNoTapOnItsWayOut) {
+    engine::Object* p = at_the_desk("anna");
+    // Its patience runs out at the desk: it leaves by the entrance, still under the finger.
+    ASSERT_TRUE(run_until([&] { return holder(p)->exit_customer; }, 10));
+    walker(p)->on_tap();
+    EXPECT_EQ(play_state()->Selected_Patient_Disease, 0);
+    EXPECT_EQ(play_state()->room_req_customer, "");
+    EXPECT_TRUE(play_state()->rooms_checked.empty());
+    EXPECT_EQ(route_names(p), (std::vector<std::string>{"way 0", "way 0_3"}));
+}
+
 // Seated for a busy room, held on the chair; released, the patient walks back to the desk,
 // where bubble, bar and tap box are set up again.
 TEST_F(HospitalWalkerScene, SeatedPatientIsHeldOnItsChairAndReturnsToTheDeskWhenReleased) {
