@@ -157,7 +157,9 @@ void Hospital_rooms::nurse_visit() {
             play_state && !DeclaredFieldAccess::get_ref(*play_state, PLAY_STATE_TYPE, "Cust_on_wheelchair").empty();
         const bool waiting = !DeclaredList(ps_obj.get(), PLAY_STATE_TYPE, "wheelchair_needed").empty();
         if (!wheel_chair || !wheel_chair->active_self() || !(rider || waiting)) return;
-        if (engine::Object* overlay = selection_overlay()) {
+        // The look shown for the wheelchair ends here; one shown for a patient from the desk
+        // stays until its room is picked, or that patient could never be placed.
+        if (engine::Object* overlay = selection_overlay(); overlay && selected_patient_disease() == 0) {
             overlay->set_active(false);
             call_on(ps_obj, PLAY_STATE_TYPE, "rooms_touch_layer");
         }

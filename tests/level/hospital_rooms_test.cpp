@@ -154,12 +154,16 @@ TEST_F(HospitalRoomsTest, TheWheelchairRoomTakesATapOnlyWhileAWheelchairPatientW
         bool wheelchair_home;
         bool queued;
         int room_no_allocate;
+        int placing = 0;  // the disease of a patient whose room the player is picking
+        bool look_ends = queued;
     };
     const Case cases[] = {
         {"nobody waits", false, {}, true, false, 0},
         {"a room waits for the wheelchair", false, {11}, true, true, 7},
         {"a patient rides", true, {}, true, true, 0},
         {"the wheelchair is out", false, {11}, false, false, 0},
+        // The selection look is the placed patient's: the player still has its room to pick.
+        {"a room waits while a patient from the desk is placed", false, {11}, true, true, 7, 18, false},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -168,14 +172,15 @@ TEST_F(HospitalRoomsTest, TheWheelchairRoomTakesATapOnlyWhileAWheelchairPatientW
         if (c.rider) play_state().Cust_on_wheelchair = world->find("cust1")->ref();
         play_state().wheelchair_needed = c.waiting;
         world->find_any("rooms/room7/wheel_chair")->set_active(c.wheelchair_home);
+        play_state().Selected_Patient_Disease = c.placing;
         world->find_any("room_black_screen")->set_active(true);
         tap("rooms/room7");
         EXPECT_EQ(play_state().Food_counter_name_list.size(), c.queued ? 1u : 0u);
         EXPECT_EQ(play_state().is_wheel_chair_req, c.queued);
         EXPECT_EQ(play_state().room_no_allocate, c.room_no_allocate);
         EXPECT_EQ(route_builder().count("click_on_item"), c.queued ? 1 : 0);
-        EXPECT_EQ(shown("room_black_screen"), !c.queued) << "a wheelchair tap ends the selection look";
-        EXPECT_EQ(play_state().count("rooms_touch_layer"), c.queued ? 1 : 0);
+        EXPECT_EQ(shown("room_black_screen"), !c.look_ends) << "a wheelchair tap ends the wheelchair's selection look";
+        EXPECT_EQ(play_state().count("rooms_touch_layer"), c.look_ends ? 1 : 0);
     }
 }
 
