@@ -208,11 +208,13 @@ void HospitalPatientPayment::call_next_to_desk(Hospital_wayHolder& h) {
 void HospitalPatientPayment::exit_customer_here(Hospital_wayHolder& h) {
     engine::World& w = h.world();
     engine::Object& o = h.object();
-    o.set_tag(LEFT_TAG);
-    return_luggage(h);
-    if (!h.room_name().empty()) h.free_room(false);
-    h.hide_bubble();
     const std::string room = h.room_name();
+    // The X-ray patient walks to the pay point, still to pay: it counts among the patients
+    // inside (a level that runs out of time waits for it) until it pays and leaves.
+    if (room != Hospital_wayHolder::XRAY_ROOM || h.without_entry_exit) o.set_tag(LEFT_TAG);
+    return_luggage(h);
+    if (!room.empty()) h.free_room(false);
+    h.hide_bubble();
     if (h.without_entry_exit) {
         new_route_from(h, DESK_LOSS_ROUTE);
     } else if (room == Hospital_wayHolder::XRAY_ROOM) {

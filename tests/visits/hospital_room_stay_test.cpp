@@ -125,6 +125,7 @@ TEST_F(HospitalRoomStayTest, AnXrayPatientOwesTheXrayAtOnceAndWalksToPayFiveSeco
     EXPECT_FALSE(xray_bar()->active_self());
     EXPECT_EQ(holder(p)->fillbar.get(), nullptr);
     EXPECT_EQ(route_names(p), (Names{"way 19", "way 1_1", "way Exit"}));
+    EXPECT_EQ(p->tag(), "customer") << "on its way to pay it is one of the patients inside";
     EXPECT_TRUE(shown(p, "img"));
     EXPECT_TRUE(record(p)->isready_to_exit);
     EXPECT_TRUE(room_fake("room19")->isroom_empty);

@@ -248,7 +248,8 @@ TEST_F(HospitalWayHolderTest, TheWaysOutUnpaidDependOnTheRoom) {
         p->find_child("img")->get_component<engine::Sprite>()->set_sorting_layer(c.room);
         holder(p)->exit_customer_here();
         EXPECT_EQ(route_names(p), c.route) << c.room;
-        EXPECT_EQ(p->tag(), "empty") << c.room;
+        // The X-ray patient is still to pay: it is no leaver yet.
+        EXPECT_EQ(p->tag(), c.counted_out ? "empty" : "customer") << c.room;
         EXPECT_TRUE(room_fake(c.room)->isroom_empty) << c.room;
         EXPECT_EQ(screen()->asked("patient_left"), c.counted_out) << c.room;
         EXPECT_EQ(record(p)->isready_to_exit, !c.counted_out) << c.room << ": the X-ray patient goes to pay";
