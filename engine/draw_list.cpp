@@ -86,6 +86,7 @@ void DrawList::visit(const Object& o, const Parent& parent) {
             item.kind = DrawKind::Text;
             item.name = l->text();
             item.height = std::fabs(l->font_size() * here.scale.y);
+            item.width = std::fabs(l->max_width() * here.scale.x);
             item.color = with_alpha(l->color(), here.alpha);
             item.tint = item.color;
             item.align = l->align();

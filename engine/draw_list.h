@@ -24,7 +24,7 @@ struct DrawItem {
     ObjectRef object;
     std::string name;             // the picture (sprites) or the text (labels)
     Vec3 center{};                // world units; for left- or right-aligned text, that edge
-    float width = 0, height = 0;  // world units; for text, the line height
+    float width = 0, height = 0;  // world units; for text, the widest line (0: any) and the line height
     bool flip_x = false;          // mirrored by a negative x scale (text never is)
     float fill = 1;               // 0..1 of the width (or height) drawn
     bool fill_vertical = false;

@@ -7,6 +7,7 @@ void Label::declare(TypeBuilder<Label>& t) {
         .field("color", &Label::m_color)
         .field("font_size", &Label::m_font_size)
         .field("align", &Label::m_align)
+        .field("max_width", &Label::m_max_width)
         .field("sorting_layer", &Label::m_layer)
         .field("sorting_order", &Label::m_order);
 }

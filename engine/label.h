@@ -1,7 +1,8 @@
 // Label: a line of interface text, set and read by code (counters parse what it shows).
 // TextMesh: the same text placed in the world (order badges over stations); it draws and reads
 // exactly like a label. Text is drawn in the window's fonts, `font_size` world units tall, centred
-// on the object unless aligned otherwise, and never mirrored by a negative scale.
+// on the object unless aligned otherwise, and never mirrored by a negative scale. A line wider
+// than `max_width` world units (when set) is drawn smaller, to fit.
 #pragma once
 
 #include <optional>
@@ -43,6 +44,9 @@ public:
     float font_size() const { return m_font_size; }
     void set_font_size(float s) { m_font_size = s; }
     TextAlign align() const { return m_align; }
+    // The widest the line is drawn, world units; 0 for any width.
+    float max_width() const { return m_max_width; }
+    void set_max_width(float w) { m_max_width = w; }
 
     const std::string& sorting_layer() const { return m_layer.name(); }
     void set_sorting_layer(const std::string& name) { m_layer = SortingLayer(name); }
@@ -56,6 +60,7 @@ private:
     Color m_color{};
     float m_font_size = 0.5f;
     TextAlign m_align = TextAlign::Center;
+    float m_max_width = 0;
     SortingLayer m_layer;
     int m_order = 0;
 };

@@ -333,10 +333,20 @@ void SdlWindow::draw_text(const DrawItem& item) {
     int px = std::clamp(static_cast<int>(std::lround(item.height * m_pixels_per_unit)), MIN_TEXT_PIXELS, MAX_TEXT_PIXELS);
     const TextAtlas::Line* l = m_atlas->line(item.name, px);
     if (!l) return;
-    SDL_FRect at = to_pixels(item);  // no width: x is the anchor, the height one line
-    float w = l->line_width;
-    float x = item.align == TextAlign::Left ? at.x : item.align == TextAlign::Right ? at.x - w : at.x - w / 2;
-    add_text(*l, x, at.y + at.h / 2 - l->line_height / 2, 1.0f, to_sdl(item.color));
+    // A line wider than its label allows is rendered again at the size that fits; below the
+    // smallest size it is scaled down.
+    const float max_w = item.width * m_pixels_per_unit;
+    if (max_w > 0 && l->line_width > max_w) {
+        const int smaller = std::max(MIN_TEXT_PIXELS, static_cast<int>(px * max_w / l->line_width));
+        if (smaller < px) l = m_atlas->line(item.name, px = smaller);
+        if (!l) return;
+    }
+    const float fit = max_w > 0 && l->line_width > max_w ? max_w / l->line_width : 1.0f;
+    SDL_FRect at = to_pixels(item);  // the height one line
+    const float anchor = at.x + at.w / 2;
+    float w = l->line_width * fit;
+    float x = item.align == TextAlign::Left ? anchor : item.align == TextAlign::Right ? anchor - w : anchor - w / 2;
+    add_text(*l, x, at.y + at.h / 2 - l->line_height * fit / 2, fit, to_sdl(item.color));
 }
 
 void SdlWindow::draw_particles(const DrawItem& item, double time) {

@@ -107,12 +107,12 @@ TEXTS = {
 
 def call_out(name, y, texts=TEXTS):
     # Labels draw one line: a long text gets a smaller font and a wider box (a character is
-    # about half the font size wide).
+    # about half the font size wide); a translation longer than the box is drawn smaller.
     text = texts[name]
     font = min(CALL_OUT_FONT, round(CALL_OUT_MAX_TEXT_W / (0.5 * len(text)), 3))
     width = min(SCREEN_W - 0.6, max(CALL_OUT_SIZE[0], round(0.5 * font * len(text) + 0.8, 2)))
     return obj("call_out", pos=(0, y), children=[
-        obj("Label", comps=[label(text, font, "#ffffff", LAYER, TEXT_ORDER + 1)])],
+        obj("Label", comps=[label(text, font, "#ffffff", LAYER, TEXT_ORDER + 1, max_width=round(width - 0.4, 2))])],
         comps=[sprite(BACKDROP, (width, CALL_OUT_SIZE[1]), "#154360", LAYER, TEXT_ORDER)])
 
 

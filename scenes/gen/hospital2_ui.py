@@ -23,7 +23,7 @@ def button(name, text, pos, method, target="UI Root", size=(1.6, 0.6), colour="#
 
 def captioned_button(name, text, pos, method, target="UI Root", size=(1.6, 0.6), colour="#2e86c1", pass_pressed=None):
     """A button whose caption is its child "Label", which the language step rewrites."""
-    return obj(name, pos=pos, children=[obj("Label", comps=[label(text, 0.28, "#ffffff", PROMPT, 6)])], comps=[
+    return obj(name, pos=pos, children=[obj("Label", comps=[label(text, 0.28, "#ffffff", PROMPT, 6, max_width=round(size[0] - 0.2, 2))])], comps=[
         sprite(BACKDROP, size, colour, PROMPT, 5), collider2d(size),
         comp("Button", target=target, method=method, pass_pressed=pass_pressed)])
 
@@ -31,7 +31,8 @@ def captioned_button(name, text, pos, method, target="UI Root", size=(1.6, 0.6),
 def prompt(name, title, children=(), active=False, title_name="text", size=(8.0, 6.0)):
     """A prompt: a shade and its "Panel", whose title label (named `title_name`; none when the
     title is None) the language step rewrites."""
-    heading = [] if title is None else [obj(title_name, pos=(0, 2.2), comps=[label(title, 0.45, "#ffffff", PROMPT, 3)])]
+    heading = [] if title is None else [obj(title_name, pos=(0, 2.2), comps=[
+        label(title, 0.45, "#ffffff", PROMPT, 3, max_width=round(size[0] - 0.6, 2))])]
     return obj(name, active=active, children=[
         obj("shade", comps=[sprite("shade", FULL, [0, 0, 0, 0.5], PROMPT, 0)]),
         obj("Panel", children=heading + list(children), comps=[sprite(BACKDROP, size, "#1f618d", PROMPT, 1)]),
@@ -42,7 +43,7 @@ def rate_button():
     """The rate button passes itself; its child "Label2" is the hint to choose stars first."""
     b = captioned_button("rate_yes", "Yes", (-1.4, -2.2), "rate_yes_fn", pass_pressed=True)
     b["children"].append(obj("Label2", pos=(0, 0.6), active=False,
-                             comps=[label("Please Select  Stars first", 0.26, "#f7dc6f", PROMPT, 7)]))
+                             comps=[label("Please Select  Stars first", 0.26, "#f7dc6f", PROMPT, 7, max_width=5.0)]))
     return b
 
 
@@ -66,12 +67,13 @@ def feedback_form():
     hint to write first and the "Submitting..." label) and a close button."""
     send = button("rate_submit", "", (-1.4, -2.2), "SendEmail", target=FORM, pass_pressed=True)
     send["children"] = [
-        obj("submit_lbl", comps=[label("Submit", 0.28, "#ffffff", PROMPT, 6)]),
+        obj("submit_lbl", comps=[label("Submit", 0.28, "#ffffff", PROMPT, 6, max_width=1.4)]),
         obj("feedBackText", pos=(0, 0.6), active=False,
-            comps=[label("Please write your suggestion", 0.26, "#f7dc6f", PROMPT, 7)]),
+            comps=[label("Please write your suggestion", 0.26, "#f7dc6f", PROMPT, 7, max_width=5.0)]),
         obj("submitText", pos=(0, 1.3), active=False, comps=[label("Submitting.", 0.3, "#ffffff", PROMPT, 7)])]
     form = prompt("rate_us_submit_prompt", "Feedback", title_name="rate_us_text", children=[
-        obj("mail_box", pos=(0, 0.6), children=[obj("Label", comps=[label("Press here to Write", 0.3, "#1b2631", PROMPT, 4)])],
+        obj("mail_box", pos=(0, 0.6), children=[obj("Label", comps=[
+            label("Press here to Write", 0.3, "#1b2631", PROMPT, 4, max_width=6.0)])],
             comps=[sprite(BACKDROP, (6.4, 2.0), "#fdfefe", PROMPT, 3), collider2d((6.4, 2.0)),
                    comp("TextField", label=FORM + "/Panel/mail_box/Label", max_length=FEEDBACK_MAX_LENGTH,
                         visible_length=FEEDBACK_VISIBLE_LENGTH)]),
@@ -86,9 +88,10 @@ def result_panel(name, title, with_next):
     rows = [("earning_value", 0.45), ("bonus_value", -0.1), ("served_value", -0.65), ("lost_value", -1.2)]
     children = [obj(n, pos=(1.5, y), comps=[label("0", 0.35, "#ffffff", PROMPT, 4)]) for n, y in rows]
     # Captions: "Patients" and "medicated" side by side name the served row.
-    captions = [("text1", "Earnings", (-1.5, 0.45)), ("text2", "Bonus", (-1.5, -0.1)),
-                ("text3", "Patients", (-2.5, -0.65)), ("text4", "medicated", (-0.9, -0.65)), ("text5", "Lost", (-1.5, -1.2))]
-    children += [obj(n, pos=p, comps=[label(t, 0.3, "#d6eaf8", PROMPT, 4)]) for n, t, p in captions]
+    captions = [("text1", "Earnings", (-1.5, 0.45), 2.6), ("text2", "Bonus", (-1.5, -0.1), 2.6),
+                ("text3", "Patients", (-2.5, -0.65), 1.5), ("text4", "medicated", (-0.9, -0.65), 1.5),
+                ("text5", "Lost", (-1.5, -1.2), 2.6)]
+    children += [obj(n, pos=p, comps=[label(t, 0.3, "#d6eaf8", PROMPT, 4, max_width=w)]) for n, t, p, w in captions]
     if with_next:
         children.append(level_comp_stars(PROMPT, 3))
     children += [result_star(i, PROMPT, 4, animator) for i in (1, 2, 3)]
@@ -104,10 +107,10 @@ def result_images():
     images = []
     for name, closer, text in (("comp_prompt1", "comp1_img_false", "Fantastic"), ("comp_prompt2", "comp2_img_false", "GOOD"),
                                ("comp_prompt3", "comp3_img_false", "Average"), ("fail_prompt", "fail_img_false", "Failed")):
-        caption = [obj("2D Sprite", pos=(0, 0.3), children=[obj("Label", comps=[label(text, 0.6, "#ffffff", PROMPT, 12)])],
+        caption = [obj("2D Sprite", pos=(0, 0.3), children=[obj("Label", comps=[label(text, 0.6, "#ffffff", PROMPT, 12, max_width=4.4)])],
                        comps=[sprite("ribbon", (4.6, 1.0), "#d35400", PROMPT, 11)])]
         if name == "fail_prompt":
-            caption.append(obj("ops_time_out", pos=(0, -0.8), comps=[label("Oops Time out!!", 0.4, "#ffffff", PROMPT, 12)]))
+            caption.append(obj("ops_time_out", pos=(0, -0.8), comps=[label("Oops Time out!!", 0.4, "#ffffff", PROMPT, 12, max_width=5.8)]))
         images.append(obj(name, active=False, children=[
             obj("Panel", children=caption),
             # Its look only orders it: in front of the blocker, so its tap closes the image.
@@ -141,17 +144,17 @@ def mini_game_frame(game, title_path):
     ticks = [obj(f"tick_{i}", pos=(-3.0, 1.6 - 0.7 * i), active=False, comps=[sprite("tick", (0.4, 0.4), "#2ecc71", TOP, 5)])
              for i in range(1, steps + 1)]
     texts = [obj(f"text{i}", pos=(-1.2, 1.6 - 0.7 * i), comps=[
-        label(t, 0.28, "#ffffff", TOP, 5), animation([{"name": "highlight", "length": 0.6, "loop": True, "effect": "pulse", "to": [1.1, 1.1]}])])
+        label(t, 0.28, "#ffffff", TOP, 5, max_width=4.4), animation([{"name": "highlight", "length": 0.6, "loop": True, "effect": "pulse", "to": [1.1, 1.1]}])])
         for i, t in enumerate(step_texts, start=1)]
     bar = obj("time_bar", pos=(0, -2.6), comps=[sprite("time bar", (6.0, 0.3), "#f4d03f", TOP, 5)])
     if "/" in title_path:
         head, _, leaf = title_path.rpartition("/")
         parts = head.split("/")
-        title = obj(leaf, pos=(0, 2.6), comps=[label(name, 0.4, "#ffffff", TOP, 6)])
+        title = obj(leaf, pos=(0, 2.6), comps=[label(name, 0.4, "#ffffff", TOP, 6, max_width=8.4)])
         for p in reversed(parts):
             title = obj(p, children=[title])
     else:
-        title = obj(title_path, pos=(0, 2.6), comps=[label(name, 0.4, "#ffffff", TOP, 6)])
+        title = obj(title_path, pos=(0, 2.6), comps=[label(name, 0.4, "#ffffff", TOP, 6, max_width=8.4)])
     return [title, bar] + ticks + texts
 
 
@@ -323,13 +326,13 @@ def level_prompts():
         prompt("brief_panel", "Briefing", title_name="Briefing_text", children=[
             obj("target_value", pos=(1.5, 0.8), comps=[label("0", 0.35, "#ffffff", PROMPT, 4)]),
             obj("customer_value", pos=(1.5, 0.0), comps=[label("0", 0.35, "#ffffff", PROMPT, 4)]),
-            obj("Target_text", pos=(-1.5, 0.8), comps=[label("Target :", 0.3, "#d6eaf8", PROMPT, 4)]),
-            obj("customer_text", pos=(-1.5, 0.0), comps=[label("Patients  Left :", 0.3, "#d6eaf8", PROMPT, 4)]),
+            obj("Target_text", pos=(-1.5, 0.8), comps=[label("Target :", 0.3, "#d6eaf8", PROMPT, 4, max_width=2.8)]),
+            obj("customer_text", pos=(-1.5, 0.0), comps=[label("Patients  Left :", 0.3, "#d6eaf8", PROMPT, 4, max_width=2.8)]),
             button("close", "Close", (0, -2.2), "close_brief")]),
         result_panel("level_complete_panel", "Level Completed", True),
         result_panel("level_fail_panel", "Level   Failed", False),
         prompt("rate_us_prompt_new", "Rate Your Experience", title_name="rate_us_text", children=[
-            obj("text2", pos=(0, 1.2), comps=[label("Would you like to rate us ?", 0.3, "#d6eaf8", PROMPT, 3)])] +
+            obj("text2", pos=(0, 1.2), comps=[label("Would you like to rate us ?", 0.3, "#d6eaf8", PROMPT, 3, max_width=7.4)])] +
             [rate_star(i) for i in range(1, 6)] +
             [rate_button(), captioned_button("rate_later", "No", (1.4, -2.2), "rate_later_fn")]),
         feedback_form(),
@@ -338,7 +341,7 @@ def level_prompts():
         # The closed notice is one long line: a wide panel and a small font hold it in every language.
         prompt("Hospital_Close_prompt", None, size=(12.0, 3.0), children=[obj("bg", children=[obj("text1", comps=[
             label("Hospital has been closed for today .Please serve the remaining patient quickly.", 0.2, "#ffffff",
-                  PROMPT, 3)])], comps=[sprite(BACKDROP, (11.4, 1.4), "#154360", PROMPT, 2)])]),
+                  PROMPT, 3, max_width=11.0)])], comps=[sprite(BACKDROP, (11.4, 1.4), "#154360", PROMPT, 2)])]),
     ]
 
 

@@ -80,9 +80,10 @@ def sprite(picture, size, color=None, layer="Floor", order=0, enabled=True):
                 sorting_layer=layer, sorting_order=order)
 
 
-def label(text, font_size=0.32, color="#ffffff", layer="UI", order=10, text_mesh=False, align=None):
+def label(text, font_size=0.32, color="#ffffff", layer="UI", order=10, text_mesh=False, align=None, max_width=None):
+    """A label; with `max_width` (world units) a longer line, as a translation may be, is drawn smaller."""
     return comp("TextMesh" if text_mesh else "Label", text=text, font_size=font_size, color=rgba(color),
-                sorting_layer=layer, sorting_order=order, align=align)
+                sorting_layer=layer, sorting_order=order, align=align, max_width=max_width)
 
 
 def collider2d(size, center=(0, 0), enabled=True):

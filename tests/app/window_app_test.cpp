@@ -157,6 +157,29 @@ TEST(WindowApp, ScreenshotShowsSpritesAndLabelsWhereTheScenePutsThem) {
         }
     EXPECT_EQ(blue, 0) << "a label under a sprite of a higher layer stays hidden";
     EXPECT_TRUE(near(pic.at(3.3f, -1.3f), Rgb{0xf0, 0xc0, 0x00}));
+
+    // The ink of a label's colour inside a box of the view, as [left, right] in world units.
+    auto ink_span = [&](float left, float top, float right, float bottom, auto is_ink) {
+        auto [ix0, iy0] = pic.pixel_of(left, top);
+        auto [ix1, iy1] = pic.pixel_of(right, bottom);
+        int lo = WIDTH, hi = -1;
+        for (int y = iy0; y <= iy1; ++y)
+            for (int x = ix0; x <= ix1; ++x)
+                if (is_ink(pic.at_pixel(x, y))) lo = std::min(lo, x), hi = std::max(hi, x);
+        const float unit = static_cast<float>(WIDTH) / engine::Input::VIEW_WIDTH;
+        const float origin = static_cast<float>(WIDTH) / 2;
+        return std::pair{(lo - origin) / unit, (hi - origin) / unit};
+    };
+    // "レベル完了", 0.8 tall, centred on (4, 4): five glyphs of the fallback font, each about a
+    // font size wide (DejaVu Sans's missing-glyph boxes would be little more than half that).
+    auto [jl, jr] = ink_span(0.5f, 4.9f, 7.5f, 3.1f, [](Rgb c) { return c.g > 150 && c.r < 120 && c.b < 120; });
+    EXPECT_GT(jr - jl, 3.6f) << "the Japanese label is drawn in a font that has its letters";
+    EXPECT_NEAR((jl + jr) / 2, 4.0f, 0.3f);
+    // "WIDEWIDEWIDEWIDE" at 0.8 would be about 8 units wide; its label allows 3, centred on 0.
+    auto [fl, fr] = ink_span(-6.0f, -3.2f, 6.0f, -4.8f, [](Rgb c) { return c.r > 180 && c.g > 70 && c.g < 190 && c.b < 80; });
+    EXPECT_LE(fr - fl, 3.05f) << "a line wider than its label allows is drawn smaller";
+    EXPECT_GT(fr - fl, 2.5f) << "and as wide as it may be";
+    EXPECT_NEAR((fl + fr) / 2, 0.0f, 0.2f);
     fs::remove_all(dir);
 }
 
