@@ -65,13 +65,16 @@ def lift_doors():
             lift_door("right_up2", L.RIGHT_LIFT_X, L.LIFT_DOOR_UPPER_Y, ["rp_l_side", "rp_r_side"])]
 
 
+def chair_looks(places):
+    """The five reception chairs' looks by chair number (both hospitals); 4 and 5 face away."""
+    return [obj(f"chair_{k}", pos=places[k],
+                comps=[sprite(f"chair {k}", (0.9, 0.7), CHAIR_COLOUR, "Floor", 3 if k < 4 else 4)])
+            for k in range(1, 6)]
+
+
 def reception():
     """The reception desk, its receptionist and the five chairs with their sitting spots."""
-    chairs = []
-    for k in range(1, 6):
-        facing_away = k >= 4
-        chairs.append(obj(f"chair_{k}", pos=L.CHAIR_LOOK[k],
-                          comps=[sprite(f"chair {k}", (0.9, 0.7), CHAIR_COLOUR, "Floor", 3 if not facing_away else 4)]))
+    chairs = chair_looks(L.CHAIR_LOOK)
     spots = [obj(f"Sitting_pos_{k}", pos=L.SITTING_POS[k]) for k in range(1, 6)]
     desk = obj("reception_desk", pos=L.RECEPTION_DESK,
                comps=[sprite("reception desk", (3.0, 0.8), DESK_COLOUR, "Floor", 5)])

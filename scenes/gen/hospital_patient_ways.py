@@ -6,7 +6,7 @@ with the right lift's doors. Positions are in hospital_layout.py's frame; the re
 scenes/README.md.
 """
 
-from hospital2_hall import lift_door, lift_points, room_points, upper_wing
+from hospital2_hall import chair_looks, lift_door, lift_points, room_points, upper_wing
 from scene_builder import obj, way_point
 import hospital_layout as L
 
@@ -21,6 +21,8 @@ LOST_AT_DESK_POINT = (9.9, -3.5)
 # away. A chair point is where the patient stops; its sitting spot where the picture sits.
 CHAIR_POINTS = {1: (-0.4, -3.1), 2: (-1.1, -3.1), 3: (-1.8, -3.1), 4: (-0.75, -2.5), 5: (-1.45, -2.5)}
 SITTING_SPOT_RISE = 0.25
+# A chair's look stands above its point, where the seat meets the seated picture.
+CHAIR_LOOK_RISE = 0.55
 # The pay point beside the first pay-queue slot (-4.21, -4.46), and the way out along the bottom.
 PAY_POINT = (-3.7, -3.9)
 EXIT_POINTS = [("way Exit 0", (1.5, -4.6)), ("way Exit 1", (8.45, -4.3))]
@@ -69,7 +71,8 @@ def desk_road():
 def reception_chairs():
     points = [way_point("way R_%d" % k, p, call1="Reception_Chair") for k, p in sorted(CHAIR_POINTS.items())]
     spots = [obj("Sitting_pos_%d" % k, pos=(x, y + SITTING_SPOT_RISE)) for k, (x, y) in sorted(CHAIR_POINTS.items())]
-    return [obj("reception_chairs", children=points),
+    looks = chair_looks({k: (x, y + CHAIR_LOOK_RISE) for k, (x, y) in CHAIR_POINTS.items()})
+    return [obj("reception_chairs", children=points), obj("chairs", children=looks),
             obj("decorations", children=[obj("carpet", children=spots)])]
 
 
