@@ -82,6 +82,7 @@ BotChoice HospitalBotPolicy::decide(const std::set<std::string>& done) {
     auto* ps = bot::cached<Hospital_player>(m_world, m_record);
     if (!cm || !ps) return {};
     const std::vector<Want> all = wants(*ps);
+    note(all);
     Plan p = plan(*ps, all);
     if (BotChoice c = Floor::selected_room(m_world, *ps); c.target) return c;
     if (BotChoice c = wheelchair_room(*ps, p); c.target) return c;
@@ -92,7 +93,41 @@ BotChoice HospitalBotPolicy::decide(const std::set<std::string>& done) {
         if (BotChoice c = Floor::desk_patient(m_world); c.target) return c;
     if (BotChoice c = serve(*ps, all, p); c.target) return c;
     if (BotChoice c = garbage(*ps, p); c.target) return c;
-    return give_back(*ps, all);
+    if (BotChoice c = give_back(*ps, all); c.target) return c;
+    return stock_up(*ps, p);
+}
+
+void HospitalBotPolicy::note(const std::vector<Want>& wants) {
+    if (m_level.get() != m_manager.get()) {
+        m_level = m_manager;
+        m_noted.clear();
+        m_asked.clear();
+    }
+    for (const Want& w : wants) {
+        const auto* r = w.patient ? w.patient->get_component<Hospital_customer>() : nullptr;
+        const std::string key = w.patient ? bot::id_of(*w.patient) + "/" + w.item + "/" +
+                                                std::to_string(r ? r->food_req_list.size() : 0)
+                                          : std::string();
+        if (m_noted.insert(key).second) ++m_asked[w.item];
+    }
+}
+
+BotChoice HospitalBotPolicy::stock_up(const Hospital_player& ps, const Plan& plan) const {
+    // Only while the nurse stands idle and two places stay free in the cart.
+    if (!ps.Food_counter_name_list.empty() || wheelchair_trip(ps)) return {};
+    if (ps.Player_cart_max_health - ps.Player_cart_health - plan.pickups < 2) return {};
+    std::vector<std::pair<int, std::string>> by_count;
+    for (const auto& [item, n] : m_asked)
+        if (starts_with(item, ITEM_PREFIX) && item != SOUP && count_of(ps.cart_items, item) < 2) by_count.push_back({n, item});
+    std::stable_sort(by_count.begin(), by_count.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [n, item] : by_count) {
+        engine::Object* counter = bot::tappable_at(m_world, std::string(bot::FLOOR_COUNTERS) + "/" + item);
+        if (!counter) continue;
+        const auto* c = counter->get_component<game::Hospital_food_counter>();
+        if (item != NEWSPAPERS && (!c || c->health <= 0)) continue;
+        return {counter, "stock the cart with " + item, {}, {}};
+    }
+    return {};
 }
 
 std::vector<HospitalBotPolicy::Want> HospitalBotPolicy::wants(const Hospital_player& ps) const {
@@ -104,7 +139,7 @@ std::vector<HospitalBotPolicy::Want> HospitalBotPolicy::wants(const Hospital_pla
         const std::string& item = r->food_req_list.front();
         // The wheelchair request is the wheelchair room's (see wheelchair_room()).
         if (!starts_with(item, ITEM_PREFIX) && !starts_with(item, LUGGAGE_PREFIX)) return;
-        out.push_back({station, station_name, item, h->bar_value});
+        out.push_back({station, station_name, item, h->bar_value, patient});
     };
     for (Hospital_rooms* room : shown_rooms()) {
         const std::string& name = room->object().name();

@@ -49,6 +49,7 @@ private:
         std::string station_name;           // its name in the task queue
         std::string item;                   // the item asked for ("Food3", "lugg12")
         float urgency = 0;                  // the patience bar's fill
+        const engine::Object* patient = nullptr;
     };
     // What the nurse's queue and cart hold now.
     struct Plan {
@@ -73,12 +74,20 @@ private:
     BotChoice garbage(const game::Hospital_player& ps, const Plan& plan) const;
     // A full cart gives back an item that nobody asks for.
     BotChoice give_back(const game::Hospital_player& ps, const std::vector<Want>& wants) const;
+    // With nothing else to do, the nurse stocks her cart with what the level's patients have
+    // asked for most, so the next such request takes one walk instead of two.
+    BotChoice stock_up(const game::Hospital_player& ps, const Plan& plan) const;
+    // Counts each request as it first shows.
+    void note(const std::vector<Want>& wants);
 
     std::vector<game::Hospital_rooms*> shown_rooms() const;
 
     engine::World& m_world;
     mutable engine::ObjectRef m_manager, m_record, m_slider, m_dustbin;
     bot::HallRooms<game::Hospital_rooms> m_rooms;
+    std::set<std::string> m_noted;         // requests seen: patient, item, requests left
+    std::map<std::string, int> m_asked;    // how often each item was asked for this level
+    engine::ObjectRef m_level;             // the manager the counts belong to
 };
 
 }  // namespace app
