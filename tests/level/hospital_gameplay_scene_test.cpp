@@ -1,6 +1,6 @@
 // The first hospital's level scene: it loads and runs headless, holds the stations, rooms and
-// room doctors by the names and paths their components use, and keeps the naming rules of the
-// nurse's task queue.
+// room doctors by the names and paths their components use, gives the patients' route points the
+// call-backs their walker expects, and keeps the naming rules of the nurse's task queue.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,6 +21,7 @@
 #include "level/pending_components.h"
 #include "shell/home_script.h"
 #include "staff/hospital_dr_movement.h"
+#include "visits/way_point.h"
 #include "hospital2_scene_fixture.h"
 
 namespace game::testing {
@@ -55,6 +56,71 @@ TEST_F(HospitalScene, LoadsAndRunsHeadlessWithEveryComponentTypeKnown) {
     for (const char* path : {"Player", "WaypointsHolder", "tutorial", "rooms", "room_black_screen", "receptionist",
                              "trolly_on_carpet", "store"})
         EXPECT_NE(at(path), nullptr) << path;
+}
+
+TEST_F(HospitalScene, ThePatientsRoutePointsCarryTheCallBacksTheirWalkerExpects) {
+    load();
+    struct Case {
+        const char* point;
+        const char* first;
+        const char* second;
+    };
+    const Case cases[] = {
+        {"way 0_1", "", ""},
+        {"way 00_1", "add_wait_for_chiar", ""},
+        {"way 0", "waiting", ""},
+        {"way 0_3", "Destroy_customer", ""},
+        {"way 0_2", "", ""},
+        {"way 4", "", ""},
+        {"way 6", "way_19_fn", ""},
+        {"way 19", "way_19_fn", ""},
+        {"way 1_1", "way_1_1_fn", ""},
+        {"way 1_aaa", "way_1_aaa_fn", ""},
+        {"way 1_bbb", "way_1_bbb_fn", ""},
+        {"way 2_1", "way_2_1_fn", "layer_change"},
+        {"way 1_2", "way_1_2_fn", ""},
+        {"way 1_ccc", "way_1_ccc_fn", ""},
+        {"way 1_ddd", "way_1_ddd_fn", ""},
+        {"way 2_2", "way_2_2_fn", ""},
+        {"way 3", "", ""},
+        {"way 2", "", ""},
+        {"way 1", "", ""},
+        {"way 00", "", ""},
+        {"way 3_1", "", ""},
+        {"way 30", "", ""},
+        {"way 31", "", ""},
+        {"way Exit", "way_Exit_fn", ""},
+        {"way Exit 0", "", ""},
+        {"way Exit 1", "Destroy_customer", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.point);
+        const wayPoint* p = wayPoint::named(*world, c.point).get();
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->callFunction, c.first);
+        EXPECT_EQ(p->callFunction_2, c.second);
+    }
+    for (int k = 1; k <= 5; ++k) {
+        const wayPoint* chair = wayPoint::named(*world, "way R_" + std::to_string(k)).get();
+        ASSERT_NE(chair, nullptr) << k;
+        EXPECT_EQ(chair->callFunction, "Reception_Chair") << k;
+        EXPECT_NE(at("decorations/carpet/Sitting_pos_" + std::to_string(k)), nullptr) << k;
+    }
+    // The upper rooms: each door in the wing that begins at the lift's upper point, then the room's
+    // inside; a route out of a room runs the wing back to that point and rides the lift down.
+    for (int room : {11, 12, 14, 16, 18}) {
+        SCOPED_TRACE(room);
+        const wayPoint* door = wayPoint::named(*world, "way " + std::to_string(room)).get();
+        const wayPoint* inside = wayPoint::named(*world, "way 1" + std::to_string(room)).get();
+        ASSERT_NE(door, nullptr);
+        ASSERT_NE(inside, nullptr);
+        EXPECT_EQ(door->callFunction, "layer_change");
+        EXPECT_EQ(inside->callFunction, "layer_change_sitting");
+        EXPECT_EQ(inside->callFunction_2, "cabin_to_outside");
+        ASSERT_NE(door->object().parent(), nullptr);
+        EXPECT_EQ(door->object().parent()->children().front()->name(), "way 2_1");
+    }
+    for (const char* door : {"left_down1", "left_up1", "right_down", "right_up2"}) EXPECT_NE(at(door), nullptr) << door;
 }
 
 TEST_F(HospitalScene, EveryRoomHasItsLooksMarksAndCallOut) {
