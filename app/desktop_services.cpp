@@ -7,6 +7,7 @@
 #include "platform/desktop_game_services.h"
 #include "platform/desktop_notifications.h"
 #include "platform/desktop_purchase_store.h"
+#include "platform/fake_http_client.h"
 #include "platform/file_analytics.h"
 #include "platform/services.h"
 #include "platform/smtp_mail_sender.h"
@@ -14,14 +15,21 @@
 
 namespace app {
 
-DesktopServices::DesktopServices(engine::World& world, const std::filesystem::path& config_file) : m_world(world) {
+DesktopServices::DesktopServices(engine::World& world, const std::filesystem::path& config_file, bool headless)
+    : m_world(world) {
     auto config = platform::Config::load(config_file);
     if (config) m_config = std::move(*config);
     else engine::log("settings file not read, running with defaults: " + config.error());
 
     const auto& data = world.data_dir();
     m_game_services = std::make_unique<platform::DesktopGameServices>(data, m_config.achievements, m_queue);
-    m_http = std::make_unique<platform::CurlHttpClient>(m_queue);
+    if (headless) {
+        auto offline = std::make_unique<platform::FakeHttpClient>(m_queue);
+        offline->set_auto_answer(platform::HttpResult{platform::HttpOutcome::Failed, 0, {}, "no network in a headless run"});
+        m_http = std::move(offline);
+    } else {
+        m_http = std::make_unique<platform::CurlHttpClient>(m_queue);
+    }
     m_mail = std::make_unique<platform::SmtpMailSender>(m_config.mail, m_queue, world.clock());
     m_notifications = std::make_unique<platform::DesktopNotifications>(data);
     platform::PluginSettings plugin;

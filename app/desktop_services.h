@@ -2,6 +2,12 @@
 // data folder, installed into platform::services() for the game's components. Each frame the
 // host hands worker answers back to the game, sends the plug-in's call-backs to "Engine" by
 // name and takes the notifications that fell due.
+//
+// A headless run (the driver, tests) steps a fixed frame as fast as the machine goes, so no answer
+// may come from real time there: its HTTP is the scripted client, which answers every request as
+// a failed transfer at the next frame, as an unreachable ad server would, and never reaches the
+// network. The window keeps the desktop HTTP client. Mail stays the desktop sender in both, so a
+// headless run still sends the feedback form to the server its settings name.
 #pragma once
 
 #include <memory>
@@ -14,13 +20,13 @@
 #include "platform/main_thread_queue.h"
 
 namespace platform {
-class CurlHttpClient;
 class DesktopAndroidBridge;
 class DesktopDeviceInfo;
 class DesktopGameServices;
 class DesktopNotifications;
 class DesktopPurchaseStore;
 class FileAnalytics;
+class HttpClient;
 class SmtpMailSender;
 class XdgUrlOpener;
 }  // namespace platform
@@ -29,7 +35,7 @@ namespace app {
 
 class DesktopServices {
 public:
-    DesktopServices(engine::World& world, const std::filesystem::path& config_file);
+    DesktopServices(engine::World& world, const std::filesystem::path& config_file, bool headless = false);
     ~DesktopServices();
     DesktopServices(const DesktopServices&) = delete;
     DesktopServices& operator=(const DesktopServices&) = delete;
@@ -50,7 +56,7 @@ private:
     platform::Config m_config;
     platform::MainThreadQueue m_queue;
     std::unique_ptr<platform::DesktopGameServices> m_game_services;
-    std::unique_ptr<platform::CurlHttpClient> m_http;
+    std::unique_ptr<platform::HttpClient> m_http;
     std::unique_ptr<platform::SmtpMailSender> m_mail;
     std::unique_ptr<platform::DesktopNotifications> m_notifications;
     std::unique_ptr<platform::DesktopAndroidBridge> m_android;
