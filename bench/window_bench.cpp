@@ -1,9 +1,12 @@
 // The game's own scenes in the window, under Xvfb (software GL):
 //   - "window: busy level frame": a frame of the second hospital's level 3 while at least three
 //     patients are in it: the world's step, the draw list, the drawing and the present (the
-//     bot's decision before it is not timed);
+//     bot's decision before it is not timed), after five seconds of play in the window, so the
+//     pictures on view are made already;
 //   - "window: scene switch": home and the level in turn, each loaded at once and drawn and
-//     presented once (the pictures of both are already made after the first switches).
+//     presented once (the pictures of both are already made after the first switches);
+//   - "window: first switch into the level": the same into the level in a new window, so every
+//     picture on view is made in that frame.
 //
 //     xvfb-run -a -s "-screen 0 1280x720x24" ./build/bench/wardshift_bench
 //         --benchmark_filter=window --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
@@ -22,6 +25,7 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+constexpr int WARM_UP_FRAMES = 300;
 
 // Opens the window and hands it to the run's world, or says why not.
 engine::SdlWindow* open_window_for(bench::LevelRun& run, benchmark::State& state) {
@@ -54,6 +58,11 @@ void window_busy_level_frame(benchmark::State& state) {
     engine::SdlWindow* win = open_window_for(*run, state);
     if (!win) return;
     engine::Presentation* looks = engine::Presentation::of(run->world());
+    for (int warm = 0; warm < WARM_UP_FRAMES && !run->over(); ++warm) {
+        run->frame();
+        looks->draw();
+        looks->present();
+    }
     for (auto _ : state) {
         run->bot().step();
         auto start = Clock::now();
@@ -99,5 +108,32 @@ void window_scene_switch(benchmark::State& state) {
     }
 }
 BENCHMARK(window_scene_switch)->Name("window: scene switch")->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void window_first_switch(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto run = std::make_unique<bench::LevelRun>(3);
+        engine::SdlWindow* win = open_window_for(*run, state);
+        if (!win) return;
+        engine::Presentation* looks = engine::Presentation::of(run->world());
+        auto loaded = run->world().load_scene_now("home");
+        looks->draw();
+        looks->present();
+        state.ResumeTiming();
+        loaded = run->world().load_scene_now("hospital2_gameplay");
+        if (!loaded) {
+            state.SkipWithError(loaded.error().c_str());
+            return;
+        }
+        win->pump_events(run->world());
+        run->host().frame(bench::STEP);
+        looks->draw();
+        looks->present();
+        state.PauseTiming();
+        run.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(window_first_switch)->Name("window: first switch into the level")->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

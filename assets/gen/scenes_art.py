@@ -91,7 +91,7 @@ def register(simple, T, people):
 
     @simple("privacy_panel", size=(12, 7.4))
     def _privacy(s, n):
-        T.panel(s, title=P["blue"])
+        T.panel(s)
 
     for name, colour in (("comp_prompt1", P["gold"]), ("comp_prompt2", P["gold"]), ("comp_prompt3", P["gold"]),
                          ("fail_prompt", P["metal_dark"])):
@@ -396,8 +396,9 @@ def register(simple, T, people):
         @simple(name, size=(9.0, 6.4))
         def _game(s, n, c=colour, m=mark):
             W, H = s.w, s.h
-            T.panel(s, c, P["panel_edge"])
-            s.rect(W * 0.04, H * 0.04, W * 0.92, H * 0.1, P["night"], r=H * 0.04, shade=False)
+            # A dark board, so the game's white step texts read on it.
+            T.panel(s, mix(P["night"], c, 0.12), mix(P["night"], c, 0.45))
+            s.rect(W * 0.04, H * 0.04, W * 0.92, H * 0.1, dark(P["night"], 0.3), r=H * 0.04, shade=False)
             T.emblem(s, m, W * 0.08, H * 0.09, H * 0.035)
 
     @simple("chest", size=(2.0, 2.4))

@@ -246,28 +246,38 @@ def room_card(s, kind, level, medicine=False):
 
 
 def floor_card(s, what, level):
+    """A floor item at a level. The carpet, entry floor and reception's trim also lie in the
+    level's hall, stretched to the place they cover, so they fill their box without a card."""
     W, H = s.w, s.h
     trim = LEVEL[level - 1]
-    s.rect(3, 3, W - 6, H - 6, P["wall"]["cream"], r=min(W, H) * 0.1)
+    m = min(W, H)
     if what == "carpet":
-        s.ellipse(W / 2, H * 0.55, W * 0.38, H * 0.3, [P["red"], P["blue"], P["green"], P["purple"]][level - 1])
-        s.ellipse(W / 2, H * 0.55, W * 0.26, H * 0.18, None, outline=P["gold"], width=4)
-    elif what == "entry":
-        for k in range(4):
-            for j in range(2):
-                s.rect(W * (0.12 + k * 0.19), H * (0.3 + j * 0.25), W * 0.17, H * 0.22,
-                       P["floor"]["tile"] if (k + j) % 2 else P["floor"]["blue"], r=3, shade=False)
-    elif what == "sofas":
+        rug = [P["red"], P["blue"], P["green"], P["purple"]][level - 1]
+        s.rect(3, 3, W - 6, H - 6, rug, r=m * 0.2)
+        s.rect(m * 0.1, m * 0.1, W - m * 0.2, H - m * 0.2, None, r=m * 0.14, outline=trim, width=m * 0.04)
+        s.ellipse(W / 2, H / 2, W * 0.28, H * 0.26, light(rug, 0.25), shade=False)
+        return
+    if what == "entry":
+        n = 4
+        for k in range(n):
+            for j in range(n):
+                tile = P["floor"]["tile"] if (k + j) % 2 else [P["floor"]["blue"], P["floor"]["green"], P["wall"]["lilac"],
+                                                              P["wall"]["lemon"]][level - 1]
+                s.rect(k * W / n, j * H / n, W / n, H / n, tile, r=0, shade=False, outline=False)
+        s.rect(2, 2, W - 4, H - 4, None, r=m * 0.06, outline=trim, width=m * 0.04)
+        return
+    if what == "reception":
+        s.rect(2, 2, W - 4, H - 4, [P["wood"], P["blue"], P["purple"], P["gem"]][level - 1], r=m * 0.3)
+        s.rect(W * 0.03, H * 0.3, W * 0.94, H * 0.25, trim, r=m * 0.1, shade=False, outline=False)
+        return
+    s.rect(3, 3, W - 6, H - 6, P["wall"]["cream"], r=m * 0.1)
+    if what == "sofas":
         sofa(s, W * 0.12, H * 0.3, W * 0.76, H * 0.5, [P["orange"], P["green"], P["purple"], P["gem"]][level - 1])
-    elif what == "reception":
-        s.rect(W * 0.1, H * 0.4, W * 0.8, H * 0.4, P["wood"], r=8)
-        s.rect(W * 0.06, H * 0.34, W * 0.88, H * 0.1, trim, r=5)
-        s.rect(W * 0.6, H * 0.2, W * 0.2, H * 0.14, P["metal_dark"], r=4)
     elif what == "cart":
         nurse_cart(s, W * 0.15, H * 0.25, W * 0.7, H * 0.55, level)
     s.rect(3, 3, W - 6, H * 0.08, trim, r=6)
     for k in range(level):
-        s.star(W * (0.12 + k * 0.1), H * 0.86, min(W, H) * 0.06, P["gold"])
+        s.star(W * (0.12 + k * 0.1), H * 0.86, m * 0.06, P["gold"])
 
 
 def sofa(s, x, y, w, h, colour):
@@ -329,26 +339,21 @@ def door(s, colour=None, glass=True, sign=None):
 
 
 def interior(s, number):
-    """A treatment room from inside: back wall, floor, window, posters of its care."""
+    """A treatment room from inside: a striped back wall in the room's colour, its skirting and
+    a wooden floor. The room's furniture, posters and people are the scene's own pictures."""
     W, H = s.w, s.h
     kind = ROOM_NUMBERS.get(number, "ambulatory")
     wall, mark = ROOMS[kind]
+    floor = H * 0.42
     s.rect(0, 0, W, H, wall, r=0, shade=False, outline=False)
     for k in range(18):
-        s.rect(k * W / 18, 0, W / 36, H * 0.62, light(wall, 0.25), r=0, shade=False, outline=False)
-    s.rect(0, H * 0.6, W, H * 0.03, P["wood"], r=0, shade=False, outline=False)
-    s.rect(0, H * 0.63, W, H * 0.37, P["floor"]["wood"], r=0, shade=False, outline=False)
+        s.rect(k * W / 18, 0, W / 36, floor, light(wall, 0.25), r=0, shade=False, outline=False)
+    s.rect(0, floor - H * 0.03, W, H * 0.03, P["wood"], r=0, shade=False, outline=False)
+    s.rect(0, floor, W, H - floor, P["floor"]["wood"], r=0, shade=False, outline=False)
     for k in range(9):
-        s.line_([(k * W / 8, H * 0.63), (k * W / 8 - W * 0.06, H)], dark(P["floor"]["wood"], 0.12), width=6)
-    s.rect(W * 0.04, H * 0.08, W * 0.18, H * 0.3, P["glass"], r=14)
-    s.line_([(W * 0.13, H * 0.08), (W * 0.13, H * 0.38)], width=8)
-    s.line_([(W * 0.04, H * 0.23), (W * 0.22, H * 0.23)], width=8)
-    s.rect(W * 0.78, H * 0.07, W * 0.14, W * 0.14, P["white"], r=20)
-    emblem(s, mark, W * 0.85, H * 0.07 + W * 0.07, W * 0.05)
-    s.rect(W * 0.3, H * 0.12, W * 0.1, H * 0.14, P["white"], r=10)
-    s.heart(W * 0.35, H * 0.19, W * 0.025, P["red"], shade=False)
-    s.circle(W * 0.94, H * 0.55, W * 0.03, P["green"])
-    s.rect(W * 0.92, H * 0.56, W * 0.04, H * 0.08, P["bronze"], r=8)
+        s.line_([(k * W / 8, floor), (k * W / 8 - W * 0.06, H)], dark(P["floor"]["wood"], 0.12), width=6)
+    s.circle(W * 0.95, floor - H * 0.09, W * 0.03, P["green"])
+    s.rect(W * 0.93, floor - H * 0.08, W * 0.04, H * 0.08, P["bronze"], r=8)
 
 
 def hall_floor(s, colour):
