@@ -40,8 +40,9 @@ PICTURE_FIELDS = {"happy_bar", "normal_bar", "sad_bar", "happy_smile", "normal_s
 # Pictures the code shows by its own default names.
 CODE_PICTURES = ["bp low", "bp normal", "bp high", "bulb pressed", "bulb unpressed", "single bandage",
                  "cross bandage", "round bandage", "square bandage"]
-# A sprite whose picture is blank is a plain coloured shape by design.
-BLANK = {"", " "}
+# A sprite whose picture is blank is a plain coloured shape by design, and so are the see-through
+# screens laid over a level or a prompt: the rectangle in the scene's own colour is their look.
+BLANK = {"", " ", "shade", "prompt_shade", "room_black_screen", "no touch"}
 
 
 def collect():

@@ -97,11 +97,6 @@ def register(simple, T, people):
                          ("fail_prompt", P["metal_dark"])):
         simple(name, size=(6, 3))(lambda s, n, c=colour: T.panel(s, title=c))
 
-    for name, alpha in (("prompt_shade", 0.55), ("shade", 0.45), ("room_black_screen", 0.85), ("no touch", 0.0)):
-        @simple(name, size=(17.8, 10))
-        def _shade(s, n, a=alpha):
-            s.rect(0, 0, s.w, s.h, P["shade"], r=0, shade=False, outline=False, opacity=max(a, 0.01))
-
     @simple("privacy_bg", "loading_bg", "play_loading", size=(17.8, 10))
     def _backdrop(s, n):
         W, H = s.w, s.h

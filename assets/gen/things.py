@@ -252,7 +252,7 @@ def floor_card(s, what, level):
     trim = LEVEL[level - 1]
     m = min(W, H)
     if what == "carpet":
-        rug = [P["red"], P["blue"], P["green"], P["purple"]][level - 1]
+        rug = light([P["red"], P["blue"], P["green"], P["purple"]][level - 1], 0.5)
         s.rect(3, 3, W - 6, H - 6, rug, r=m * 0.2)
         s.rect(m * 0.1, m * 0.1, W - m * 0.2, H - m * 0.2, None, r=m * 0.14, outline=trim, width=m * 0.04)
         s.ellipse(W / 2, H / 2, W * 0.28, H * 0.26, light(rug, 0.25), shade=False)

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -14,12 +15,13 @@ namespace engine {
 
 namespace {
 
-constexpr int PAGE_SIZE = 2048;
-constexpr int MAX_PAGES = 4;
+// Pages of 1024 pixels, so a scene that needs few pictures holds little texture memory.
+constexpr int PAGE_SIZE = 1024;
+constexpr int MAX_PAGES = 16;
 // Larger pictures (backgrounds, story panels) get a texture of their own.
 constexpr int LARGEST_ON_PAGE = 512;
 constexpr int LARGEST_PICTURE = 4096;
-constexpr int PADDING = 2;  // transparent pixels between pictures, so smooth sampling never bleeds
+constexpr int BORDER = 1;  // transparent pixels uploaded around each picture, so smooth sampling never bleeds
 constexpr float STEPS_PER_OCTAVE = 4;
 
 // The number in `attribute="..."` of the file's first <svg ...> tag, or 0.
@@ -103,7 +105,7 @@ PictureAtlas::Source& PictureAtlas::source(const std::string& name) {
 bool PictureAtlas::place(int w, int h, SDL_Rect& at, SDL_Texture*& page) {
     if (m_pages.empty() || m_x + w > PAGE_SIZE) {  // next row
         m_x = 0;
-        m_y += m_row_height + PADDING;
+        m_y += m_row_height;
         m_row_height = 0;
     }
     if (m_pages.empty() || m_y + h > PAGE_SIZE) {  // next page
@@ -116,15 +118,14 @@ bool PictureAtlas::place(int w, int h, SDL_Rect& at, SDL_Texture*& page) {
             log(std::string("no picture page: ") + SDL_GetError());
             return false;
         }
-        std::vector<uint32_t> clear(static_cast<size_t>(PAGE_SIZE) * PAGE_SIZE, 0u);
-        SDL_UpdateTexture(t, nullptr, clear.data(), PAGE_SIZE * 4);
+        // Not cleared: each picture is uploaded with its own transparent border.
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         m_pages.push_back(t);
         m_x = m_y = m_row_height = 0;
     }
     at = {m_x, m_y, w, h};
     page = m_pages.back();
-    m_x += w + PADDING;
+    m_x += w;
     m_row_height = std::max(m_row_height, h);
     return true;
 }
@@ -146,10 +147,15 @@ const PictureAtlas::Place* PictureAtlas::make(Source& s, int step) {
     m.step = step;
     SDL_Rect at;
     SDL_Texture* page = nullptr;
-    if (rgba->w <= LARGEST_ON_PAGE && rgba->h <= LARGEST_ON_PAGE && place(rgba->w, rgba->h, at, page)) {
-        SDL_UpdateTexture(page, &at, rgba->pixels, rgba->pitch);
+    const int bw = rgba->w + 2 * BORDER, bh = rgba->h + 2 * BORDER;
+    if (rgba->w <= LARGEST_ON_PAGE && rgba->h <= LARGEST_ON_PAGE && place(bw, bh, at, page)) {
+        std::vector<uint32_t> framed(static_cast<size_t>(bw) * static_cast<size_t>(bh), 0u);
+        for (int y = 0; y < rgba->h; ++y)
+            std::memcpy(&framed[static_cast<size_t>(y + BORDER) * bw + BORDER],
+                        static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch, static_cast<size_t>(rgba->w) * 4);
+        SDL_UpdateTexture(page, &at, framed.data(), bw * 4);
         float inv = 1.0f / PAGE_SIZE;
-        m.place = {page, {at.x * inv, at.y * inv, at.w * inv, at.h * inv}};
+        m.place = {page, {(at.x + BORDER) * inv, (at.y + BORDER) * inv, rgba->w * inv, rgba->h * inv}};
     } else if (SDL_Texture* t = texture_of(m_renderer, rgba)) {
         s.owned.push_back(t);
         m.place = {t, {0, 0, 1, 1}};

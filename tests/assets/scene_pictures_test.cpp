@@ -1,6 +1,7 @@
 // Every picture the scenes a player goes through name has a picture file of ours: each sprite's
 // picture, the component fields that name a picture shown later, and the code's own default
-// names. A blank picture (" ") is a plain coloured shape by design and needs no file.
+// names. A blank picture (" ") is a plain coloured shape by design and needs no file, and so
+// are the see-through screens laid over a level or a prompt.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -63,8 +64,7 @@ std::set<std::string> pictures_of_scenes() {
         walk(nlohmann::json::parse(in));
     }
     for (const char* n : CODE_PICTURES) names.insert(n);
-    names.erase("");
-    names.erase(" ");
+    for (const char* plain : {"", " ", "shade", "prompt_shade", "room_black_screen", "no touch"}) names.erase(plain);
     return names;
 }
 
