@@ -508,6 +508,51 @@ def first_hospital_button():
                 obj("level_text", (0, -0.3), [label("Level 1", 0.32, "#ffffff", "UI", 3)])])
 
 
+# The street in front of the hospital, where the level map's cars drive. Each car: (its lane's
+# height, the way it drives (1 to the right, -1 to the left), seconds to cross, colour).
+ROAD_Y = -2.4
+ROAD_SIZE = (VIEW_W, 0.7)
+CAR_SIZE = (1.2, 0.5)
+CAR_FROM_X, CAR_TO_X = -10.0, 10.0
+CARS = [(-2.55, 1, 5.0, "#e74c3c"), (-2.25, -1, 6.0, "#3498db"), (-2.55, 1, 7.0, "#f1c40f"),
+        (-2.25, -1, 5.5, "#9b59b6"), (-2.55, 1, 6.5, "#1abc9c")]
+SCREEN = UI + "/BG_prompt/level_screen"
+
+
+def drive_clip(seconds, way):
+    """A crossing from one side beyond the view to the other. The car enters the map's street as
+    it comes into sight and leaves it once out of sight, then is free for the next draw."""
+    width = CAR_TO_X - CAR_FROM_X
+    edge = VIEW_W / 2 + CAR_SIZE[0] / 2
+    enter = round(seconds * (CAR_TO_X - edge) / width, 3)
+    leave = round(seconds * (CAR_TO_X + edge) / width, 3)
+    start, end = (CAR_FROM_X, CAR_TO_X) if way > 0 else (CAR_TO_X, CAR_FROM_X)
+    return {"type": "Animation", "clip": "drive", "play_automatically": True, "clips": [
+        {"name": "drive", "length": seconds, "effect": "move", "from": [start, 0], "to": [end, 0],
+         "events": [{"time": enter, "name": "Car_Enter"}, {"time": leave, "name": "Car_Exit"},
+                    {"time": seconds, "name": "StartCar"}]}]}
+
+
+def level_screen():
+    """"BG_prompt/level_screen": the level map's street with its cars. The street lies in the
+    map's first item ("Scroll View/UIGrid/Item 1"), whose "ExtraItems" a car rides in while it
+    crosses; all of them stand at the origin, so a car's drawing does not jump when it changes
+    parent. The cars start hidden; `carHandling` sends one out at once and one every 15 s."""
+    holders = []
+    for k, (y, way, seconds, colour) in enumerate(CARS, start=1):
+        car = obj("car", (0, y), [sprite("car", CAR_SIZE, colour, "Floor", 3), {"type": "car"}, drive_clip(seconds, way)],
+                  [obj("window", (0.15 * way, 0.12), [sprite(" ", (0.4, 0.2), "#d6eaf8", "Floor", 4)])], active=False)
+        if way < 0:
+            car["scale"] = [-1, 1, 1]
+        holders.append(obj("car_holder%d" % k, (0, 0), children=[car]))
+    street = obj("Scroll View", (0, 0), children=[obj("UIGrid", (0, 0), children=[obj("Item 1", (0, 0), children=[
+        obj("road", (0, ROAD_Y), [sprite("street", ROAD_SIZE, "#7f8c8d", "Floor", 0)],
+            [obj("line", (0, 0), [sprite(" ", (VIEW_W, 0.05), "#f7f9f9", "Floor", 1)])]),
+        obj("ExtraItems", (0, 0))])])])
+    handling = {"type": "carHandling", "cars": [SCREEN + "/car_holder%d/car" % k for k in range(1, len(CARS) + 1)]}
+    return obj("BG_prompt", children=[obj("level_screen", (0, 0), [handling], [street] + holders)])
+
+
 def home():
     stars = obj("star_pictures", active=False, children=[
         obj(name, comps=[sprite(picture, (0.38, 0.38), colour, "Prompt", 4)]) for name, (picture, colour) in STAR_COLOURS.items()])
@@ -543,7 +588,7 @@ def home():
              obj("door", (0, -1.5), [sprite(" ", (1.6, 1.6), "#7fb3c2", "Floor", 1)])]),
         push_button("map_btn", (0, -3.4), (4.2, 1.2), "#4caf50", "Play", UI, "select_mode1", "UI", 2, 0.6),
         first_hospital_button()]
-    root = obj(UI, comps=[fields, reward], children=hall + top_bar() + [stars, level_map(), tutorial(), exit_prompt(),
+    root = obj(UI, comps=[fields, reward], children=[level_screen()] + hall + top_bar() + [stars, level_map(), tutorial(), exit_prompt(),
                                                                        privacy_prompt(), save_data_prompt(),
                                                                        achievements_prompt()]
                + home_service_prompts() + shop)
