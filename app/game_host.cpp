@@ -14,7 +14,10 @@ GameHost::GameHost(const AppOptions& options) : m_options(options) {
     m_world.set_scenes_dir(m_options.root / "scenes");
     std::string warning;
     m_world.set_prefs(engine::SettingsStore::open(m_options.data_dir / "settings.db", &warning));
-    if (m_options.seed) m_world.random().seed(*m_options.seed);
+    if (m_options.seed) {
+        m_world.random().seed(*m_options.seed);
+        m_world.looks_random().seed(*m_options.seed);
+    }
     m_services = std::make_unique<DesktopServices>(m_world, m_options.config_file, m_options.headless);
     m_looks = std::make_unique<engine::Presentation>(m_world);
 }

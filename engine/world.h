@@ -50,6 +50,9 @@ public:
     GameTime& time() { return m_time; }
     const GameTime& time() const { return m_time; }
     Random& random() { return m_random; }
+    // A second source, seeded with the game's, for draws that only change looks (the level
+    // map's cars): how long a player watches a screen then never changes what the game draws.
+    Random& looks_random() { return m_looks_random; }
     WallClock& clock() { return m_clock; }
     Input& input() { return m_input; }
     SettingsStore& prefs() { return *m_prefs; }
@@ -169,6 +172,7 @@ private:
 
     GameTime m_time;
     Random m_random;
+    Random m_looks_random;
     WallClock m_clock;
     Input m_input;
     std::unique_ptr<SettingsStore> m_prefs;

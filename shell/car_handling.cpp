@@ -22,7 +22,7 @@ void carHandling::send_free_car() {
     for (int i = 0; i < CAR_SLOTS && i < static_cast<int>(cars.size()); ++i)
         if (auto* car = cars[i].get(); car && !car->active_self()) free_cars.push_back(car);
     if (free_cars.empty()) return;
-    free_cars[world().random().range(0, static_cast<int>(free_cars.size()))]->set_active(true);
+    free_cars[world().looks_random().range(0, static_cast<int>(free_cars.size()))]->set_active(true);
 }
 
 WS_REGISTER_COMPONENT(carHandling)

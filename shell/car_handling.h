@@ -1,5 +1,6 @@
 // carHandling: sends the level map's cars out one at a time: a free car at start and another
 // every 15 seconds. A car is free while it is inactive; its drive turns it off at the end.
+// The draw takes the world's looks source, so the cars leave the game's own draws alone.
 #pragma once
 
 #include <vector>

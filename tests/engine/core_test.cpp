@@ -580,6 +580,12 @@ TEST_F(CoreTest, RandomIsSeededAndBelowOne) {
     EXPECT_EQ(a.range(3, 5), 3);
 }
 
+TEST_F(CoreTest, DrawsForLooksLeaveTheGamesDrawsAlone) {
+    Random game_draws = world.random();
+    for (int i = 0; i < 25; ++i) world.looks_random().range(0, 5);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(world.random().value(), game_draws.value()) << i;
+}
+
 TEST_F(CoreTest, WorldPositionFollowsParentScale) {
     Object* p = world.create_object("p");
     p->set_local_position({1, 1, 0});
