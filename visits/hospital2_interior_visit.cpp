@@ -433,14 +433,28 @@ void Hospital2_interior_visit::arrive_at_desk(Hospital2_customer& patient) {
     show_child(BUBBLE, true);
     object().send_message("reset_requestPos2D");
     object().send_message("add_2Dbar_to_customer");
-    // The companion sits down at the table at once.
-    if (Hospital2_interior_visit* partner = companion_visit()) {
-        engine::Object& p = partner->object();
-        partner->sit(SEATED, "Table_Sitting");
-        set_order(p.find_child(SEATED), TABLE_SEATED_ORDER);
-        set_order(p.find_child("2D/Sitting2D/eye_blink"), TABLE_EYES_ORDER);
-        set_order(p.find_child("2D/Sitting2D/glass"), TABLE_GLASSES_ORDER);
+    // The companion sits down at the table as soon as it stands there: at once when it is
+    // there already, otherwise at the end of its walk (a figure still walking is not seated).
+    if (Hospital2_interior_visit* partner = companion_visit()) partner->start_routine(partner->sit_at_table_on_arrival());
+}
+
+engine::Routine Hospital2_interior_visit::sit_at_table_on_arrival() {
+    for (;;) {
+        const Hospital2_customer* r = record();
+        const Hospital2_waymover* w = walker();
+        // Sent elsewhere (or out) before it got there: it does not sit.
+        if (!r || !w || !r->is_interior || r->destination_pos != DESK) co_return;
+        if (w->currentWaypoint == -1) break;
+        co_await engine::next_frame();
     }
+    sit_at_table();
+}
+
+void Hospital2_interior_visit::sit_at_table() {
+    sit(SEATED, "Table_Sitting");
+    set_order(object().find_child(SEATED), TABLE_SEATED_ORDER);
+    set_order(object().find_child("2D/Sitting2D/eye_blink"), TABLE_EYES_ORDER);
+    set_order(object().find_child("2D/Sitting2D/glass"), TABLE_GLASSES_ORDER);
 }
 
 void Hospital2_interior_visit::sit(const char* figure, const char* seat) {
@@ -454,10 +468,7 @@ void Hospital2_interior_visit::sit(const char* figure, const char* seat) {
 
 void Hospital2_interior_visit::arrive_as_companion(Hospital2_customer& companion_record) {
     if (companion_record.destination_pos == DESK) {
-        sit(SEATED, "Table_Sitting");
-        set_order(object().find_child(SEATED), TABLE_SEATED_ORDER);
-        set_order(object().find_child("2D/Sitting2D/eye_blink"), TABLE_EYES_ORDER);
-        set_order(object().find_child("2D/Sitting2D/glass"), TABLE_GLASSES_ORDER);
+        sit_at_table();
         return;
     }
     // Sent out for a sofa trip: on to the sofa with its patient's request.

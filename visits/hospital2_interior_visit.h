@@ -136,6 +136,10 @@ private:
 
     void arrive_at_desk(Hospital2_customer& patient);
     void sit(const char* figure, const char* seat);
+    // A companion at the interior's table: seated there, its pictures in front of the table.
+    void sit_at_table();
+    // Seats this companion once its walk to the table has ended.
+    engine::Routine sit_at_table_on_arrival();
     void leave_interior(Hospital2_customer& patient);
     void arrive_as_companion(Hospital2_customer& companion);
     void exit_tutorial_step(bool sofa_trip);

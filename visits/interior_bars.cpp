@@ -1,5 +1,8 @@
 #include "visits/interior_bars.h"
 
+#include <cmath>
+#include <optional>
+
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/sprite.h"
@@ -25,6 +28,25 @@ constexpr engine::Vec3 RIGHT_CHAIR_BAR{2.46f, 4.97f, 0};
 constexpr engine::Vec3 OTHER_BAR{0.35f, 2.32f, 0};
 constexpr engine::Vec3 SOFA2_BAR{-1.02f, 2.8f, 0};
 constexpr const char* ICU_TUTORIAL_STEP = "tut_16";
+// A patient seated on a chair or lying in bed has its bar just above that picture: the bar's
+// own half height and a little room, in the patient's units.
+constexpr float BAR_ABOVE_SEATED = 0.6f;
+
+// The picture a patient at interior place `at` is shown seated or lying in, while shown.
+engine::Object* seated_picture(Hospital2_wayHolder& h, int at) {
+    const char* path = at == 30 ? "2D/Bedchar2D" : at == 10 || at == 20 ? "2D/Sitting2D" : nullptr;
+    engine::Object* picture = path ? h.object().find_child(path) : nullptr;
+    return picture && picture->active_self() ? picture : nullptr;
+}
+
+// The bar's height in the patient's units, just over the top of its seated picture.
+std::optional<float> height_over(const Hospital2_wayHolder& h, const engine::Object& picture) {
+    const auto* s = picture.get_component<engine::Sprite>();
+    const float scale = std::abs(h.object().world_scale().y);
+    if (!s || scale == 0) return std::nullopt;
+    const float top = picture.position().y + s->size().y * std::abs(picture.world_scale().y) / 2;
+    return (top - h.object().position().y) / scale + BAR_ABOVE_SEATED;
+}
 
 std::string room_suffix(const Hospital2_wayHolder& h) {
     const Hospital2_customer* r = record_of(h);
@@ -80,6 +102,9 @@ void InteriorBars::add_2Dbar_to_customer(Hospital2_wayHolder& h) {
         if (ps->sofa1_request_customer == h.object().name()) place = OTHER_BAR;
         else if (ps->sofa2_request_customer == h.object().name()) place = SOFA2_BAR;
     }
+    // The table's heights are those of a standing figure; a seated one is lower.
+    if (engine::Object* picture = seated_picture(h, at); picture && !h.move_tosofa)
+        if (std::optional<float> y = height_over(h, *picture)) place.y = *y;
     bar->set_local_position(place);
     const bool seen = interior_open(h);
     show_renderer(bar, seen);

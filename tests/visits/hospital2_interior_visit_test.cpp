@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/sprite.h"
 #include "interior_visit_scene.h"
 
 namespace game::testing {
@@ -118,7 +119,22 @@ TEST_F(InteriorVisitTest, AtTheInteriorDeskThePatientAsksForItsFirstSpotAndItsBa
     EXPECT_NE(std::find(stages.begin(), stages.end(), "reset_requestPos2D"), stages.end());
     EXPECT_NE(std::find(stages.begin(), stages.end(), "add_2Dbar_to_customer"), stages.end());
     EXPECT_EQ(std::count(stages.begin(), stages.end(), "cust_next_request1"), 0) << "a spot is asked for, no item";
-    // The companion sits down at the table at once, with its pictures in front.
+    // The companion, whose way to the table is longer, is still walking there: not seated yet.
+    ASSERT_NE(walker(c)->currentWaypoint, -1);
+    EXPECT_FALSE(shown(c, "2D/Sitting2D"));
+    EXPECT_TRUE(shown(c, "2D/walk2D"));
+
+    run(0.25);
+    EXPECT_EQ(nurse_state(), "Nurse_Activity");
+    // It walks on, never shown seated, until its walk to the table ends; then it sits down there,
+    // with its pictures in front of the table.
+    for (int frame = 0; walker(c)->currentWaypoint != -1 && frame < 600; ++frame) {
+        ASSERT_FALSE(shown(c, "2D/Sitting2D")) << "seated while walking, frame " << frame;
+        ASSERT_TRUE(shown(c, "2D/walk2D")) << frame;
+        step();
+    }
+    ASSERT_EQ(walker(c)->currentWaypoint, -1);
+    step();
     EXPECT_TRUE(shown(c, "2D/Sitting2D"));
     EXPECT_FALSE(shown(c, "2D/walk2D"));
     const engine::Vec3 at = c->find_child("2D/Sitting2D")->position();
@@ -127,13 +143,40 @@ TEST_F(InteriorVisitTest, AtTheInteriorDeskThePatientAsksForItsFirstSpotAndItsBa
     EXPECT_EQ(sprite_at(c, "2D/Sitting2D")->sorting_order(), 3);
     EXPECT_EQ(sprite_at(c, "2D/Sitting2D/eye_blink")->sorting_order(), 4);
     EXPECT_EQ(sprite_at(c, "2D/Sitting2D/glass")->sorting_order(), 5);
-
-    run(0.25);
-    EXPECT_EQ(nurse_state(), "Nurse_Activity");
     // Its first walk to the table ends in nothing more: no next spot is asked for yet.
-    ASSERT_TRUE(run_until([&] { return walker(c)->currentWaypoint == -1; }));
     run(1.5);
     EXPECT_EQ(std::count(calls(p).begin(), calls(p).end(), "move_next_counter"), 0);
+}
+
+TEST_F(InteriorVisitTest, ASeatedPatientsBarStandsJustAboveItsSeatedPicture) {
+    struct Case {
+        int spot;
+        const char* figure;
+        engine::Vec3 size;  // the picture's size in the patient's units
+    };
+    for (const Case& c : {Case{V::LEFT_CHAIR, "2D/Sitting2D", {1.2f, 2.2f, 0}}, Case{V::BED, "2D/Bedchar2D", {2.4f, 1.0f, 0}}}) {
+        SetUp();
+        SCOPED_TRACE(c.figure);
+        engine::Object* p = patient_in_room();
+        engine::Object* bar_template = world->create_object("bar_template");
+        bar_template->set_active(false);
+        bar_template->add_component<engine::Sprite>()->set_size({0.45f, 0.45f, 0});
+        holder(p)->CustomerBar2D = bar_template->ref();
+        walk_to_desk(p);
+        send_to(p, c.spot);
+        ASSERT_TRUE(arrived(p, c.spot));
+        run(0.1);
+        engine::Object* picture = p->find_child(c.figure);
+        picture->get_component<engine::Sprite>()->set_size(c.size);
+        holder(p)->add_2Dbar_to_customer();
+        engine::Object* bar = p->find_child("CustomerBar2D");
+        ASSERT_NE(bar, nullptr);
+        const float top = picture->position().y + c.size.y * 0.7f / 2;
+        // Over the figure's head, within about a bar's height of it: not floating far above.
+        EXPECT_GT(bar->position().y, top);
+        EXPECT_LT(bar->position().y, top + 0.7f) << "picture top " << top;
+        TearDown();
+    }
 }
 
 TEST_F(InteriorVisitTest, TappingTheSpotThePatientAsksForWalksItThere) {
