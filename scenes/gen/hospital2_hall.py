@@ -275,10 +275,15 @@ def waypoints_holder():
     ])
 
 
+SHADE_TINT = [0, 0, 0, 0.55]
+
+
 def room_black_screen():
-    """The dark layer over the hall while the player picks a room (found by its name)."""
+    """The dark layer over the hall while the player picks a room (found by its name); its tint
+    is held every frame."""
     return obj("room_black_screen", active=False,
-               comps=[sprite(BACKDROP, (17.8, 10.0), [0, 0, 0, 0.55], "Recep_wall2", 0)])
+               comps=[sprite(BACKDROP, (17.8, 10.0), SHADE_TINT, "Recep_wall2", 0),
+                      comp("Hospital2_Update_Color", color=SHADE_TINT)])
 
 
 def hall_labels():

@@ -70,10 +70,12 @@ def doctor(base):
     ], comps=[sprite("doctor Side_idle", size(1.0, 1.9), "#fdfefe", INTERIOR_LAYER, 5)])
     hand_full = obj("hand_full_anim", pos=(0, 1.55), children=[
         obj("anim_1", active=False, comps=[label("Hands Full", 0.3, "#c0392b", INTERIOR_LAYER, 20, text_mesh=True),
-                                           animator([{"name": "move_up", "length": 1.0, "effect": "move", "from": [0, 0], "to": [0, 0.6]}])]),
+                                           animator([{"name": "move_up", "length": 1.0, "effect": "move", "from": [0, 0], "to": [0, 0.6]}]),
+                                           comp("Hospital2_Handfull_text")]),
         obj("anim_2", active=False, pos=(0, -0.35),
             comps=[label("Hands Full", 0.24, "#c0392b", INTERIOR_LAYER, 20, text_mesh=True),
-                   animator([{"name": "move_up2", "length": 1.0, "effect": "move", "from": [0, 0], "to": [0, 0.6]}])]),
+                   animator([{"name": "move_up2", "length": 1.0, "effect": "move", "from": [0, 0], "to": [0, 0.6]}]),
+                   comp("Hospital2_Handfull_text")]),
     ])
     return obj("doctor", pos=L.INTERIOR_DOCTOR_POINTS[1], children=[
         walk, side_idle, figure("Back_idle", "#fdfefe", False), figure("Dr_sitting", "#fdfefe"), hand_full,

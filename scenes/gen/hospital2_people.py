@@ -89,16 +89,17 @@ def bar_templates():
     return obj("bar_templates", children=[bar_template("CustomerBar", False), bar_template("CustomerBar2D", True)])
 
 
-def hand_full_texts(marks_layer):
+def hand_full_texts(marks_layer, marker=None):
     """The nurse's hands-full texts "hand_full_anim/anim_1" and "anim_2", rising as they show (the
-    first hospital's scene uses them too)."""
+    first hospital's scene uses them too); `marker`, when given, is added to both texts."""
+    extra = [marker] if marker else []
     return obj("hand_full_anim", pos=(0, 3.2), children=[
         obj("anim_1", active=False, comps=[
             label("Hands Full", 0.45, "#c0392b", marks_layer, 30, text_mesh=True),
-            animator([{"name": "move_up", "length": 1.0, "effect": "move", "from": [0, 0], "to": [0, 0.8]}])]),
+            animator([{"name": "move_up", "length": 1.0, "effect": "move", "from": [0, 0], "to": [0, 0.8]}])] + extra),
         obj("anim_2", active=False, pos=(0, -0.5), comps=[
             label("Hands Full", 0.32, "#c0392b", marks_layer, 30, text_mesh=True),
-            animator([{"name": "move_up2", "length": 1.0, "effect": "move", "from": [0, 0], "to": [0, 0.8]}])]),
+            animator([{"name": "move_up2", "length": 1.0, "effect": "move", "from": [0, 0], "to": [0, 0.8]}])] + extra),
     ])
 
 
@@ -130,7 +131,7 @@ def nurse():
         sprite("nurse", (1.2, 2.8), "#fadbd8", "Default", -1700),
         animator(["front_walk_cart", "back_walk_cart", "idle_stand_left", "idle_stand_right", "idle_stand_front"],
                  default="idle_stand_front")])
-    hand_full = hand_full_texts(HALL_MARKS)
+    hand_full = hand_full_texts(HALL_MARKS, comp("Hospital2_Handfull_text"))
     part_paths = [f"Player/p_img/{p}" for p in parts]
     record = comp("Hospital2_player", p_img="Player/p_img",
                   cart1_front="cart1_front", cart1_back="cart1_back", cart2_front="cart2_front",

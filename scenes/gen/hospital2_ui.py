@@ -122,6 +122,26 @@ def result_images():
     return images
 
 
+BONUS = "UI Root/ICUBonus_coin_animation"
+
+
+def bonus_effect():
+    """A mini-game bonus: its coin with the bonus text drawn just above it, a coin that pops and
+    removes itself as its clip ends, and one that turns as it flies to the coin counter's
+    "targetPos" and is removed there. The in-level screen removes the whole clone after 5 s."""
+    pop = obj("coin_pop", comps=[
+        sprite("coin", (0.5, 0.5), "#f9e79f", UI, 7),
+        animation([{"name": "pop", "length": 0.6, "effect": "scale", "from": [0.6, 0.6], "to": [1.6, 1.6],
+                    "events": [{"time": 0.6, "name": "destroy_coin"}]}], default="pop", play_automatically=True),
+        comp("coinanim_event")])
+    flying = obj("flying_coin", pos=(0, 0.4), comps=[sprite("coin", (0.35, 0.35), "#f4d03f", UI, 10), comp("newCoinAnim"),
+                                                    comp("Rotate")])
+    text = obj("bonus_text", comps=[label("+30", 0.4, "#f4d03f", UI, 9),
+                                    comp("FontLayer", mat=BONUS + "/bonus_text", sortingLayerName=UI)])
+    return obj("ICUBonus_coin_animation", active=False, children=[text, pop, flying],
+               comps=[sprite("coin", (0.5, 0.5), "#f4d03f", UI, 8)])
+
+
 def cart_panels():
     """The cart panels with 3, 4 and 5 slots; the one of the cart level is shown."""
     return cart_panel_object("Hospital2_cart_item_press", "Hospital2_cart_slider", "UI Root/")
@@ -287,7 +307,9 @@ def mini_games():
         injection_placed_particle=f"{bp_path}/injection_placed_particle",
         baloon_touch_particle=f"{bp_path}/baloon_touch_particle", Star_particle="UI Root/mini_games/Star_particle",
         **frame_refs(bp_path, 4))])
-    particles = [obj("Star_particle", active=False, comps=[comp("Particles", count=12, color=[1, 0.9, 0.3, 1], sorting_layer=TOP, sorting_order=9)]),
+    # A ticked step's star burst glints for half a second; its clone is removed a little later.
+    particles = [obj("Star_particle", active=False, comps=[comp("Particles", count=12, color=[1, 0.9, 0.3, 1], sorting_layer=TOP, sorting_order=9),
+                                                           comp("Hospital2_Particle_Deactivate", Duration=0.5)]),
                  obj("Injection_Implode_particle", active=False, comps=[comp("Particles", count=12, color=[0.8, 0.2, 0.2, 1], sorting_layer=TOP, sorting_order=9)])]
     return obj("mini_games", children=[ecg, skin, echo, bp] + particles)
 
@@ -307,9 +329,10 @@ def hud_objects():
         obj("money_bg", pos=(-6.9, 4.55), children=[
             obj("money_label", pos=(0.3, 0), comps=[label("0", 0.4, "#f7dc6f", UI, 2)]),
             # Shines while the counter counts up.
-            obj("gold", pos=(-0.9, 0), comps=[sprite("gold", (0.45, 0.45), "#f4d03f", UI, 3),
-                                              animation([{"name": "shine", "length": 0.4, "loop": True, "effect": "pulse",
-                                                          "to": [1.25, 1.25]}], default="shine")])],
+            obj("gold", pos=(-0.9, 0), children=[obj("targetPos")],
+                comps=[sprite("gold", (0.45, 0.45), "#f4d03f", UI, 3),
+                       animation([{"name": "shine", "length": 0.4, "loop": True, "effect": "pulse",
+                                   "to": [1.25, 1.25]}], default="shine")])],
             comps=[sprite(BACKDROP, (2.6, 0.7), "#1b2631", UI, 0)]),
         obj("time_bg", pos=(0, 4.55), children=[obj("time_label", comps=[label("0:00", 0.4, "#ffffff", UI, 2)])],
             comps=[sprite(BACKDROP, (2.0, 0.7), "#1b2631", UI, 0)]),
@@ -374,8 +397,7 @@ def screen_fields():
 def ui_root():
     effects = [
         coin_animation(),
-        obj("ICUBonus_coin_animation", active=False, children=[obj("bonus_text", comps=[label("+30", 0.4, "#f4d03f", UI, 9)])],
-            comps=[sprite("coin", (0.5, 0.5), "#f4d03f", UI, 8)]),
+        bonus_effect(),
         obj("alert_sound", comps=[comp("AudioSource"), comp("Hospital2_alert_sound")]),
     ]
     manager = comp("Hospital2_UIManager", ICUBonus_coin_animation="UI Root/ICUBonus_coin_animation",
