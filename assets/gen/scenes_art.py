@@ -282,6 +282,26 @@ def register(simple, T, people):
         s.rect(W * 0.16, H * 0.5, W * 0.18, H * 0.18, P["glass"], r=6)
         s.rect(W * 0.66, H * 0.5, W * 0.18, H * 0.18, P["glass"], r=6)
 
+    # ------------------------------------------------------------ home's street
+    @simple("car", size=(1.2, 0.5))
+    def _car(s, n):
+        # Drawn light: each car's sprite colour tints its body.
+        W, H = s.w, s.h
+        s.rect(W * 0.04, H * 0.35, W * 0.92, H * 0.4, P["white"], r=H * 0.12)
+        s.rect(W * 0.25, H * 0.08, W * 0.45, H * 0.34, P["white"], r=H * 0.1)
+        s.rect(W * 0.3, H * 0.13, W * 0.16, H * 0.24, P["glass"], r=H * 0.05, shade=False)
+        s.rect(W * 0.5, H * 0.13, W * 0.16, H * 0.24, P["glass"], r=H * 0.05, shade=False)
+        for cx in (0.25, 0.75):
+            s.circle(W * cx, H * 0.78, H * 0.17, P["metal_dark"])
+
+    @simple("street", size=(17.8, 0.7))
+    def _street(s, n):
+        W, H = s.w, s.h
+        s.rect(0, H * 0.05, W, H * 0.9, P["white"], r=0, outline=False)
+        for k in range(24):
+            x = W * (k + 0.25) / 24
+            s.rect(x, H * 0.47, W / 48, H * 0.06, P["white"], r=0, shade=False, outline=False, opacity=0.8)
+
     # ------------------------------------------------------------ the hall's furniture
     @simple("bed", size=(0.9, 0.45))
     def _bed(s, n):
