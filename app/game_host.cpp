@@ -37,9 +37,11 @@ void GameHost::frame(engine::Seconds dt) {
 }
 
 void GameHost::shutdown() {
+    // Quitting may wait a little for another program's lock; the changes are lost only when
+    // the store cannot be written at all.
     if (m_world.prefs().is_dirty()) {
-        auto r = m_world.prefs().commit();
-        if (!r) engine::log("settings not saved: " + r.error());
+        auto r = m_world.prefs().flush();
+        if (!r) engine::log("settings lost at quit: " + r.error());
     }
 }
 

@@ -86,7 +86,7 @@ engine::Result<OpenWindow> open_window(engine::World& world, const AppOptions& o
 
 void commit_settings(engine::World& world) {
     if (world.prefs().is_dirty()) {
-        if (auto r = world.prefs().commit(); !r) engine::log("settings not saved: " + r.error());
+        if (auto r = world.prefs().flush(); !r) engine::log("settings lost at quit: " + r.error());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/animation.h"
 #include "engine/animator.h"
@@ -12,6 +13,11 @@
 #include "engine/world.h"
 
 namespace engine {
+
+namespace {
+constexpr float NOTICE_Y = 4.4f;  // world units: just under the top of the view
+constexpr float NOTICE_HEIGHT = 0.35f;
+}  // namespace
 
 struct DrawList::Parent {
     Vec3 position{};
@@ -118,6 +124,17 @@ void DrawList::rebuild(const World& world) {
         if (a.key != b.key) return a.key < b.key;
         return a.z > b.z;
     });
+    if (!world.notice().empty()) {
+        // The engine's own notice, in front of everything near the top of the view.
+        DrawItem notice;
+        notice.kind = DrawKind::Text;
+        notice.name = world.notice();
+        notice.center = {0, NOTICE_Y, 0};
+        notice.height = NOTICE_HEIGHT;
+        notice.color = notice.tint = Color{1, 1, 0.6f, 1};
+        notice.key = SortKey{std::numeric_limits<int>::max(), std::numeric_limits<int>::max()};
+        m_items.push_back(std::move(notice));
+    }
 }
 
 }  // namespace engine

@@ -2,7 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <bit>
+#include <cctype>
+#include <utility>
 #include <limits>
 #include <system_error>
 
@@ -16,13 +19,32 @@ namespace fs = std::filesystem;
 // The kind column: the index of the value's alternative in SettingsStore::Value.
 enum class StoredKind : int { Int = 0, Float = 1, String = 2 };
 
-constexpr int BUSY_TIMEOUT_MS = 2000;
+// Opening waits a little for another program's lock (the start is no frame); commits in frames
+// never wait.
+constexpr int OPEN_WAIT_MS = 2000;
+constexpr int MAX_WAIT_FRAMES = 64;
 
 // Codes that mean the file is not (or no longer) a settings database we can read. Anything else
 // (locked, no permission, disk full) leaves the file alone.
 bool is_bad_file(int code) {
     int primary = code & 0xff;
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_ERROR;
+}
+
+// A file URI for `path` (for opening it read-only), with the characters URIs reserve escaped.
+std::string file_uri(const fs::path& path, bool immutable) {
+    static constexpr char HEX[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (unsigned char c : path.string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += HEX[c >> 4];
+            uri += HEX[c & 0xf];
+        }
+    }
+    return uri + (immutable ? "?mode=ro&immutable=1" : "?mode=ro");
 }
 
 bool same_value(const SettingsStore::Value& a, const SettingsStore::Value& b) {
@@ -35,6 +57,21 @@ bool same_value(const SettingsStore::Value& a, const SettingsStore::Value& b) {
 std::string text_column(sqlite3_stmt* stmt, int column) {
     auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
     return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(stmt, column))) : std::string();
+}
+
+// What kind of trouble a failed open or commit had.
+SettingsStore::Trouble trouble_of(int code) {
+    switch (code & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return SettingsStore::Trouble::Locked;
+        case SQLITE_FULL: return SettingsStore::Trouble::Full;
+        case SQLITE_READONLY:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+        case SQLITE_IOERR:
+        case SQLITE_AUTH: return SettingsStore::Trouble::Unwritable;
+        default: return SettingsStore::Trouble::Failed;
+    }
 }
 
 // A failed step: the SQLite code (for deciding whether the file is bad) and a readable text.
@@ -69,11 +106,49 @@ struct SettingsStore::Db {
         return DbError{code == SQLITE_OK ? SQLITE_ERROR : code, handle ? sqlite3_errmsg(handle) : sqlite3_errstr(code)};
     }
 
-    // Opens the file, sets it up and reads every key into `values`.
-    DbError open(const fs::path& path, std::map<std::string, Value>& values) {
+    // Whether the file already held the settings table (false for a new or empty file).
+    DbError has_table(bool& found) {
+        sqlite3_stmt* query = nullptr;
+        int rc = sqlite3_prepare_v2(handle, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", -1,
+                                    &query, nullptr);
+        if (rc != SQLITE_OK) return fail(rc);
+        rc = sqlite3_step(query);
+        found = rc == SQLITE_ROW;
+        sqlite3_finalize(query);
+        return rc == SQLITE_ROW || rc == SQLITE_DONE ? DbError{} : fail(rc);
+    }
+
+    // Reads every key of the file into `values` without writing anything beside it (a folder
+    // that cannot be written, a full disk), then closes it again. A log left beside the file is
+    // read too when it can be; otherwise the file is read as it stands.
+    DbError read_only(const fs::path& path, std::map<std::string, Value>& values, bool& found) {
+        DbError error;
+        for (bool immutable : {false, true}) {
+            close();
+            values.clear();
+            int rc = sqlite3_open_v2(file_uri(path, immutable).c_str(), &handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                                     nullptr);
+            if (rc != SQLITE_OK) {
+                error = fail(rc);
+                continue;
+            }
+            sqlite3_busy_timeout(handle, OPEN_WAIT_MS);
+            error = has_table(found);
+            if (error.code == SQLITE_OK && found) error = load(values);
+            if (error.code == SQLITE_OK) break;
+        }
+        close();
+        return error;
+    }
+
+    // Opens the file, sets it up and reads every key into `values`; `found` tells whether the
+    // file held settings before.
+    DbError open(const fs::path& path, std::map<std::string, Value>& values, bool& found) {
         int rc = sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         if (rc != SQLITE_OK) return fail(rc);
-        sqlite3_busy_timeout(handle, BUSY_TIMEOUT_MS);
+        sqlite3_extended_result_codes(handle, 1);
+        sqlite3_busy_timeout(handle, OPEN_WAIT_MS);
+        if (auto error = has_table(found); error.code != SQLITE_OK) return error;
         // WAL with NORMAL sync: a commit is in the log file once it returns, so it outlives a
         // killed process; only a power cut may lose the last commits.
         for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL",
@@ -96,6 +171,7 @@ struct SettingsStore::Db {
             rc = sqlite3_prepare_v3(handle, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr);
             if (rc != SQLITE_OK) return fail(rc);
         }
+        sqlite3_busy_timeout(handle, 0);
         return {};
     }
 
@@ -153,29 +229,31 @@ struct SettingsStore::Db {
         return rc;
     }
 
-    Result<void> commit(const std::map<std::string, Value>& values, const std::map<std::string, bool>& changed,
-                        bool cleared) {
+    DbError commit(const std::map<std::string, Value>& values, const std::map<std::string, bool>& changed,
+                   bool cleared, int wait_ms) {
+        sqlite3_busy_timeout(handle, wait_ms);
         int rc = step(begin);
         if (rc == SQLITE_OK) rc = write_changes(values, changed, cleared);
         if (rc == SQLITE_OK) rc = step(end);
-        if (rc == SQLITE_OK) return {};
-        std::string message = sqlite3_errmsg(handle);
-        if (!sqlite3_get_autocommit(handle)) step(rollback);
-        return make_error("settings commit failed: " + message);
+        DbError error = rc == SQLITE_OK ? DbError{} : fail(rc);
+        if (rc != SQLITE_OK && !sqlite3_get_autocommit(handle)) step(rollback);
+        sqlite3_busy_timeout(handle, 0);
+        return error;
     }
 };
 
 SettingsStore::SettingsStore() = default;
 
 SettingsStore::~SettingsStore() {
-    if (!m_db || !is_dirty()) return;
-    if (auto result = commit(); !result) log(result.error());
+    if (m_path.empty() || !is_dirty()) return;
+    (void)flush();
 }
 
 std::unique_ptr<SettingsStore> SettingsStore::in_memory() { return std::unique_ptr<SettingsStore>(new SettingsStore()); }
 
 std::unique_ptr<SettingsStore> SettingsStore::open(const fs::path& path, std::string* warning) {
     std::unique_ptr<SettingsStore> store(new SettingsStore());
+    store->m_path = path;
     if (warning) warning->clear();
     auto report = [&](const std::string& text) {
         log(text);
@@ -183,17 +261,21 @@ std::unique_ptr<SettingsStore> SettingsStore::open(const fs::path& path, std::st
     };
     std::error_code ec;
     if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
+    bool empty_file = fs::is_regular_file(path, ec) && fs::file_size(path, ec) == 0;
 
     auto db = std::make_unique<Db>();
-    DbError error = db->open(path, store->m_values);
+    bool found = false;
+    DbError error = db->open(path, store->m_values, found);
     if (error.code != SQLITE_OK && is_bad_file(error.code)) {
         db->close();
         store->m_values.clear();
+        store->m_fresh = true;
         fs::path bad = path.string() + ".bad";
         fs::rename(path, bad, ec);
         if (ec) {
             report("settings: " + path.string() + " is not a readable settings database (" + error.message +
                    ") and could not be moved aside (" + ec.message() + "); settings stay in memory for this run");
+            store->m_path.clear();
             return store;
         }
         // A log left beside the bad file would be replayed into the fresh one; keep it with the bad file.
@@ -201,7 +283,7 @@ std::unique_ptr<SettingsStore> SettingsStore::open(const fs::path& path, std::st
         fs::remove(path.string() + "-shm", ec);
         std::string moved = "settings: " + path.string() + " is not a readable settings database (" + error.message +
                             "); moved it to " + bad.string() + " and started with empty settings";
-        error = db->open(path, store->m_values);
+        error = db->open(path, store->m_values, found);
         if (error.code == SQLITE_OK) {
             report(moved);
             store->m_db = std::move(db);
@@ -209,14 +291,29 @@ std::unique_ptr<SettingsStore> SettingsStore::open(const fs::path& path, std::st
         }
         report(moved + ", but the new file failed too (" + error.message + "); settings stay in memory for this run");
         store->m_values.clear();
+        store->m_path.clear();
         return store;
     }
     if (error.code != SQLITE_OK) {
-        report("settings: cannot open " + path.string() + " (" + error.message +
-               "); settings stay in memory for this run");
+        // Most often a folder that cannot be written or a full disk: show what the file holds and
+        // keep every change until a commit can open it.
+        db->close();
         store->m_values.clear();
+        std::string held = "nothing could be read from it";
+        if (fs::exists(path, ec)) {
+            DbError read = db->read_only(path, store->m_values, found);
+            if (read.code == SQLITE_OK) held = "its settings were read";
+        } else {
+            found = false;
+        }
+        store->m_fresh = !found;
+        store->note_trouble(trouble_of(error.code), error.message);
+        report("settings: cannot open " + path.string() + " for writing (" + error.message + "); " + held +
+               "; settings stay in memory until it can be written");
         return store;
     }
+    store->m_fresh = !found;
+    if (empty_file) log("settings: " + path.string() + " was empty; started with empty settings");
     store->m_db = std::move(db);
     return store;
 }
@@ -278,19 +375,76 @@ bool SettingsStore::is_dirty() const { return m_cleared || !m_changed.empty(); }
 
 bool SettingsStore::is_file_backed() const { return m_db != nullptr; }
 
-Result<void> SettingsStore::commit() {
+Result<void> SettingsStore::commit() { return commit_waiting(0); }
+
+Result<void> SettingsStore::flush() { return commit_waiting(static_cast<int>(QUIT_WAIT * 1000)); }
+
+void SettingsStore::commit_when_due() {
+    if (!is_dirty()) return;
+    if (m_wait_frames > 0) {
+        --m_wait_frames;
+        return;
+    }
+    (void)commit();
+}
+
+Result<void> SettingsStore::commit_waiting(int wait_ms) {
     if (!is_dirty()) return {};
-    if (m_db) {
-        auto result = m_db->commit(m_values, m_changed, m_cleared);
-        if (!result) {
-            log(result.error());
-            return result;
+    if (m_path.empty()) {
+        m_changed.clear();
+        m_cleared = false;
+        return {};
+    }
+    DbError error;
+    if (!m_db) {
+        // The file could not be opened for writing before: try again, keeping what memory holds.
+        auto db = std::make_unique<Db>();
+        std::map<std::string, Value> ignored;
+        bool found = false;
+        error = db->open(m_path, ignored, found);
+        if (error.code == SQLITE_OK) {
+            m_db = std::move(db);
+            if (!found) {
+                // A new file: everything memory holds goes into it.
+                m_cleared = true;
+                for (const auto& [key, value] : m_values) m_changed[key] = true;
+            }
         }
     }
+    if (m_db) error = m_db->commit(m_values, m_changed, m_cleared, wait_ms);
+    if (error.code != SQLITE_OK) {
+        note_trouble(trouble_of(error.code), error.message);
+        return make_error("settings commit failed: " + error.message);
+    }
+    if (m_trouble != Trouble::None)
+        log("settings: saved again after " + std::to_string(m_failures) + " failed tries; nothing was lost");
+    m_trouble = Trouble::None;
+    m_failures = 0;
+    m_wait_frames = 0;
     m_changed.clear();
     m_cleared = false;
     return {};
 }
+
+void SettingsStore::note_trouble(Trouble trouble, const std::string& message) {
+    ++m_failures;
+    // A lock goes by itself soon: try again next frame. Anything else waits longer each time.
+    m_wait_frames = trouble == Trouble::Locked ? 0 : std::min(MAX_WAIT_FRAMES, 1 << std::min(m_failures, 6));
+    if (trouble != m_trouble) {
+        log("settings not saved (" + message + "); the changes are kept and tried again");
+        m_trouble = trouble;
+    }
+    if (trouble == Trouble::Full && !m_told_full) {
+        m_told_full = true;
+        m_notice = "The disk is full: your progress is kept and will be saved when there is room.";
+    } else if (trouble == Trouble::Unwritable && !m_told_unwritable) {
+        m_told_unwritable = true;
+        m_notice = "Your progress cannot be saved: the game's data folder cannot be written. "
+                   "It is kept and will be saved when the folder can be written.";
+    }
+}
+
+std::string SettingsStore::take_notice() { return std::exchange(m_notice, {}); }
 
 void SettingsStore::restore(std::map<std::string, Value> values) {
     m_values = std::move(values);

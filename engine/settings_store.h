@@ -3,7 +3,10 @@
 //
 // Writes land in memory at once; commit() writes every change since the last commit to the
 // backing SQLite database in one transaction. The frame loop commits at the end of every frame
-// that changed something, and on pause, focus loss and quit.
+// that changed something, and on pause, focus loss and quit. A commit in a frame never waits:
+// when another program holds the file locked, the disk is full or the folder cannot be written,
+// the changes stay pending in memory and a later frame tries again; only quitting waits a little
+// for a lock to go.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +18,7 @@
 #include <variant>
 
 #include "engine/result.h"
+#include "engine/types.h"
 
 namespace engine {
 
@@ -27,8 +31,9 @@ public:
     // A store backed by the SQLite file at `path` (created when missing, with its folder). A file
     // that is not a readable database is moved aside to "<path>.bad" and a fresh store is opened;
     // the warning text (also logged) says so and the store is still returned. When the file cannot
-    // be opened at all (no permission, locked), the store keeps its settings in memory for the run.
-    // The warning is left empty when all went well.
+    // be opened for writing (read-only folder, full disk, locked), what it holds is read without
+    // writing, and changes stay pending until a later commit can open it. The warning is left
+    // empty when all went well.
     static std::unique_ptr<SettingsStore> open(const std::filesystem::path& path, std::string* warning = nullptr);
 
     // Commits what is still pending, so a normal shutdown loses nothing.
@@ -49,11 +54,29 @@ public:
 
     // True when something changed since the last commit.
     bool is_dirty() const;
-    // Writes the changes to the database in one transaction (nothing to do in memory). Setting a
-    // key to the value it already holds is no change. On failure the changes stay pending.
+    // Writes the changes to the database in one transaction (nothing to do in memory), without
+    // waiting on another program's lock. Setting a key to the value it already holds is no
+    // change. On failure the changes stay pending; a failure is logged once until a commit works.
     Result<void> commit();
-    // False for in_memory() stores and for a file that could not be opened.
+    // The frame loop's commit: commits when something changed, unless a recent failure other than
+    // a lock asks to wait some more frames first (so a full disk is not rewritten every frame).
+    void commit_when_due();
+    // The quit's commit: like commit(), but waits up to QUIT_WAIT for another program's lock.
+    Result<void> flush();
+    static constexpr Seconds QUIT_WAIT = 5.0;
+
+    // False for in_memory() stores and while the file cannot be opened for writing.
     bool is_file_backed() const;
+    // True when no earlier settings were read from the file: a first run, an empty or damaged
+    // file that was replaced, or a file that could not be read at all. Another copy of the
+    // player's progress (the save file) is then the better one.
+    bool is_fresh() const { return m_fresh; }
+    // What kept the last commit from landing (None once one lands).
+    enum class Trouble { None, Locked, Full, Unwritable, Failed };
+    Trouble trouble() const { return m_trouble; }
+    // A text for the player, handed out once per kind of trouble in a run: the store cannot be
+    // written (read-only folder) or the disk is full. Empty when there is nothing new to say.
+    std::string take_notice();
 
     // Every key with its value, for `pref` listings and tests.
     const std::map<std::string, Value>& all() const { return m_values; }
@@ -69,6 +92,17 @@ private:
     SettingsStore();
     void mark(const std::string& key);
     void set_value(const std::string& key, Value value);
+    Result<void> commit_waiting(int wait_ms);
+    void note_trouble(Trouble trouble, const std::string& message);
+
+    std::filesystem::path m_path;  // the file, also while it cannot be opened for writing
+    bool m_fresh = false;
+    Trouble m_trouble = Trouble::None;
+    int m_failures = 0;       // commits that failed in a row
+    int m_wait_frames = 0;    // frames commit_when_due() still skips
+    bool m_told_full = false;
+    bool m_told_unwritable = false;
+    std::string m_notice;
 
     std::map<std::string, Value> m_values;
     std::map<std::string, bool> m_changed;  // key -> still present (false: deleted)

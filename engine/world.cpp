@@ -1,6 +1,7 @@
 #include "engine/world.h"
 
 #include <algorithm>
+#include <cctype>
 #include <string_view>
 
 #include "engine/collider.h"
@@ -48,6 +49,13 @@ World::~World() {
 }
 
 World* World::current() { return g_current; }
+
+bool World::is_plain_scene_name(const std::string& name) {
+    if (name.empty() || name[0] == '.') return false;
+    return std::all_of(name.begin(), name.end(), [](unsigned char c) {
+        return std::isalnum(c) || c == '_' || c == '-' || c == ' ' || c == '.';
+    });
+}
 
 void World::register_object(Object& o) {
     m_by_id[o.id()] = &o;
@@ -404,24 +412,31 @@ void World::end_of_frame() {
         m_pending_scene.clear();
         apply_scene_load(name);
     }
-    if (m_prefs && m_prefs->is_dirty()) {
-        auto r = m_prefs->commit();
-        if (!r) log("settings not saved: " + r.error());
+    if (m_prefs) {
+        m_prefs->commit_when_due();
+        if (std::string notice = m_prefs->take_notice(); !notice.empty()) show_notice(std::move(notice));
     }
+    if (!m_notice.empty() && m_time.real_time >= m_notice_until) m_notice.clear();
+}
+
+void World::show_notice(std::string text) {
+    log("notice: " + text);
+    m_notice = std::move(text);
+    m_notice_until = m_time.real_time + NOTICE_TIME;
 }
 
 void World::application_pause(bool paused) {
     std::vector<Component*> comps;
     collect_active_components(comps);
     for (Component* c : comps) c->on_application_pause(paused);
-    if (paused && m_prefs && m_prefs->is_dirty()) (void)m_prefs->commit();
+    if (paused && m_prefs) (void)m_prefs->commit();
 }
 
 void World::application_focus(bool focused) {
     std::vector<Component*> comps;
     collect_active_components(comps);
     for (Component* c : comps) c->on_application_focus(focused);
-    if (!focused && m_prefs && m_prefs->is_dirty()) (void)m_prefs->commit();
+    if (!focused && m_prefs) (void)m_prefs->commit();
 }
 
 // ---- lookups ----
@@ -514,6 +529,8 @@ void World::apply_scene_load(const std::string& name) {
 }
 
 Result<void> World::load_scene_now(const std::string& name) {
+    if (!is_plain_scene_name(name))
+        return make_error(m_scene_error = "scene \"" + name + "\" refused: a scene is a plain name of a file in the scenes folder");
     // Build first, so that a broken file leaves the current scene as it is.
     std::vector<std::shared_ptr<Object>> built;
     auto builder = m_scene_builders.find(name);

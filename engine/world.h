@@ -57,6 +57,11 @@ public:
     Input& input() { return m_input; }
     SettingsStore& prefs() { return *m_prefs; }
     void set_prefs(std::unique_ptr<SettingsStore> store) { m_prefs = std::move(store); }
+    // A line of text the engine shows over the game for NOTICE_TIME of real time (the settings
+    // store's trouble, say); a new one replaces the old. Empty when none is up.
+    void show_notice(std::string text);
+    const std::string& notice() const { return m_notice; }
+    static constexpr Seconds NOTICE_TIME = 8.0;
     const std::filesystem::path& data_dir() const { return m_data_dir; }
     void set_data_dir(std::filesystem::path p) { m_data_dir = std::move(p); }
 
@@ -103,6 +108,9 @@ public:
     void set_scenes_dir(std::filesystem::path dir) { m_scenes_dir = std::move(dir); }
     const std::filesystem::path& scenes_dir() const { return m_scenes_dir; }
     void register_scene(const std::string& name, std::function<void(World&)> build);
+    // A scene name names a file right inside the scenes folder: letters, digits, '_', '-', ' '
+    // and '.', not starting with '.'; anything else (a path) is refused.
+    static bool is_plain_scene_name(const std::string& name);
     // The last scene-load failure, for the driver's messages.
     const std::string& last_scene_error() const { return m_scene_error; }
 
@@ -176,6 +184,8 @@ private:
     WallClock m_clock;
     Input m_input;
     std::unique_ptr<SettingsStore> m_prefs;
+    std::string m_notice;
+    Seconds m_notice_until = 0;  // real time
     std::filesystem::path m_data_dir;
     std::filesystem::path m_scenes_dir;
     std::map<std::string, std::function<void(World&)>> m_scene_builders;

@@ -86,7 +86,16 @@ std::map<std::string, int64_t> read_scores(const std::filesystem::path& path) {
     return scores;
 }
 
+// Far beyond what a game keeps in a saved game (the JSON spells each byte in up to four
+// characters): a bigger file is refused before it is parsed, as a damaged one would be.
+constexpr std::uintmax_t MAX_SNAPSHOT_FILE_BYTES = 4 * 1024 * 1024;
+
 SnapshotState read_snapshot_file(const std::filesystem::path& path) {
+    std::error_code ec;
+    if (auto size = std::filesystem::file_size(path, ec); !ec && size > MAX_SNAPSHOT_FILE_BYTES) {
+        log_damaged(path, std::to_string(size) + " bytes, more than any saved game; refused unread");
+        return {};
+    }
     auto root = read_json_object(path, WHAT);
     if (!root) return {};
     auto state = SnapshotState::from_json(*root);

@@ -46,9 +46,16 @@ void Hospital_SaveData::start() {
     temp_level_hospital = {};
     starCount_hospital = {};
     isSaveDataOnServer = false;
-    SavedProgress::write_defaults(world().prefs());
     const auto& folder = world().data_dir();
     filePath = folder.empty() ? std::string() : folder.string() + "/";
+    // A settings store that lost its content (replaced after damage, empty, unreadable) takes the
+    // progress back from the file before the defaults are written and the file is rewritten.
+    std::error_code ec;
+    if (world().prefs().is_fresh() && !file_path().empty() && std::filesystem::exists(file_path(), ec)) {
+        engine::log("settings hold no earlier progress; reading it back from " + file_path().string());
+        if (!ReadGameDataLocally_island1()) engine::log("the save file gave nothing back; starting from the defaults");
+    }
+    SavedProgress::write_defaults(world().prefs());
     checkSignIn();
 }
 
@@ -190,6 +197,10 @@ void Hospital_SaveData::OnSavedGameOpened(bool ok, const platform::Snapshot& gam
 void Hospital_SaveData::OnSavedGameDataRead(bool ok, const std::optional<platform::Bytes>& data) {
     if (!ok) return cloud_unreachable("the cloud save could not be read");
     if (!data) return StringToGameData(tarvex_engine::loadedstring, tarvex_engine::loadedstring);
+    if (data->size() > SaveFileFormat::MAX_BYTES) {
+        engine::log("cloud save of " + std::to_string(data->size()) + " bytes is larger than any save; refused unread");
+        return StringToGameData({}, {});
+    }
     tarvex_engine::loadedstring = SaveFileFormat::from_ascii(*data);
     tarvex_engine::dataOnServer = true;
 }
@@ -248,8 +259,12 @@ platform::ConflictChoice Hospital_SaveData::ResolveConflict(const std::optional<
     using platform::ConflictChoice;
     if (!base) return ConflictChoice::Conflicting;
     if (!conflicting) return ConflictChoice::Base;
-    auto base_count = SaveFileFormat::unlock_count_of(SaveFileFormat::from_ascii(*base));
-    auto conflicting_count = SaveFileFormat::unlock_count_of(SaveFileFormat::from_ascii(*conflicting));
+    auto count_of = [](const platform::Bytes& bytes) -> std::optional<int> {
+        if (bytes.size() > SaveFileFormat::MAX_BYTES) return std::nullopt;  // no save is that long
+        return SaveFileFormat::unlock_count_of(SaveFileFormat::from_ascii(bytes));
+    };
+    auto base_count = count_of(*base);
+    auto conflicting_count = count_of(*conflicting);
     if (!conflicting_count) return ConflictChoice::Base;
     if (!base_count) return ConflictChoice::Conflicting;
     return *base_count >= *conflicting_count ? ConflictChoice::Base : ConflictChoice::Conflicting;

@@ -51,6 +51,8 @@ public:
     static constexpr std::string_view END_MARKER = "#end#";
     static constexpr std::string_view LINE_END = "\n";
     static constexpr int MAX_STARS = 3;
+    // No save is longer (a full one is under 2 KB): a cloud copy beyond it is refused unread.
+    static constexpr size_t MAX_BYTES = 64 * 1024;
 
     // The twelve lines of the file.
     static std::string write(const SaveFileContent& content);

@@ -127,6 +127,10 @@ void tarvex_engine::TutorialUnlock() {
 }
 
 void tarvex_engine::onLoadGame(std::string data) {
+    if (data.size() > SaveFileFormat::MAX_BYTES) {
+        engine::log("cloud save of " + std::to_string(data.size()) + " bytes is larger than any save; refused unread");
+        return;
+    }
     loadedstring = data;
     auto& prefs = world().prefs();
     if (data.empty()) {

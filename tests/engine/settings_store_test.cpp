@@ -7,12 +7,16 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <cmath>
 #include <fstream>
 #include <random>
 #include <sstream>
 
 #include "engine/log.h"
+#include "engine/world.h"
+#include "tests/support/faulty_folder.h"
 
 namespace engine {
 namespace {
@@ -360,9 +364,205 @@ TEST_F(SettingsStoreTest, AFileThatCannotBeOpenedIsLeftAloneAndSettingsStayInMem
     EXPECT_FALSE(store->is_file_backed());
     EXPECT_TRUE(fs::is_directory(m_file));
     EXPECT_FALSE(fs::exists(m_file.string() + ".bad"));
+    EXPECT_TRUE(store->is_fresh());
     store->set_int("coins", 3);
-    EXPECT_TRUE(store->commit().ok());
+    set_log_to_stderr(false);
+    EXPECT_FALSE(store->commit().ok());
+    set_log_to_stderr(true);
     EXPECT_EQ(store->get_int("coins"), 3);
+    EXPECT_TRUE(store->is_dirty());
+}
+
+// Another connection that holds the write lock, as another program would.
+class ForeignLock {
+public:
+    explicit ForeignLock(const fs::path& path) {
+        EXPECT_EQ(sqlite3_open(path.c_str(), &m_db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(m_db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    ~ForeignLock() { release(); }
+    void release() {
+        if (!m_db) return;
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(m_db);
+        m_db = nullptr;
+    }
+
+private:
+    sqlite3* m_db = nullptr;
+};
+
+TEST_F(SettingsStoreTest, ALockedStoreNeverHoldsUpAFrameAndTakesItsChangesOnceTheLockGoes) {
+    auto store = open_store();
+    store->set_int("coins", 100);
+    ASSERT_TRUE(store->commit().ok());
+    ForeignLock lock(m_file);
+    set_log_to_stderr(false);
+    clear_log();
+    constexpr int FRAMES = 20;
+    auto started = std::chrono::steady_clock::now();
+    for (int frame = 1; frame <= FRAMES; ++frame) {
+        store->set_int("coins", 100 + frame);
+        store->commit_when_due();
+    }
+    auto spent = std::chrono::steady_clock::now() - started;
+    // Waiting out any busy time-out at all would take seconds over these frames.
+    EXPECT_LT(spent, std::chrono::milliseconds(500));
+    EXPECT_EQ(store->trouble(), SettingsStore::Trouble::Locked);
+    EXPECT_TRUE(store->is_dirty());
+    EXPECT_EQ(log_lines().size(), 1u) << "one line for the whole time the lock is held";
+    EXPECT_EQ(store->take_notice(), "") << "a lock is no news for the player";
+
+    lock.release();
+    store->commit_when_due();
+    set_log_to_stderr(true);
+    EXPECT_FALSE(store->is_dirty());
+    EXPECT_EQ(store->trouble(), SettingsStore::Trouble::None);
+    store.reset();
+    EXPECT_EQ(open_store()->get_int("coins"), 100 + FRAMES);
+}
+
+TEST_F(SettingsStoreTest, QuittingWaitsForALockThatGoesSoon) {
+    auto store = open_store();
+    auto lock = std::make_unique<ForeignLock>(m_file);
+    store->set_int("coins", 7);
+    set_log_to_stderr(false);
+    EXPECT_FALSE(store->commit().ok());
+    std::thread other([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        lock->release();
+    });
+    auto flushed = store->flush();
+    other.join();
+    set_log_to_stderr(true);
+    EXPECT_TRUE(flushed.ok()) << flushed.error();
+    store.reset();
+    EXPECT_EQ(open_store()->get_int("coins"), 7);
+}
+
+TEST_F(SettingsStoreTest, AFrameCommitUnderALockDoesNotHoldUpTheWorld) {
+    {
+        auto store = open_store();
+        store->set_int("coins", 1);
+    }
+    World world;
+    world.set_prefs(SettingsStore::open(m_file));
+    ForeignLock lock(m_file);
+    set_log_to_stderr(false);
+    auto started = std::chrono::steady_clock::now();
+    for (int frame = 0; frame < 30; ++frame) {
+        world.prefs().set_int("coins", frame);
+        world.step(1.0 / 60);
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(500));
+    lock.release();
+    world.step(1.0 / 60);
+    set_log_to_stderr(true);
+    EXPECT_FALSE(world.prefs().is_dirty());
+    EXPECT_EQ(world.notice(), "");
+}
+
+TEST_F(SettingsStoreTest, AReadOnlyFolderShowsWhatTheStoreHoldsAndKeepsChangesUntilItCanBeWritten) {
+    {
+        auto store = open_store();
+        store->set_int("coins", 1234);
+        store->set_string("name", "Ada");
+    }
+    test_support::ReadOnlyFolder read_only(m_dir.path());
+    if (!read_only.ok()) GTEST_SKIP() << "cannot make a folder read-only here: " << read_only.why_not();
+    std::string warning;
+    set_log_to_stderr(false);
+    auto store = SettingsStore::open(m_file, &warning);
+    EXPECT_NE(warning.find("cannot open " + m_file.string() + " for writing"), std::string::npos) << warning;
+    EXPECT_NE(warning.find("its settings were read"), std::string::npos) << warning;
+    EXPECT_EQ(store->get_int("coins"), 1234);
+    EXPECT_EQ(store->get_string("name"), "Ada");
+    EXPECT_FALSE(store->is_fresh());
+    EXPECT_FALSE(store->is_file_backed());
+    EXPECT_NE(store->take_notice().find("cannot be saved"), std::string::npos);
+    EXPECT_EQ(store->take_notice(), "") << "said once";
+
+    store->set_int("coins", 1300);
+    EXPECT_FALSE(store->commit().ok());
+    EXPECT_EQ(store->get_int("coins"), 1300);
+    EXPECT_EQ(store->trouble(), SettingsStore::Trouble::Unwritable);
+    EXPECT_FALSE(fs::exists(m_file.string() + ".bad"));
+
+    read_only.release();
+    for (int frame = 0; frame < 200 && store->is_dirty(); ++frame) store->commit_when_due();
+    set_log_to_stderr(true);
+    EXPECT_FALSE(store->is_dirty());
+    EXPECT_EQ(store->take_notice(), "");
+    store.reset();
+    auto reopened = open_store();
+    EXPECT_EQ(reopened->get_int("coins"), 1300);
+    EXPECT_EQ(reopened->get_string("name"), "Ada");
+}
+
+TEST_F(SettingsStoreTest, AReadOnlyFolderWithoutAStoreStartsFreshAndSaysSoOnScreen) {
+    test_support::ReadOnlyFolder read_only(m_dir.path());
+    if (!read_only.ok()) GTEST_SKIP() << "cannot make a folder read-only here: " << read_only.why_not();
+    World world;
+    set_log_to_stderr(false);
+    world.set_prefs(SettingsStore::open(m_file));
+    EXPECT_TRUE(world.prefs().is_fresh());
+    world.step(1.0 / 60);
+    set_log_to_stderr(true);
+    EXPECT_NE(world.notice().find("cannot be saved"), std::string::npos) << world.notice();
+    for (int frame = 0; frame < 60 * 10; ++frame) world.step(1.0 / 60);
+    EXPECT_EQ(world.notice(), "") << "the notice goes after a while";
+}
+
+TEST_F(SettingsStoreTest, AFullDiskKeepsTheChangesSaysSoOnceAndSavesWhenThereIsRoom) {
+    fs::path disk = m_dir.path() / "disk";
+    fs::create_directory(disk);
+    test_support::TinyDisk tiny(disk, 1024 * 1024);
+    if (!tiny.ok()) GTEST_SKIP() << "cannot mount a small disk here: " << tiny.why_not();
+    fs::path file = disk / "prefs.db";
+    auto store = SettingsStore::open(file);
+    store->set_int("coins", 10);
+    ASSERT_TRUE(store->commit().ok());
+
+    tiny.fill();
+    set_log_to_stderr(false);
+    store->set_string("diary", std::string(256 * 1024, 'd'));
+    store->set_int("coins", 20);
+    EXPECT_FALSE(store->commit().ok());
+    EXPECT_EQ(store->trouble(), SettingsStore::Trouble::Full);
+    EXPECT_NE(store->take_notice().find("disk is full"), std::string::npos);
+    for (int frame = 0; frame < 100; ++frame) store->commit_when_due();
+    EXPECT_EQ(store->take_notice(), "") << "said once";
+    EXPECT_TRUE(store->is_dirty());
+    EXPECT_EQ(store->get_int("coins"), 20);
+
+    tiny.free_up();
+    for (int frame = 0; frame < 200 && store->is_dirty(); ++frame) store->commit_when_due();
+    set_log_to_stderr(true);
+    EXPECT_FALSE(store->is_dirty());
+    store.reset();
+    auto reopened = SettingsStore::open(file);
+    EXPECT_EQ(reopened->get_int("coins"), 20);
+    EXPECT_EQ(reopened->get_string("diary").size(), 256u * 1024);
+}
+
+TEST_F(SettingsStoreTest, AStoreTellsWhetherItHeldEarlierSettings) {
+    set_log_to_stderr(false);
+    EXPECT_TRUE(SettingsStore::open(m_file)->is_fresh()) << "first run";
+    open_store()->set_int("coins", 5);
+    EXPECT_FALSE(open_store()->is_fresh());
+    fs::remove(m_file);
+    write_file(m_file, "");
+    clear_log();
+    auto empty = SettingsStore::open(m_file);
+    EXPECT_TRUE(empty->is_fresh()) << "an empty file";
+    auto lines = log_lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return l.find("was empty") != std::string::npos; }));
+    empty.reset();
+    fs::remove(m_file);
+    write_file(m_file, "not a database at all, just some text that is long enough");
+    EXPECT_TRUE(SettingsStore::open(m_file)->is_fresh()) << "a damaged file";
+    set_log_to_stderr(true);
+    EXPECT_FALSE(SettingsStore::in_memory()->is_fresh());
 }
 
 TEST_F(SettingsStoreTest, OpeningCreatesTheDataFolder) {

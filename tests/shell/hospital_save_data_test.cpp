@@ -12,6 +12,7 @@
 
 #include "engine/log.h"
 #include "engine/object.h"
+#include "engine/settings_store.h"
 #include "engine/world.h"
 #include "platform/fake_game_services.h"
 #include "platform/main_thread_queue.h"
@@ -19,6 +20,7 @@
 #include "shell/hospital_save_data.h"
 #include "shell/saved_progress.h"
 #include "shell/tarvex_engine.h"
+#include "tests/support/faulty_folder.h"
 
 using game::home_script;
 using game::Hospital_SaveData;
@@ -523,6 +525,12 @@ TEST_F(SaveDataTest, AfterTheCloudLoadEveryRequestWritesTheFileThenCommitsItsTex
     EXPECT_EQ(calls_of("commit"), 2u);
 }
 
+// A readable save padded past any real save's length.
+std::optional<platform::Bytes> oversized(std::optional<platform::Bytes> save) {
+    save->insert(save->end(), 70 * 1024, ' ');
+    return save;
+}
+
 TEST_F(SaveDataTest, ConflictingSnapshotsAreSettledByTheirUnlockCounts) {
     auto bytes = [](int count) {
         SaveFileContent c;
@@ -545,6 +553,114 @@ TEST_F(SaveDataTest, ConflictingSnapshotsAreSettledByTheirUnlockCounts) {
         {"unreadable base", unreadable, bytes(0), ConflictChoice::Conflicting},
         {"unreadable conflicting", bytes(0), unreadable, ConflictChoice::Base},
         {"both unreadable", unreadable, unreadable, ConflictChoice::Base},
+        {"a base far longer than any save", oversized(bytes(40)), bytes(2), ConflictChoice::Conflicting},
     };
     for (const auto& c : cases) EXPECT_EQ(Hospital_SaveData::ResolveConflict(c.base, c.conflicting), c.want) << c.name;
+}
+
+TEST_F(SaveDataTest, ACloudCopyLongerThanAnySaveIsRefusedUnreadAndTheLocalSaveReplacesIt) {
+    use_cloud(true);
+    SaveFileContent cloud_save = {};
+    cloud_save.unlock_count = 30;
+    cloud_save.items[item_index("Total_money")] = 99999;
+    fake.snapshots["Merlowe"].data = *oversized(SaveFileFormat::to_ascii(SaveFileFormat::write(cloud_save)));
+    boot();
+    settle();
+    EXPECT_EQ(prefs().get_int("Total_money"), 5000);
+    EXPECT_EQ(prefs().get_int(LOAD_KEY), 0) << "the cloud has answered";
+    EXPECT_EQ(cloud_text(), golden_fresh_install()) << "the local save replaced the refused copy";
+    auto lines = engine::log_lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](auto& l) { return l.find("larger than any save; refused") != std::string::npos; }));
+}
+
+// ---- A settings store that lost its content ----
+
+struct LostStoreCase {
+    const char* name;
+    std::string store_bytes;  // what settings.db holds at start; "-" for no file at all
+};
+
+class LostStoreTest : public SaveDataTest, public ::testing::WithParamInterface<LostStoreCase> {};
+
+TEST_P(LostStoreTest, TakesTheProgressBackFromTheSaveFileBeforeRewritingIt) {
+    SaveFileContent kept = {};
+    kept.unlock_count = 3;
+    kept.unlocks[0] = kept.unlocks[1] = kept.unlocks[2] = true;
+    kept.stars[0] = 3;
+    kept.stars[1] = 2;
+    kept.items[item_index("Total_money")] = 777;
+    kept.items[item_index("Total_gem")] = 42;
+    kept.items[item_index("Hospital2room1_upgrade")] = 4;
+    kept.items[item_index("isHospitalTutorial")] = 0;
+    {
+        std::ofstream out(dir / "GameData.txt", std::ios::binary);
+        out << SaveFileFormat::write(kept);
+    }
+    if (std::string(GetParam().store_bytes) != "-") {
+        std::ofstream out(dir / "settings.db", std::ios::binary);
+        out << GetParam().store_bytes;
+    }
+    world.set_prefs(engine::SettingsStore::open(dir / "settings.db"));
+    boot();
+    settle();
+
+    const std::map<std::string, int> want = {
+        {"Total_money", 777}, {"Total_gem", 42}, {"Hospital2room1_upgrade", 4},
+        {"isHospitalTutorial", 0}, {"Hospital2room2_upgrade", 1}, {"totalLevelsUnlock_counting", 3},
+    };
+    for (const auto& [key, value] : want) EXPECT_EQ(prefs().get_int(key), value) << key;
+    auto unlocks = home_script::read_unlocks(prefs());
+    EXPECT_EQ(std::count(unlocks.begin(), unlocks.end(), true), 3);
+    EXPECT_EQ(home_script::read_stars(prefs())[1], 2);
+    EXPECT_EQ(coins_in_file(), 777) << "the file was rewritten only after it was read";
+    auto lines = engine::log_lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](auto& l) { return l.find("reading it back from") != std::string::npos; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, LostStoreTest,
+                         ::testing::Values(LostStoreCase{"damaged", "coins=250 and other text, not a database at all"},
+                                           LostStoreCase{"empty", ""}, LostStoreCase{"missing", "-"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SaveDataTest, AnIntactStoreIsNotOverwrittenByTheSaveFile) {
+    {
+        auto store = engine::SettingsStore::open(dir / "settings.db");
+        store->set_int("Total_money", 300);  // spent since the file was last written
+    }
+    SaveFileContent older = {};
+    older.unlock_count = 1;
+    older.unlocks[0] = true;
+    older.items[item_index("Total_money")] = 900;
+    {
+        std::ofstream out(dir / "GameData.txt", std::ios::binary);
+        out << SaveFileFormat::write(older);
+    }
+    world.set_prefs(engine::SettingsStore::open(dir / "settings.db"));
+    boot();
+    EXPECT_EQ(prefs().get_int("Total_money"), 300);
+    EXPECT_EQ(coins_in_file(), 300);
+}
+
+TEST_F(SaveDataTest, AReadOnlyDataFolderStillShowsTheStoredProgressAndSaysSo) {
+    {
+        auto store = engine::SettingsStore::open(dir / "settings.db");
+        store->set_int("Total_money", 1234);
+        store->set_int("Total_gem", 56);
+        store->set_int("isHome_tuto", 0);
+    }
+    test_support::ReadOnlyFolder read_only(dir);
+    if (!read_only.ok()) GTEST_SKIP() << "cannot make a folder read-only here: " << read_only.why_not();
+    world.set_prefs(engine::SettingsStore::open(dir / "settings.db"));
+    boot();
+    settle();
+    EXPECT_EQ(prefs().get_int("Total_money"), 1234);
+    EXPECT_EQ(prefs().get_int("Total_gem"), 56);
+    EXPECT_EQ(prefs().get_int("isHome_tuto"), 0) << "no first-run tutorial";
+    EXPECT_NE(world.notice().find("cannot be saved"), std::string::npos) << world.notice();
+    prefs().set_int("Total_money", 1300);
+    frames(3);
+    read_only.release();
+    frames(100);
+    EXPECT_FALSE(prefs().is_dirty()) << "written once the folder could be written";
+    EXPECT_EQ(engine::SettingsStore::open(dir / "settings.db")->get_int("Total_money"), 1300);
 }
