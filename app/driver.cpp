@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -45,6 +46,46 @@ bool parse_double(const std::string& s, double& out) {
     in.imbue(std::locale::classic());
     in >> out;
     return !in.fail() && in.eof();
+}
+
+// Limits of the numbers a script may give: far beyond any test's needs, well inside what the
+// game's types hold, so a typo fails with a message instead of running nothing or wrapping.
+constexpr double MAX_FRAMES = 10'000'000;        // about 46 hours of the fixed step
+constexpr double MAX_FRAME_SECONDS = 86'400;     // one frame of `step`
+constexpr double MAX_TIME_SCALE = 1'000;
+constexpr double MAX_CLOCK_JUMP = 100.0 * 365 * 86'400;  // a hundred years
+
+std::string number_text(double v) {
+    std::ostringstream o;
+    o.imbue(std::locale::classic());
+    o << v;
+    return o.str();
+}
+
+// A number from 0 to `max`: empty on success, else the error naming the range.
+std::string parse_amount(const std::string& cmd, const std::string& text, double max, bool whole, double& out) {
+    std::string need = cmd + " needs a number, " + (whole ? "whole and " : "") + "from 0 to " + number_text(max);
+    if (!parse_double(text, out) || !std::isfinite(out)) return need + ", not \"" + text + "\"";
+    if (out < 0 || out > max || (whole && out != std::floor(out))) return need + ", not " + text;
+    return {};
+}
+
+// An integer setting or argument: a whole number that an int holds.
+bool parse_int_value(const std::string& text, int& out) {
+    double d = 0;
+    if (!parse_double(text, d) || d != std::floor(d) || d < std::numeric_limits<int>::min() ||
+        d > std::numeric_limits<int>::max())
+        return false;
+    out = static_cast<int>(d);
+    return true;
+}
+
+// A float setting or argument: a finite number that a float holds.
+bool parse_float_value(const std::string& text, float& out) {
+    double d = 0;
+    if (!parse_double(text, d) || !std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return false;
+    out = static_cast<float>(d);
+    return true;
 }
 
 std::string value_text(const engine::SettingsStore::Value& v) {
@@ -122,7 +163,11 @@ std::string Driver::execute(const std::string& line) {
     }
     if (cmd == "frames" || cmd == "run" || cmd == "step" || cmd == "timescale") {
         double v = 0;
-        if (!parse_double(rest, v) || v < 0) return cmd + " needs a number that is not negative";
+        const double max = cmd == "frames" ? MAX_FRAMES
+                           : cmd == "run"  ? MAX_FRAMES * m_step
+                           : cmd == "step" ? MAX_FRAME_SECONDS
+                                           : MAX_TIME_SCALE;
+        if (auto error = parse_amount(cmd, rest, max, cmd == "frames", v); !error.empty()) return error;
         if (cmd == "frames") frames(static_cast<int>(v), m_step);
         else if (cmd == "run") frames(static_cast<int>(std::llround(v / m_step)), m_step);
         else if (cmd == "step") frames(1, v);
@@ -146,7 +191,7 @@ std::string Driver::execute(const std::string& line) {
     }
     if (cmd == "autoplay" || cmd == "randomplay") {
         double v = 0;
-        if (!parse_double(rest, v) || v < 0) return cmd + " needs a number that is not negative";
+        if (auto error = parse_amount(cmd, rest, MAX_FRAMES * m_step, false, v); !error.empty()) return error;
         return play(cmd == "autoplay" ? AutoPlayer::Policy::Smart : AutoPlayer::Policy::RandomTaps, v);
     }
     if (cmd == "touch") {
@@ -202,8 +247,8 @@ std::string Driver::execute(const std::string& line) {
     }
     if (cmd == "clock") {
         double s = 0;
-        if (rest.size() < 2 || (rest[0] != '+' && rest[0] != '-') || !parse_double(rest.substr(1), s))
-            return "clock +SECONDS or clock -SECONDS";
+        if (rest.size() < 2 || (rest[0] != '+' && rest[0] != '-')) return "clock +SECONDS or clock -SECONDS";
+        if (auto error = parse_amount("clock", rest.substr(1), MAX_CLOCK_JUMP, false, s); !error.empty()) return error;
         w.clock().jump(std::chrono::duration<double>(rest[0] == '+' ? s : -s));
         return {};
     }
@@ -222,9 +267,12 @@ std::string Driver::execute(const std::string& line) {
         }
         if (sub == "set") {
             auto [type, value] = split_word(more);
-            double d = 0;
-            if (type == "int" && parse_double(value, d)) w.prefs().set_int(key, static_cast<int>(d));
-            else if (type == "float" && parse_double(value, d)) w.prefs().set_float(key, static_cast<float>(d));
+            int i = 0;
+            float f = 0;
+            if (type == "int" && parse_int_value(value, i)) w.prefs().set_int(key, i);
+            else if (type == "int") return "pref set KEY int VALUE needs a whole number that an int holds, not " + value;
+            else if (type == "float" && parse_float_value(value, f)) w.prefs().set_float(key, f);
+            else if (type == "float") return "pref set KEY float VALUE needs a finite number that a float holds, not " + value;
             else if (type == "string") w.prefs().set_string(key, value);
             else return "pref set KEY int|float|string VALUE";
             return {};
@@ -242,9 +290,11 @@ std::string Driver::execute(const std::string& line) {
         if (!arg_text.empty()) {
             size_t colon = arg_text.find(':');
             std::string kind = arg_text.substr(0, colon), v = colon == std::string::npos ? "" : arg_text.substr(colon + 1);
-            double d = 0;
-            if (kind == "int" && parse_double(v, d)) arg = static_cast<int>(d);
-            else if (kind == "float" && parse_double(v, d)) arg = static_cast<float>(d);
+            int i = 0;
+            float f = 0;
+            if (kind == "int" && parse_int_value(v, i)) arg = i;
+            else if (kind == "float" && parse_float_value(v, f)) arg = f;
+            else if (kind == "int" || kind == "float") return "int:N needs a whole number that an int holds, float:X a finite number; not " + arg_text;
             else if (kind == "text") arg = v;
             else if (kind == "object") {
                 engine::Object* a = find_path(v, error);
@@ -413,10 +463,10 @@ std::string Driver::expect(const std::string& rest) {
     }
     if (what == "stars") {
         auto [op, n_text] = split_word(args);
-        double n = 0;
-        if ((op != "=" && op != ">=") || !parse_double(n_text, n)) return "expect stars = N or expect stars >= N";
+        int n = 0;
+        if ((op != "=" && op != ">=") || !parse_int_value(n_text, n)) return "expect stars = N or expect stars >= N";
         const int stars = AutoPlayer::stars(w);
-        if (op == "=" ? stars == static_cast<int>(n) : stars >= static_cast<int>(n)) return {};
+        if (op == "=" ? stars == n : stars >= n) return {};
         return "expected " + op + " " + n_text + " stars, the level's coins earn " + std::to_string(stars);
     }
     if (what == "enabled" || what == "disabled") {

@@ -3,6 +3,8 @@
 // printing an object for `show`.
 #pragma once
 
+#include <cmath>
+#include <limits>
 #include <map>
 #include <string>
 #include <type_traits>
@@ -50,7 +52,9 @@ struct FieldCodec<float> {
     static Json encode(const float& v, const RefContext&) { return Json(v); }
     static void decode(const Json& j, float& v, const RefContext&) {
         if (!j.is_number()) throw FieldError{"expected a number"};
-        v = j.get<float>();
+        double d = j.get<double>();
+        if (!(std::fabs(d) <= std::numeric_limits<float>::max())) throw FieldError{"the number " + j.dump() + " is out of range"};
+        v = static_cast<float>(d);
     }
 };
 template <>
@@ -67,7 +71,11 @@ struct FieldCodec<int> {
     static void decode(const Json& j, int& v, const RefContext&) {
         if (j.is_boolean()) { v = j.get<bool>() ? 1 : 0; return; }
         if (!j.is_number()) throw FieldError{"expected a whole number"};
-        v = static_cast<int>(j.get<double>());
+        double d = j.get<double>();
+        if (d != std::floor(d)) throw FieldError{"expected a whole number, not " + j.dump()};
+        if (d < std::numeric_limits<int>::min() || d > std::numeric_limits<int>::max())
+            throw FieldError{"the number " + j.dump() + " is out of range"};
+        v = static_cast<int>(d);
     }
 };
 template <>
@@ -90,10 +98,11 @@ struct FieldCodec<std::string> {
 template <>
 struct FieldCodec<Vec3> {
     static Json encode(const Vec3& v, const RefContext&) { return Json::array({v.x, v.y, v.z}); }
-    static void decode(const Json& j, Vec3& v, const RefContext&) {
+    static void decode(const Json& j, Vec3& v, const RefContext& ctx) {
         if (!j.is_array() || j.size() < 2 || j.size() > 3) throw FieldError{"expected [x, y] or [x, y, z]"};
-        for (auto& e : j) if (!e.is_number()) throw FieldError{"expected numbers in [x, y, z]"};
-        v = {j[0].get<float>(), j[1].get<float>(), j.size() > 2 ? j[2].get<float>() : 0.0f};
+        float xyz[3] = {0, 0, 0};
+        for (size_t i = 0; i < j.size(); ++i) FieldCodec<float>::decode(j[i], xyz[i], ctx);
+        v = {xyz[0], xyz[1], xyz[2]};
     }
 };
 template <>

@@ -91,7 +91,8 @@ struct SceneLoader::PendingFields {
 };
 
 std::shared_ptr<Object> SceneLoader::build_object(World& world, const Json& spec, Object* parent,
-                                                  const std::string& parent_path, std::vector<PendingFields>& pending) {
+                                                  const std::string& parent_path, int depth,
+                                                  std::vector<PendingFields>& pending) {
     if (!spec.is_object()) throw FieldError{(parent_path.empty() ? "scene" : parent_path) + ": an object must be a JSON object"};
     if (!spec.contains("name") || !spec["name"].is_string())
         throw FieldError{(parent_path.empty() ? "scene" : parent_path) + ": an object without a \"name\""};
@@ -116,7 +117,10 @@ std::shared_ptr<Object> SceneLoader::build_object(World& world, const Json& spec
     obj->m_position = read_vec(spec, "position", {}, where);
     obj->m_scale = read_vec(spec, "scale", {1, 1, 1}, where);
     obj->m_rotation = read_vec(spec, "rotation", {}, where);
-    if (spec.value("persistent", false)) obj->m_persistent = true;
+    if (spec.contains("persistent")) {
+        if (!spec["persistent"].is_boolean()) throw FieldError{where + ": persistent must be true or false"};
+        obj->m_persistent = spec["persistent"].get<bool>();
+    }
     if (spec.contains("components")) {
         if (!spec["components"].is_array()) throw FieldError{where + ": components must be a list"};
         for (auto& cs : spec["components"]) {
@@ -137,7 +141,10 @@ std::shared_ptr<Object> SceneLoader::build_object(World& world, const Json& spec
     }
     if (spec.contains("children")) {
         if (!spec["children"].is_array()) throw FieldError{where + ": children must be a list"};
-        for (auto& cs : spec["children"]) obj->m_children.push_back(build_object(world, cs, obj.get(), where, pending));
+        if (!spec["children"].empty() && depth + 1 >= MAX_DEPTH)
+            throw FieldError{where + ": children nested deeper than " + std::to_string(MAX_DEPTH) + " levels"};
+        for (auto& cs : spec["children"])
+            obj->m_children.push_back(build_object(world, cs, obj.get(), where, depth + 1, pending));
     }
     return obj;
 }
@@ -154,6 +161,8 @@ void apply_fields(Component& c, const Json& spec, const RefContext& refs, const 
             f->set(c, v, refs);
         } catch (const FieldError& e) {
             throw FieldError{where + ": field " + k + ": " + e.message};
+        } catch (const Json::exception& e) {
+            throw FieldError{where + ": field " + k + ": " + e.what()};
         }
     }
 }
@@ -180,11 +189,14 @@ Result<void> SceneLoader::load_json(World& world, const Json& scene, const std::
     try {
         if (!scene.is_object() || !scene.contains("objects") || !scene["objects"].is_array())
             throw FieldError{"a scene needs an \"objects\" list"};
-        for (auto& spec : scene["objects"]) built.push_back(build_object(world, spec, nullptr, "", pending));
+        for (auto& spec : scene["objects"]) built.push_back(build_object(world, spec, nullptr, "", 0, pending));
         PathRefs refs(world, &built);
         for (auto& p : pending) apply_fields(*p.component, *p.spec, refs, p.where);
     } catch (const FieldError& e) {
         return make_error(source + ": " + e.message);
+    } catch (const Json::exception& e) {
+        // Every key is checked above; this only keeps an unforeseen shape from ending the program.
+        return make_error(source + ": " + e.what());
     }
     roots.insert(roots.end(), built.begin(), built.end());
     return {};

@@ -8,7 +8,8 @@
 //
 // Component fields are the ones the class declares; references to objects are paths from a
 // root of the scene ("UI Root/base_ui/money_bg") or of a persistent object ("Engine").
-// Errors name the file and the object path.
+// Errors name the file and the object path. Every key is checked for its type; children nest at
+// most MAX_DEPTH levels deep (the roots being the first).
 #pragma once
 
 #include <filesystem>
@@ -27,6 +28,8 @@ class World;
 
 class SceneLoader {
 public:
+    static constexpr int MAX_DEPTH = 100;
+
     // Builds the objects of a scene file, dormant (nothing woken); the caller adds the roots to
     // the world and wakes them.
     static Result<void> load_file(World& world, const std::filesystem::path& file,
@@ -45,7 +48,8 @@ public:
 private:
     struct PendingFields;
     static std::shared_ptr<Object> build_object(World& world, const Json& spec, Object* parent,
-                                                const std::string& parent_path, std::vector<PendingFields>& pending);
+                                                const std::string& parent_path, int depth,
+                                                std::vector<PendingFields>& pending);
 };
 
 }  // namespace engine
