@@ -157,6 +157,47 @@ extern template class HudScene<Hospital_UIManager>;
 
 using BothScreens = ::testing::Types<Hospital2_UIManager, Hospital_UIManager>;
 
+// What each hospital's screen is expected to do, written out here and never read from the
+// screen's own traits, so that a change there fails the tests that pin it.
+struct ExpectedScreen {
+    bool clock_sounds;                // the last eleven seconds and the time-out ask for sounds
+    bool saves_at_all_done_end;       // a successful level asks for a save at its all-done end
+    bool saves_at_result_panel;       // the result panel asks for a save
+    bool button_sounds;               // the result buttons ask for their click sounds
+    bool leaderboard_through_plugin;  // the leaderboard is reached through the Android plug-in
+    const char* lifetime_coins_key;
+    const char* current_level_key;
+    int last_level;
+    const char* store_scene;          // where the result buttons go back to
+};
+
+template <class Screen>
+inline constexpr ExpectedScreen EXPECTED = {};
+template <>
+inline constexpr ExpectedScreen EXPECTED<Hospital2_UIManager> = {
+    .clock_sounds = true,
+    .saves_at_all_done_end = false,
+    .saves_at_result_panel = true,
+    .button_sounds = true,
+    .leaderboard_through_plugin = false,
+    .lifetime_coins_key = "Hospital2_Total_Earn_Coin",
+    .current_level_key = "current_level_mode1",
+    .last_level = 50,
+    .store_scene = "Hospital_Mode2_Store",
+};
+template <>
+inline constexpr ExpectedScreen EXPECTED<Hospital_UIManager> = {
+    .clock_sounds = false,
+    .saves_at_all_done_end = true,
+    .saves_at_result_panel = false,
+    .button_sounds = false,
+    .leaderboard_through_plugin = true,
+    .lifetime_coins_key = "Hospital_Total_Earn_Coin",
+    .current_level_key = "current_level_mode3",
+    .last_level = 80,
+    .store_scene = "lunvek_store",
+};
+
 // Names the typed tests by hospital.
 struct ScreenName {
     template <class T>

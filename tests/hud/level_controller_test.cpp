@@ -53,7 +53,7 @@ TYPED_TEST(LevelControllerTest, CountdownSoundOnTheLastElevenTicksInTheSecondHos
         requests += SoundHandler::is_countdown ? 1 : 0;
         SoundHandler::is_countdown = false;
     }
-    EXPECT_EQ(requests, TestFixture::Traits::CLOCK_SOUNDS ? 11 : 0);
+    EXPECT_EQ(requests, EXPECTED<TypeParam>.clock_sounds ? 11 : 0);
 }
 
 TYPED_TEST(LevelControllerTest, TimeOutCountsThePatientsInsideButNotTheirCompanions) {
@@ -103,7 +103,7 @@ TYPED_TEST(LevelControllerTest, ClosedSignShowsAtTimeOutWhenNobodyIsWalkingIn) {
     this->run(2.0);
     EXPECT_TRUE(this->shown("UI Root/Close_Stand"));
     EXPECT_TRUE(this->shown("UI Root/Hospital_Close_prompt"));
-    EXPECT_EQ(SoundHandler::is_time_over, TestFixture::Traits::CLOCK_SOUNDS);
+    EXPECT_EQ(SoundHandler::is_time_over, EXPECTED<TypeParam>.clock_sounds);
 }
 
 TYPED_TEST(LevelControllerTest, TheLastPatientInsideLeavingAfterTheTimeOutEndsTheLevel) {
@@ -172,7 +172,7 @@ TYPED_TEST(LevelControllerTest, AllDoneEndAsksForASaveOnSuccessInTheFirstHospita
     this->set_level_total(700);
     CM::level_com_check = 1;
     this->screen().patient_left();
-    EXPECT_EQ(Hospital_SaveData::isSaveDataOnServer, TestFixture::Traits::SAVES_AT_ALL_DONE_END);
+    EXPECT_EQ(Hospital_SaveData::isSaveDataOnServer, EXPECTED<TypeParam>.saves_at_all_done_end);
 }
 
 TYPED_TEST(LevelControllerTest, StarMarksComeFromTheLevelRecord) {

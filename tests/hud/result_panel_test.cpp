@@ -77,7 +77,7 @@ TYPED_TEST(ResultPanelTest, ATapAtThreeSecondsOpensThePanelOnceAndTheAutoCloseTh
     EXPECT_EQ(this->prefs().get_int("Total_money"), 1960);
     this->run(2.5);
     EXPECT_EQ(this->prefs().get_int("Total_money"), 1960);
-    EXPECT_EQ(this->prefs().get_int(TestFixture::Traits::LIFETIME_COINS_KEY), 960);
+    EXPECT_EQ(this->prefs().get_int(EXPECTED<TypeParam>.lifetime_coins_key), 960);
     EXPECT_TRUE(this->shown(SUCCESS_PANEL));
 }
 
@@ -103,13 +103,13 @@ TYPED_TEST(ResultPanelTest, FailedLevelPaysItsCoinsButKeepsNoProgress) {
     EXPECT_TRUE(this->shown(FAIL_PANEL));
     EXPECT_FALSE(this->shown(SUCCESS_PANEL));
     EXPECT_EQ(this->prefs().get_int("Total_money"), 620);
-    EXPECT_EQ(this->prefs().get_int(Traits::LIFETIME_COINS_KEY), 120);
-    EXPECT_EQ(Hospital_SaveData::isSaveDataOnServer, Traits::SAVES_AT_RESULT_PANEL);
+    EXPECT_EQ(this->prefs().get_int(EXPECTED<TypeParam>.lifetime_coins_key), 120);
+    EXPECT_EQ(Hospital_SaveData::isSaveDataOnServer, EXPECTED<TypeParam>.saves_at_result_panel);
     for (int i = 1; i <= 3; ++i)
         EXPECT_EQ(this->picture(std::string(FAIL_PANEL) + "/Panel/star" + std::to_string(i)), "brown_star");
     EXPECT_FALSE(this->prefs().has_key(TestFixture::Names::STAR_KEY));
     EXPECT_FALSE(this->prefs().has_key(TestFixture::Names::UNLOCK_KEY));
-    EXPECT_FALSE(this->prefs().has_key(Traits::CURRENT_LEVEL_KEY));
+    EXPECT_FALSE(this->prefs().has_key(EXPECTED<TypeParam>.current_level_key));
     EXPECT_FALSE(this->prefs().has_key("rate_count"));
     for (int stars : Traits::best_stars()) EXPECT_EQ(stars, 0);
     for (bool unlocked : Traits::unlocks()) EXPECT_FALSE(unlocked);
@@ -165,9 +165,9 @@ TYPED_TEST(ResultPanelTest, SuccessKeepsTheBestStarsUnlocksTheNextLevelAndOffers
     EXPECT_EQ(this->stored_stars().at(11), 2);
     EXPECT_TRUE(Traits::unlocks()[12]);
     EXPECT_TRUE(this->stored_unlocks().at(12));
-    EXPECT_EQ(this->prefs().get_int(Traits::CURRENT_LEVEL_KEY), 13);
+    EXPECT_EQ(this->prefs().get_int(EXPECTED<TypeParam>.current_level_key), 13);
     EXPECT_TRUE(this->shown(std::string(SUCCESS_PANEL) + "/Panel/next_level"));
-    EXPECT_EQ(Hospital_SaveData::isSaveDataOnServer, Traits::SAVES_AT_RESULT_PANEL || Traits::SAVES_AT_ALL_DONE_END);
+    EXPECT_EQ(Hospital_SaveData::isSaveDataOnServer, EXPECTED<TypeParam>.saves_at_result_panel || EXPECTED<TypeParam>.saves_at_all_done_end);
 }
 
 TYPED_TEST(ResultPanelTest, ReplayingWithFewerStarsKeepsTheBest) {
@@ -183,16 +183,16 @@ TYPED_TEST(ResultPanelTest, ReplayingWithFewerStarsKeepsTheBest) {
 // The last level has no next level: the button hides and nothing is unlocked or offered.
 TYPED_TEST(ResultPanelTest, TheLastLevelHidesNextLevel) {
     using Traits = typename TestFixture::Traits;
-    this->end_level_and_open_panel(960, {.level = Traits::LAST_LEVEL});
+    this->end_level_and_open_panel(960, {.level = EXPECTED<TypeParam>.last_level});
     EXPECT_FALSE(this->shown(std::string(SUCCESS_PANEL) + "/Panel/next_level"));
-    EXPECT_FALSE(this->prefs().has_key(Traits::CURRENT_LEVEL_KEY));
+    EXPECT_FALSE(this->prefs().has_key(EXPECTED<TypeParam>.current_level_key));
     for (bool unlocked : Traits::unlocks()) EXPECT_FALSE(unlocked);
-    EXPECT_EQ(Traits::best_stars()[Traits::LAST_LEVEL - 1], 3);
+    EXPECT_EQ(Traits::best_stars()[EXPECTED<TypeParam>.last_level - 1], 3);
 
-    this->end_level_and_open_panel(960, {.level = Traits::LAST_LEVEL - 1});
+    this->end_level_and_open_panel(960, {.level = EXPECTED<TypeParam>.last_level - 1});
     EXPECT_TRUE(this->shown(std::string(SUCCESS_PANEL) + "/Panel/next_level"));
-    EXPECT_TRUE(Traits::unlocks()[Traits::LAST_LEVEL - 1]);
-    EXPECT_EQ(this->prefs().get_int(Traits::CURRENT_LEVEL_KEY), Traits::LAST_LEVEL);
+    EXPECT_TRUE(Traits::unlocks()[EXPECTED<TypeParam>.last_level - 1]);
+    EXPECT_EQ(this->prefs().get_int(EXPECTED<TypeParam>.current_level_key), EXPECTED<TypeParam>.last_level);
 }
 
 TYPED_TEST(ResultPanelTest, RateUsPromptOnTheFifthSuccessButNotOnAFailure) {
@@ -220,14 +220,14 @@ TYPED_TEST(ResultPanelTest, RateUsPromptOnTheFifthThirteenthAndTwentyFirstSucces
 // Starting without a stored total, two level ends that leave the wallet at 5300 and 5900.
 TYPED_TEST(ResultPanelTest, LeaderboardTotalIsTheSumOfTheWalletsAtEachLevelEnd) {
     using Traits = typename TestFixture::Traits;
-    if constexpr (Traits::LEADERBOARD_THROUGH_PLUGIN) this->bridge.context().answer("isLogin", true);
+    if constexpr (EXPECTED<TypeParam>.leaderboard_through_plugin) this->bridge.context().answer("isLogin", true);
     this->prefs().set_int("Total_money", 5000);
     this->end_level_and_open_panel(300);
     this->end_level_and_open_panel(600);
     EXPECT_EQ(this->prefs().get_int("Total_money"), 5900);
     EXPECT_EQ(this->prefs().get_int("submit_score_key"), 11200);
     this->queue.run_pending();
-    if constexpr (Traits::LEADERBOARD_THROUGH_PLUGIN) {
+    if constexpr (EXPECTED<TypeParam>.leaderboard_through_plugin) {
         EXPECT_EQ(this->bridge.calls().back(), "submitScoreOnGBoard(11200, \"Best Score\")");
     } else {
         EXPECT_EQ(this->game_services.calls.back(), "score board1 11200");
@@ -242,7 +242,7 @@ TYPED_TEST(ResultPanelTest, LeaderboardTotalWhenNotSignedIn) {
     this->game_services.signed_in = false;
     this->prefs().set_int("Total_money", 5000);
     this->end_level_and_open_panel(300);
-    EXPECT_EQ(this->prefs().has_key("submit_score_key"), !Traits::LEADERBOARD_THROUGH_PLUGIN);
+    EXPECT_EQ(this->prefs().has_key("submit_score_key"), !EXPECTED<TypeParam>.leaderboard_through_plugin);
     EXPECT_EQ(this->screen().is_login, false);
 }
 
@@ -264,19 +264,19 @@ TYPED_TEST(ResultPanelTest, ResultButtonsLeaveThroughTheLoadingBar) {
     for (const ButtonCase& c : cases) {
         SCOPED_TRACE(c.button);
         this->end_level_and_open_panel(960, {.level = 12});
-        this->prefs().delete_key(Traits::CURRENT_LEVEL_KEY);
+        this->prefs().delete_key(EXPECTED<TypeParam>.current_level_key);
         SoundHandler::reset_flags();
         loadingScript::reset_statics();
         tarvex_engine::scene_load_name.clear();
         this->world->time().time_scale = 0;
         this->find("UI Root")->send_message(c.button);
         EXPECT_EQ(home_script::mode1_level_no, c.level_after);
-        EXPECT_EQ(this->prefs().get_int(Traits::CURRENT_LEVEL_KEY), c.stored_level);
-        EXPECT_EQ(tarvex_engine::scene_load_name, *c.scene ? std::string(c.scene) : std::string(Traits::STORE_SCENE));
+        EXPECT_EQ(this->prefs().get_int(EXPECTED<TypeParam>.current_level_key), c.stored_level);
+        EXPECT_EQ(tarvex_engine::scene_load_name, *c.scene ? std::string(c.scene) : std::string(EXPECTED<TypeParam>.store_scene));
         EXPECT_TRUE(loadingScript::loading_bar_anim);
         EXPECT_EQ(this->world->time().time_scale, 1.0f);
-        EXPECT_EQ(SoundHandler::isButtonClick, Traits::BUTTON_SOUNDS);
-        EXPECT_EQ(SoundHandler::stop_sound, Traits::BUTTON_SOUNDS && c.stops_music);
+        EXPECT_EQ(SoundHandler::isButtonClick, EXPECTED<TypeParam>.button_sounds);
+        EXPECT_EQ(SoundHandler::stop_sound, EXPECTED<TypeParam>.button_sounds && c.stops_music);
         // The transition scene opens at the end of the frame.
         this->step();
         EXPECT_EQ(this->world->scene_name(), "blank_scene_switch");

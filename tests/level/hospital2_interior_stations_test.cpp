@@ -110,7 +110,7 @@ TEST_F(InteriorStationsTest, OtherSpotTapsQueueTheDoctorOnceButNeverToTheIntensi
         {"the intensive-care bed", 40, "30", {}},
     };
     for (const Case& c : cases) {
-        SetUp();
+        fresh_world();
         open_with_patient(10, {30}, c.asked);
         SCOPED_TRACE(c.what);
         tap(spot(c.spot));
@@ -122,7 +122,6 @@ TEST_F(InteriorStationsTest, OtherSpotTapsQueueTheDoctorOnceButNeverToTheIntensi
             EXPECT_EQ(picture(spot(c.spot) + "/order_img/orderNumber"), "digit1");
             EXPECT_TRUE(shown(spot(c.spot) + "/order_img"));
         }
-        TearDown();
     }
 }
 
@@ -134,7 +133,7 @@ TEST_F(InteriorStationsTest, AfterTheLevelEveryTapIsRefusedAndDuringAMiniGameOnl
     };
     for (const Case& c : {Case{false, false, true, true, true}, Case{true, false, false, false, false},
                           Case{false, true, false, false, true}}) {
-        SetUp();
+        fresh_world();
         bool over = c.game_over;
         LevelOver::flag = &over;
         open_with_patient(Hospital2_rooms::INTERIOR_DESK, {30}, "30");
@@ -148,7 +147,6 @@ TEST_F(InteriorStationsTest, AfterTheLevelEveryTapIsRefusedAndDuringAMiniGameOnl
         if (c.other_spot_queues) expected.push_back(20);
         EXPECT_EQ(doctor_positions(), expected);
         EXPECT_EQ(record("cust1")->destination_pos, c.asked_spot_sends ? 30 : Hospital2_rooms::INTERIOR_DESK);
-        TearDown();
     }
 }
 

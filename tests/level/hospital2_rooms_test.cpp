@@ -36,7 +36,7 @@ TEST_F(Hospital2RoomsTest, TheStoredRoomLevelPicksTheLookAndTheUpgradeValue) {
     // Levels outside 1 to 3 leave the looks as the scene has them.
     for (const Case& c : {Case{0, true, false, false}, Case{1, true, false, false}, Case{2, false, true, false},
                           Case{3, false, false, true}, Case{4, true, false, false}}) {
-        SetUp();
+        fresh_world();
         if (c.stored) world->prefs().set_int("Hospital2room1_upgrade", c.stored);
         load();
         SCOPED_TRACE("stored level " + std::to_string(c.stored));
@@ -47,13 +47,12 @@ TEST_F(Hospital2RoomsTest, TheStoredRoomLevelPicksTheLookAndTheUpgradeValue) {
         EXPECT_EQ(world->prefs().get_int("Hospital2room11_upgrade"), c.stored) << "the key by room number mirrors it";
         EXPECT_EQ(rooms(11).counter_number, 11);
         EXPECT_EQ(rooms(11).room_counter_name, "room11");
-        TearDown();
     }
 }
 
 TEST_F(Hospital2RoomsTest, AtSceneStartTheBadgeAndAlertAreHiddenAndTheAlertFollowsTheTutorialClock) {
     for (bool tutorial : {false, true}) {
-        SetUp();
+        fresh_world();
         set_first_level_tutorial(tutorial);
         load();
         EXPECT_FALSE(shown("rooms/room11/orderNumber"));
@@ -62,13 +61,12 @@ TEST_F(Hospital2RoomsTest, AtSceneStartTheBadgeAndAlertAreHiddenAndTheAlertFollo
         auto* alert = world->find_any("rooms/room11/Alert")->get_component<engine::Animator>();
         EXPECT_EQ(alert->update_mode(),
                   tutorial ? engine::AnimatorUpdateMode::Unscaled : engine::AnimatorUpdateMode::Normal);
-        TearDown();
     }
 }
 
 TEST_F(Hospital2RoomsTest, ARoomNotBoughtIsGreyTakesNoTapsAndCallsNoWaitingPatient) {
     for (bool bought : {false, true}) {
-        SetUp();
+        fresh_world();
         if (bought) buy_room12();
         load();
         SCOPED_TRACE(bought ? "bought" : "not bought");
@@ -89,7 +87,6 @@ TEST_F(Hospital2RoomsTest, ARoomNotBoughtIsGreyTakesNoTapsAndCallsNoWaitingPatie
         tap("rooms/room12");
         EXPECT_EQ(rooms(12).isroom_empty, !bought);
         EXPECT_EQ(holder("cust1")->count("move_cust_to_room"), bought ? 1 : 0);
-        TearDown();
     }
 }
 
@@ -135,7 +132,7 @@ TEST_F(Hospital2RoomsTest, TapsThatFitNeitherAnAssignmentNorAnOpeningChangeNothi
     };
     for (const Case& c : {Case{"another room's patient selected", 12, false}, Case{"the room taken", 11, true},
                           Case{"an empty room outside a selection", 0, false}}) {
-        SetUp();
+        fresh_world();
         buy_room12();
         load();
         SCOPED_TRACE(c.what);
@@ -150,7 +147,6 @@ TEST_F(Hospital2RoomsTest, TapsThatFitNeitherAnAssignmentNorAnOpeningChangeNothi
         EXPECT_EQ(player().Selected_Patient_Disease, c.selected_room);
         EXPECT_FALSE(shown(interior_path(11) + "/room_inside")) << "nor does an interior open";
         EXPECT_FALSE(SoundHandler::is_room_assign);
-        TearDown();
     }
 }
 
@@ -163,7 +159,7 @@ TEST_F(Hospital2RoomsTest, TheInteriorOpensOnlyOnceItsPatientIsInsideAndNoInteri
     };
     for (const Case& c : {Case{"patient still on the floor", false, false, false},
                           Case{"another interior open", true, true, false}, Case{"patient inside", true, false, true}}) {
-        SetUp();
+        fresh_world();
         load();
         SCOPED_TRACE(c.what);
         seat_inside("cust1", 11, 10);
@@ -183,13 +179,12 @@ TEST_F(Hospital2RoomsTest, TheInteriorOpensOnlyOnceItsPatientIsInsideAndNoInteri
             tap("rooms/room11");
             EXPECT_EQ(screen()->count("set_counter_collider_false"), 1);
         }
-        TearDown();
     }
 }
 
 TEST_F(Hospital2RoomsTest, OpeningAtTheInteriorDeskPlaysTheNurseTypingThenHerActivity) {
     for (int pos : {Hospital2_rooms::INTERIOR_DESK, 10}) {
-        SetUp();
+        fresh_world();
         load();
         SCOPED_TRACE("patient at " + std::to_string(pos));
         seat_inside("cust1", 11, pos);
@@ -197,7 +192,6 @@ TEST_F(Hospital2RoomsTest, OpeningAtTheInteriorDeskPlaysTheNurseTypingThenHerAct
         const std::string nurse = interior_path(11) + "/room_inside/nurse";
         if (pos != Hospital2_rooms::INTERIOR_DESK) {
             EXPECT_EQ(animator_state(nurse), "Nurse_Idle");
-            TearDown();
             continue;
         }
         EXPECT_EQ(animator_state(nurse), "Nurse_Idle_to_typing");
@@ -205,7 +199,6 @@ TEST_F(Hospital2RoomsTest, OpeningAtTheInteriorDeskPlaysTheNurseTypingThenHerAct
         EXPECT_EQ(animator_state(nurse), "Nurse_Idle_to_typing");
         run(0.05);
         EXPECT_EQ(animator_state(nurse), "Nurse_Activity");
-        TearDown();
     }
 }
 

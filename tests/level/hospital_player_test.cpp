@@ -61,17 +61,13 @@ class HospitalPlayerScene : public SceneFixture {
 protected:
     static constexpr int ROOMS[] = {7, 11, 12, 14, 16, 18, 19};
 
-    void SetUp() override {
-        SceneFixture::SetUp();
+    void prepare_world() override {
         Hospital_customer_manager::reset_level_counters();
         world->set_prefs(engine::SettingsStore::in_memory());
         world->prefs().set_int(TutorialFlags::IS_HOSPITAL_TUTORIAL, 0);
         home_script::mode1_level_no = 1;
     }
-    void TearDown() override {
-        SceneFixture::TearDown();
-        Hospital_customer_manager::reset_level_counters();
-    }
+    void finish_world() override { Hospital_customer_manager::reset_level_counters(); }
 
     void set_first_level_tutorial() {
         world->prefs().set_int(TutorialFlags::IS_HOSPITAL_TUTORIAL, 1);
@@ -163,7 +159,7 @@ TEST_F(HospitalPlayerScene, CartCapacityAndPictureFollowTheFirstHospitalsCartLev
         const char* picture;
     };
     for (const Case& c : {Case{1, 3, "c1f"}, Case{2, 4, "c2f"}, Case{3, 5, "c3f"}, Case{0, 3, "c1f"}}) {
-        SetUp();
+        fresh_world();
         if (c.level) world->prefs().set_int("Hospitalplayer_upgrade", c.level);
         // The second hospital's key is not this nurse's.
         world->prefs().set_int("Hospital2player_upgrade", 3);
@@ -176,7 +172,6 @@ TEST_F(HospitalPlayerScene, CartCapacityAndPictureFollowTheFirstHospitalsCartLev
         EXPECT_TRUE(player().player_cart_empty);
         EXPECT_EQ(sprite("Player/p_img/cart").picture(), c.picture);
         EXPECT_EQ(player().facing_val_save, 1);
-        TearDown();
     }
 }
 
@@ -192,14 +187,13 @@ TEST_F(HospitalPlayerScene, RoomsNotBoughtGoToDisableRoom) {
         {{"room14", "room16", "room18", "room19"}, {"room7", "room11", "room12", "room14", "room16", "room18", "room19"}, {}},
     };
     for (const Case& c : cases) {
-        SetUp();
+        fresh_world();
         for (const char* r : c.bought) world->prefs().set_int(std::string("Hospital") + r + "_buy", 1);
         // The second hospital's flags leave this hospital's rooms alone.
         world->prefs().set_int("Hospital2room14_buy", 1);
         load();
         EXPECT_EQ(names(player().all_rooms), c.all_rooms);
         EXPECT_EQ(names(player().disable_room), c.disabled);
-        TearDown();
     }
 }
 
@@ -210,7 +204,7 @@ TEST_F(HospitalPlayerScene, TheOpeningRunIsSetAndSpawningStartsAtOnceEvenInTheFi
         int run_length;
     };
     for (const Case& c : {Case{1, true, 4}, Case{1, false, 4}, Case{25, false, 4}, Case{26, false, 3}}) {
-        SetUp();
+        fresh_world();
         home_script::mode1_level_no = c.level;
         if (c.tutorial) set_first_level_tutorial();
         load();
@@ -220,7 +214,6 @@ TEST_F(HospitalPlayerScene, TheOpeningRunIsSetAndSpawningStartsAtOnceEvenInTheFi
         EXPECT_FALSE(manager().isready);
         run(4.5);
         EXPECT_TRUE(manager().isready) << "level " << c.level << (c.tutorial ? " tutorial" : "");
-        TearDown();
     }
 }
 
@@ -354,7 +347,7 @@ TEST_F(HospitalPlayerScene, SeatingThePatientTurnsTheNurseToPushItAwayAndOpensTh
 TEST_F(HospitalPlayerScene, TheRoomSelectionsTutorialStepIsOnlyForTheTutorialPatient) {
     for (const bool tutorial_patient : {false, true}) {
         SCOPED_TRACE(tutorial_patient ? "tutorial patient" : "other patient");
-        SetUp();
+        fresh_world();
         set_first_level_tutorial();
         load();
         at("kari").get_component<Hospital_customer>()->is_tuto_cust = tutorial_patient;
@@ -369,7 +362,6 @@ TEST_F(HospitalPlayerScene, TheRoomSelectionsTutorialStepIsOnlyForTheTutorialPat
         // No free room fits: every room dimmed, no dark layer.
         EXPECT_FALSE(at("room_black_screen").active_self());
         for (int n : ROOMS) EXPECT_TRUE(at("rooms/room" + std::to_string(n) + "/not_empty_screen").active_self()) << n;
-        TearDown();
     }
 }
 

@@ -24,8 +24,7 @@ namespace {
 
 class HospitalRoomsTest : public SceneFixture {
 protected:
-    void SetUp() override {
-        SceneFixture::SetUp();
+    void prepare_world() override {
         world->set_prefs(engine::SettingsStore::in_memory());
         Hospital_customer_manager::reset_level_counters();
     }
@@ -166,7 +165,7 @@ TEST_F(HospitalRoomsTest, TheWheelchairRoomTakesATapOnlyWhileAWheelchairPatientW
         {"a room waits while a patient from the desk is placed", false, {11}, true, true, 7, 18, false},
     };
     for (const Case& c : cases) {
-        SetUp();
+        fresh_world();
         load();
         SCOPED_TRACE(c.what);
         if (c.rider) play_state().Cust_on_wheelchair = world->find("cust1")->ref();
@@ -192,7 +191,7 @@ TEST_F(HospitalRoomsTest, DuringAWheelchairTripAndInTheXrayRoomATapQueuesNothing
     };
     for (const Case& c : {Case{"trip under way", 11, true, false}, Case{"trip asked for", 11, false, true},
                           Case{"X-ray room", 19, false, false}}) {
-        SetUp();
+        fresh_world();
         load();
         SCOPED_TRACE(c.what);
         play_state().is_wheel_chair_Active = c.trip_active;
@@ -205,7 +204,7 @@ TEST_F(HospitalRoomsTest, DuringAWheelchairTripAndInTheXrayRoomATapQueuesNothing
 
 TEST_F(HospitalRoomsTest, AnAssignmentToTheXrayRoomLeavesTheLastAllocatedRoomAsItWas) {
     for (int n : {11, 19}) {
-        SetUp();
+        fresh_world();
         load();
         play_state().room_no_allocate = 5;
         play_state().Selected_Patient_Disease = n;
@@ -236,7 +235,7 @@ TEST_F(HospitalRoomsTest, TheWheelchairTripsQueueTheRoom) {
         {"wheelchair to the room", &Hospital_rooms::WheelChair_moveto_room, 11, true, true, true},
     };
     for (const Case& c : cases) {
-        SetUp();
+        fresh_world();
         load();
         SCOPED_TRACE(c.what);
         (room(c.room).*c.trip)();
@@ -256,7 +255,7 @@ TEST_F(HospitalRoomsTest, LuggageGoesToTheNextFreeSlotOfTheTrolleyCarpet) {
     };
     for (const Case& c : {Case{0, {5.1f, -3.76f, 0}}, Case{3, {5.62f, -4.19f, 0}}, Case{5, {4.61f, -4.66f, 0}},
                           Case{6, {9, 9, 0}}}) {
-        SetUp();
+        fresh_world();
         load();
         SCOPED_TRACE(std::to_string(c.already_shown) + " pieces on the carpet");
         engine::Object* carpet = world->find("trolly_on_carpet");
@@ -272,7 +271,7 @@ TEST_F(HospitalRoomsTest, LuggageGoesToTheNextFreeSlotOfTheTrolleyCarpet) {
 
 TEST_F(HospitalRoomsTest, TheFirstLevelsRequestStepWaitsForItsOwnTap) {
     for (bool second_step : {false, true}) {
-        SetUp();
+        fresh_world();
         world->prefs().set_int("isHospitalTutorial", 1);
         load();
         world->find_any("tutorial/tut_itemRequest")->set_active(true);

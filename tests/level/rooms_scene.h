@@ -42,15 +42,11 @@ protected:
     static constexpr const char* DOCTOR_ROUTES = "Hospital2_DoctorwayPointHolder";
     static constexpr const char* SCREEN = "Hospital2_UIManager";
 
-    void SetUp() override {
-        SceneFixture::SetUp();
+    void prepare_world() override {
         world->set_prefs(engine::SettingsStore::in_memory());
         LevelOver::flag = nullptr;
     }
-    void TearDown() override {
-        LevelOver::flag = nullptr;
-        SceneFixture::TearDown();
-    }
+    void finish_world() override { LevelOver::flag = nullptr; }
 
     void set_first_level_tutorial(bool on) {
         world->prefs().set_int(TutorialFlags::IS_HOSPITAL_TUTORIAL, on ? 1 : 0);

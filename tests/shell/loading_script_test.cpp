@@ -197,10 +197,14 @@ TEST_F(LoadingBarTest, TheBarListensOnlyWhileItsRootIsActive) {
 
 TEST_F(LoadingBarTest, ATornDownWorldLeavesNoListenerBehind) {
     boot_to_home();
+    ASSERT_GT(AdEngine::OnLoadingAd.handler_count(), 0u) << "someone listens while the world runs";
+    ASSERT_GT(AdEngine::OnSorryPrompt.handler_count(), 0u);
     world.reset();  // no disable notices on the way out
+    EXPECT_EQ(AdEngine::OnLoadingAd.handler_count(), 0u);
+    EXPECT_EQ(AdEngine::OnSorryPrompt.handler_count(), 0u);
+    // Raising them now reaches nothing that is gone (the sanitizer build would catch a stale one).
     AdEngine::OnLoadingAd.raise();
     AdEngine::OnSorryPrompt.raise();
-    SUCCEED();
 }
 
 }  // namespace

@@ -27,10 +27,25 @@ protected:
         engine::set_log_to_stderr(false);
         reset_statics();
         world = std::make_unique<engine::World>();
+        prepare_world();
     }
     void TearDown() override {
         world.reset();
         reset_statics();
+        finish_world();
+    }
+    // What a fixture adds to each new world (its settings store, its statics), and undoes after
+    // the world is gone.
+    virtual void prepare_world() {}
+    virtual void finish_world() {}
+    // A new world for the next row of a table, as between two tests: the old world goes first,
+    // then the statics are reset and the fixture prepares the new one.
+    void fresh_world() {
+        world.reset();
+        reset_statics();
+        finish_world();
+        world = std::make_unique<engine::World>();
+        prepare_world();
     }
     static void reset_statics() {
         home_script::reset_level_progress();
