@@ -61,29 +61,44 @@ static void BM_Frame300Objects(benchmark::State& state) {
 }
 BENCHMARK(BM_Frame300Objects)->Name("one frame of 300 objects, 40 per-frame components, 40 waiting routines");
 
-static void BM_LoadScene1000(benchmark::State& state) {
+// A scene of `groups` groups of 10 objects: each child with a collider and a per-frame
+// component, every tenth group's last child pointing at its first by a path, read from a JSON
+// file and built; the previous copy is removed on each load, as a scene change does.
+static void load_scene_bench(benchmark::State& state, int groups) {
     namespace fs = std::filesystem;
     fs::path dir = fs::temp_directory_path() / "wardshift_bench_scene";
     fs::create_directories(dir);
+    std::string name = "bench" + std::to_string(groups * 10);
     engine::Json objects = engine::Json::array();
-    for (int i = 0; i < 100; ++i) {
-        engine::Json group = {{"name", "group" + std::to_string(i)}, {"position", {i * 0.1, 0, 0}}};
+    for (int i = 0; i < groups; ++i) {
+        std::string group_name = "group" + std::to_string(i);
+        engine::Json group = {{"name", group_name}, {"position", {i * 0.1, 0, 0}}};
         engine::Json kids = engine::Json::array();
         for (int j = 0; j < 9; ++j) {
             engine::Json kid = {{"name", "item" + std::to_string(j)}, {"position", {0, j * 0.5, 0}}};
             kid["components"] = engine::Json::array({{{"type", "BoxCollider2D"}, {"size", {1, 1, 1}}},
                                                      {{"type", "BenchMover"}, {"speed", 2}}});
+            if (j == 8 && i % 10 == 0)
+                kid["components"].push_back({{"type", "Button"}, {"target", group_name + "/item0"}});
             kids.push_back(kid);
         }
         group["children"] = kids;
         objects.push_back(group);
     }
-    std::ofstream(dir / "bench1000.json") << engine::Json{{"objects", objects}}.dump();
+    std::ofstream(dir / (name + ".json")) << engine::Json{{"objects", objects}}.dump();
     engine::World world;
     world.set_scenes_dir(dir);
     for (auto _ : state) {
-        auto r = world.load_scene_now("bench1000");
+        auto r = world.load_scene_now(name);
         if (!r) state.SkipWithError(r.error().c_str());
     }
+    std::error_code ec;
+    fs::remove(dir / (name + ".json"), ec);
 }
+
+static void BM_LoadScene1000(benchmark::State& state) { load_scene_bench(state, 100); }
+static void BM_LoadScene10000(benchmark::State& state) { load_scene_bench(state, 1'000); }
+static void BM_LoadScene100000(benchmark::State& state) { load_scene_bench(state, 10'000); }
 BENCHMARK(BM_LoadScene1000)->Name("loading a 1,000-object scene file")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadScene10000)->Name("loading a 10,000-object scene file")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadScene100000)->Name("loading a 100,000-object scene file")->Unit(benchmark::kMillisecond)->Iterations(3);
