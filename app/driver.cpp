@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iomanip>
 #include <limits>
 #include <istream>
 #include <ostream>
@@ -58,7 +59,7 @@ constexpr double MAX_CLOCK_JUMP = 100.0 * 365 * 86'400;  // a hundred years
 std::string number_text(double v) {
     std::ostringstream o;
     o.imbue(std::locale::classic());
-    o << v;
+    o << std::setprecision(15) << v;
     return o.str();
 }
 

@@ -76,10 +76,16 @@ void loadingScript::on_enable() {
     AdEngine::OnSorryPrompt.add(this, [self] { if (auto* s = self.get()) s->EnableSorryPrompt(); });
 }
 
-void loadingScript::on_disable() {
+void loadingScript::stop_listening() {
     AdEngine::OnLoadingAd.remove(this);
     AdEngine::OnAdLoaded.remove(this);
     AdEngine::OnSorryPrompt.remove(this);
+}
+
+loadingScript::~loadingScript() { stop_listening(); }
+
+void loadingScript::on_disable() {
+    stop_listening();
     // Hiding the root stops the bar's routines; a later request must not be refused for it.
     m_switching = false;
 }

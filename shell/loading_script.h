@@ -50,6 +50,8 @@ public:
     void update() override;
     void on_enable() override;
     void on_disable() override;
+    // A world torn down sends no disable notices: the bar stops listening as it goes.
+    ~loadingScript() override;
 
     engine::Routine startLaodingAnim();
     engine::Routine fill_bar();
@@ -68,6 +70,7 @@ public:
     static void reset_statics();
 
 private:
+    void stop_listening();
     void begin_switch();
     void set_bar_fill(float amount);
     void play_loading_music();

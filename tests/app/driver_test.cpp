@@ -79,7 +79,7 @@ TEST(Driver, NumbersOutOfRangeFailNamingTheLineInsteadOfWrapping) {
         {"step 1e9", "step needs a number, from 0 to 86400, not 1e9"},
         {"timescale 1e40", "timescale needs a number, from 0 to 1000, not 1e40"},
         {"autoplay 1e15", "autoplay needs a number, from 0 to"},
-        {"clock +1e300", "clock needs a number, from 0 to 3.1536e+09, not 1e300"},
+        {"clock +1e300", "clock needs a number, from 0 to 3153600000, not 1e300"},
         {"pref set k int 1e300", "int VALUE needs a whole number that an int holds, not 1e300"},
         {"pref set k int 2147483648", "not 2147483648"},
         {"pref set k int 1.5", "not 1.5"},

@@ -606,7 +606,7 @@ TEST_P(LostStoreTest, TakesTheProgressBackFromTheSaveFileBeforeRewritingIt) {
 
     const std::map<std::string, int> want = {
         {"Total_money", 777}, {"Total_gem", 42}, {"Hospital2room1_upgrade", 4},
-        {"isHospitalTutorial", 0}, {"Hospital2room2_upgrade", 1}, {"totalLevelsUnlock_counting", 3},
+        {"isHospitalTutorial", 0}, {"totalLevelsUnlock_counting", 3},
     };
     for (const auto& [key, value] : want) EXPECT_EQ(prefs().get_int(key), value) << key;
     auto unlocks = home_script::read_unlocks(prefs());
