@@ -72,6 +72,8 @@ public:
     static int stars(const engine::World& world);
 
     const std::vector<Tap>& taps() const { return m_taps; }
+    // Forgets the taps made so far (a caller that has reported them: a long run keeps none).
+    void clear_taps() { m_taps.clear(); }
     Policy policy() const { return m_policy; }
 
     // A touch at the centre of `target`'s enabled collider, for the next frame. False when it

@@ -371,6 +371,7 @@ std::string Driver::play(AutoPlayer::Policy policy, double seconds) {
     m_out << (policy == AutoPlayer::Policy::Smart ? "autoplay" : "randomplay") << ": " << bot->taps().size() - taps_before
           << " taps in " << std::lround(played) << " s" << (bot->level_over() ? ", the result shows" : "") << ", "
           << AutoPlayer::stars(m_host.world()) << " stars\n";
+    bot->clear_taps();  // reported: a long run keeps none
     return {};
 }
 

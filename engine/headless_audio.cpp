@@ -4,20 +4,29 @@ namespace engine {
 
 namespace {
 constexpr Seconds DEFAULT_CLIP_LENGTH = 1.0;
+// A long run keeps the newest records only: at least this many, the older ones dropped in
+// batches, so that the record costs nothing per sound over hundreds of levels.
+constexpr size_t KEPT_RECORDS = 10'000;
+}  // namespace
+
+void HeadlessAudio::record(Record::What what, const SoundRequest& sound) {
+    if (m_records.size() >= 2 * KEPT_RECORDS)
+        m_records.erase(m_records.begin(), m_records.begin() + static_cast<std::ptrdiff_t>(KEPT_RECORDS));
+    m_records.push_back({what, sound});
 }
 
 VoiceId HeadlessAudio::play(const SoundRequest& request) {
     VoiceId id = ++m_last;
     auto it = m_lengths.find(request.clip);
     m_voices[id] = {request, it != m_lengths.end() ? it->second : DEFAULT_CLIP_LENGTH};
-    m_records.push_back({Record::What::Play, request});
+    record(Record::What::Play, request);
     return id;
 }
 
 void HeadlessAudio::stop(VoiceId voice) {
     auto it = m_voices.find(voice);
     if (it == m_voices.end()) return;
-    m_records.push_back({Record::What::Stop, it->second.sound});
+    record(Record::What::Stop, it->second.sound);
     m_voices.erase(it);
 }
 
@@ -25,7 +34,7 @@ void HeadlessAudio::set_volume(VoiceId voice, float volume) {
     auto it = m_voices.find(voice);
     if (it == m_voices.end() || it->second.sound.volume == volume) return;
     it->second.sound.volume = volume;
-    m_records.push_back({Record::What::Volume, it->second.sound});
+    record(Record::What::Volume, it->second.sound);
 }
 
 bool HeadlessAudio::is_playing(VoiceId voice) const { return m_voices.count(voice) != 0; }

@@ -1,5 +1,6 @@
 // HeadlessAudio: an audio backend that plays nothing and records every play and stop, with
-// the frame, source, clip, volume and loop flag, so tests can assert on what would sound.
+// the frame, source, clip, volume and loop flag, so tests can assert on what would sound
+// (the newest 10,000 records at least: a long run does not grow with every sound).
 // A sound that does not loop ends after its clip length (one second unless set).
 #pragma once
 
@@ -33,6 +34,8 @@ public:
     void clear() { m_records.clear(); }
 
 private:
+    void record(Record::What what, const SoundRequest& sound);
+
     struct Voice {
         SoundRequest sound;
         Seconds left = 0;
