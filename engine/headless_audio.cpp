@@ -6,7 +6,7 @@ namespace {
 constexpr Seconds DEFAULT_CLIP_LENGTH = 1.0;
 // A long run keeps the newest records only: at least this many, the older ones dropped in
 // batches, so that the record costs nothing per sound over hundreds of levels.
-constexpr size_t KEPT_RECORDS = 10'000;
+constexpr size_t KEPT_RECORDS = 2'000;
 }  // namespace
 
 void HeadlessAudio::record(Record::What what, const SoundRequest& sound) {

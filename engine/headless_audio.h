@@ -1,6 +1,6 @@
 // HeadlessAudio: an audio backend that plays nothing and records every play and stop, with
 // the frame, source, clip, volume and loop flag, so tests can assert on what would sound
-// (the newest 10,000 records at least: a long run does not grow with every sound).
+// (the newest 2,000 records at least: a long run does not grow with every sound).
 // A sound that does not loop ends after its clip length (one second unless set).
 #pragma once
 
