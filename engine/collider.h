@@ -23,13 +23,13 @@ public:
 class BoxCollider : public Collider {
     WS_COMPONENT(BoxCollider)
 public:
-    static void declare(TypeBuilder<BoxCollider>& t) { t.inherit<Collider>(); }
+    static void declare(TypeBuilder<BoxCollider>& t) { t.inherit<Collider>().track(); }
 };
 
 class BoxCollider2D : public Collider {
     WS_COMPONENT(BoxCollider2D)
 public:
-    static void declare(TypeBuilder<BoxCollider2D>& t) { t.inherit<Collider>(); }
+    static void declare(TypeBuilder<BoxCollider2D>& t) { t.inherit<Collider>().track(); }
 };
 
 }  // namespace engine

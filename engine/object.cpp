@@ -28,6 +28,12 @@ bool Object::active_in_hierarchy() const {
     return true;
 }
 
+void Object::set_tag(std::string t) {
+    if (t == m_tag) return;
+    m_tag = std::move(t);
+    m_world->structure_changed();  // the world's lists by tag are kept until the scene changes
+}
+
 void Object::set_active(bool on) {
     if (m_active == on) return;
     bool was = active_in_hierarchy();

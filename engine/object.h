@@ -29,7 +29,7 @@ public:
     const std::string& name() const { return m_name; }
     void set_name(std::string n) { m_name = std::move(n); }
     const std::string& tag() const { return m_tag; }
-    void set_tag(std::string t) { m_tag = std::move(t); }
+    void set_tag(std::string t);
     // "root/child/grandchild", from the top of the tree.
     std::string path() const;
 

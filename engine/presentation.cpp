@@ -56,20 +56,25 @@ void Presentation::draw() {
 void Presentation::step(World& world) {
     m_tweens.step(world);
 
-    // Collected first: events may show, hide, clone or remove objects.
-    m_animators.clear();
-    m_clips.clear();
-    for (Component* c : world.tracked(Animator::static_type()))
-        if (c->object().active_in_hierarchy()) m_animators.emplace_back(c->object().ref(), static_cast<Animator*>(c));
-    for (Component* c : world.tracked(Animation::static_type()))
-        if (c->object().active_in_hierarchy()) m_clips.emplace_back(c->object().ref(), static_cast<Animation*>(c));
+    // Collected before any advances: events may show, hide, clone or remove objects.
+    if (m_looks_version != world.structure_version()) {
+        m_animators.clear();
+        m_clips.clear();
+        for (Component* c : world.tracked(Animator::static_type()))
+            if (c->object().active_in_hierarchy()) m_animators.emplace_back(c->object().id(), static_cast<Animator*>(c));
+        for (Component* c : world.tracked(Animation::static_type()))
+            if (c->object().active_in_hierarchy()) m_clips.emplace_back(c->object().id(), static_cast<Animation*>(c));
+        m_looks_version = world.structure_version();
+    }
+    // Removals wait for the frame's end, so the objects are there unless an event cleared the
+    // world; once anything changed, each is looked up again before it is touched.
+    const uint64_t version = world.structure_version();
+    auto present = [&](uint64_t id) { return world.structure_version() == version || world.object_by_id(id); };
     const GameTime& t = world.time();
-    for (auto& [ref, a] : m_animators)
-        if (ref) a->advance(t.delta, t.unscaled_delta);
-    for (auto& [ref, c] : m_clips)
-        if (ref) c->advance(t.delta);
-    m_animators.clear();
-    m_clips.clear();
+    for (auto& [id, a] : m_animators)
+        if (present(id)) a->advance(t.delta, t.unscaled_delta);
+    for (auto& [id, c] : m_clips)
+        if (present(id)) c->advance(t.delta);
 
     m_audio->advance(t.unscaled_delta);
 }

@@ -60,8 +60,10 @@ private:
     std::unique_ptr<AudioBackend> m_audio;
     TweenSystem m_tweens;
     DrawList m_list;
-    std::vector<std::pair<ObjectRef, Animator*>> m_animators;  // reused each frame
-    std::vector<std::pair<ObjectRef, Animation*>> m_clips;
+    // The animators and clips of shown objects, by object id, kept while the scene keeps its shape.
+    std::vector<std::pair<uint64_t, Animator*>> m_animators;
+    std::vector<std::pair<uint64_t, Animation*>> m_clips;
+    uint64_t m_looks_version = ~uint64_t{0};
 };
 
 }  // namespace engine

@@ -199,7 +199,9 @@ bool World::has_routine(const Component& owner, const std::string& name) const {
 void World::run_routines() {
     size_t n = m_routines.size();
     for (size_t i = 0; i < n; ++i) {
-        std::shared_ptr<RoutineEntry> e = m_routines[i];
+        // Entries are only marked dead here and erased below, so the pointer outlives the resume
+        // even when it starts routines that move the vector.
+        RoutineEntry* e = m_routines[i].get();
         if (e->dead) continue;
         if (m_time.frame < e->wake_frame) continue;
         bool ready = false;
@@ -253,7 +255,7 @@ bool World::has_invoke(const Component& owner, const std::string& name) const {
 void World::run_invokes() {
     size_t n = m_invokes.size();
     for (size_t i = 0; i < n; ++i) {
-        std::shared_ptr<InvokeEntry> e = m_invokes[i];
+        InvokeEntry* e = m_invokes[i].get();  // erased only below, as the routines are
         if (e->dead || m_time.frame < e->min_frame || m_time.time + TIME_EPSILON < e->at) continue;
         if (e->interval > 0) e->at += e->interval;
         else e->dead = true;
@@ -291,27 +293,52 @@ void World::run_updates() {
 
 Object* World::hit_test(float sx, float sy) const {
     Vec3 p = m_input.screen_to_world(sx, sy);
-    std::vector<Component*> comps;
-    collect_active_components(comps);
     Object* best = nullptr;
     SortKey best_key;
     float best_z = 0;
-    for (Component* c : comps) {
-        auto* col = dynamic_cast<Collider*>(c);
-        if (!col || !col->enabled() || !col->contains(p)) continue;
-        Object& o = col->object();
-        SortKey key;
-        for (auto& oc : o.components())
-            if (auto k = oc->sort_key()) { key = *k; break; }
-        float z = o.position().z;
-        bool in_front = !best || key > best_key || (key == best_key && z <= best_z);
-        if (in_front) {
-            best = &o;
-            best_key = key;
-            best_z = z;
+    // The colliders that have woken, listed by the world as they wake (no walk of the scene).
+    for (const ComponentType* type : {&BoxCollider::static_type(), &BoxCollider2D::static_type()}) {
+        for (Component* c : tracked(*type)) {
+            auto* col = static_cast<Collider*>(c);
+            if (!col->enabled() || !col->contains(p)) continue;
+            Object& o = col->object();
+            if (!o.active_in_hierarchy()) continue;
+            SortKey key;
+            for (auto& oc : o.components())
+                if (auto k = oc->sort_key()) { key = *k; break; }
+            float z = o.position().z;
+            // Of two at the same place in the draw order, the later in scene order is drawn last.
+            bool in_front = !best || key > best_key ||
+                            (key == best_key && (z < best_z || (z == best_z && comes_later_in_scene(o, *best))));
+            if (in_front) {
+                best = &o;
+                best_key = key;
+                best_z = z;
+            }
         }
     }
     return best;
+}
+
+bool World::comes_later_in_scene(const Object& a, const Object& b) const {
+    // The chains from a root down to each object; they part under a common parent (or at the
+    // roots), where the sibling order decides. An object comes before everything below it.
+    auto chain = [](const Object& o) {
+        std::vector<const Object*> c;
+        for (const Object* p = &o; p; p = p->m_parent) c.push_back(p);
+        std::reverse(c.begin(), c.end());
+        return c;
+    };
+    const auto ca = chain(a), cb = chain(b);
+    size_t i = 0;
+    while (i < ca.size() && i < cb.size() && ca[i] == cb[i]) ++i;
+    if (i == ca.size() || i == cb.size()) return ca.size() > cb.size();
+    const auto& siblings = i == 0 ? m_roots : ca[i - 1]->m_children;
+    for (const auto& s : siblings) {
+        if (s.get() == ca[i]) return false;
+        if (s.get() == cb[i]) return true;
+    }
+    return false;
 }
 
 void World::run_taps() {
@@ -487,22 +514,26 @@ Object* World::find_any(const std::string& path) const {
     return nullptr;
 }
 
+const std::vector<Object*>& World::tagged(const std::string& tag) const {
+    TagList& list = m_tag_lists[tag];
+    if (list.version != m_structure_version) {
+        list.objects.clear();
+        visit_active([&](Object& o) {
+            if (o.m_tag == tag) list.objects.push_back(&o);
+            return true;
+        });
+        list.version = m_structure_version;
+    }
+    return list.objects;
+}
+
 Object* World::find_with_tag(const std::string& tag) const {
-    Object* found = nullptr;
-    visit_active([&](Object& o) {
-        if (o.m_tag == tag) found = &o;
-        return found == nullptr;
-    });
-    return found;
+    const auto& objects = tagged(tag);
+    return objects.empty() ? nullptr : objects.front();
 }
 
 std::vector<Object*> World::find_all_with_tag(const std::string& tag) const {
-    std::vector<Object*> out;
-    visit_active([&](Object& o) {
-        if (o.m_tag == tag) out.push_back(&o);
-        return true;
-    });
-    return out;
+    return tagged(tag);
 }
 
 void World::send_message(Object* target, const std::string& name, const Arg& arg) {

@@ -25,7 +25,6 @@
 
 namespace engine {
 
-class BoxCollider;
 
 // Work the world runs once a frame after routines (tweens, clips, animators, audio), and
 // tells when a subtree is deactivated or removed so it can drop what belongs to it.
@@ -123,6 +122,8 @@ public:
     void application_focus(bool focused);
     // The object hit by a touch at this screen point (frontmost enabled collider), if any.
     Object* hit_test(float screen_x, float screen_y) const;
+    // True when `a` comes after `b` in depth-first scene order (the order of drawing ties).
+    bool comes_later_in_scene(const Object& a, const Object& b) const;
 
     // Where a tap landed last (for the driver's messages).
     Object* last_tapped() const { return m_last_tapped.get(); }
@@ -139,8 +140,11 @@ public:
     bool has_invoke(const Component& owner, const std::string& name) const;
     uint64_t next_object_id() { return ++m_last_id; }
     void register_object(Object& o);
-    // Any change to which objects exist, their places, their active flags or their components.
+    // Any change to which objects exist, their places, their active flags, tags or components.
+    // Lists kept between frames (updates, tags, the looks' animators) are made again
+    // when this number has moved on.
     void structure_changed() { ++m_structure_version; }
+    uint64_t structure_version() const { return m_structure_version; }
     void unregister_object(Object& o);
     void schedule_start(Component& c);
 
@@ -207,6 +211,13 @@ private:
     uint64_t m_structure_version = 0;
     uint64_t m_frame_components_version = ~uint64_t{0};
     std::unordered_map<const ComponentType*, std::vector<Component*>> m_tracked;
+    // Kept while the structure version stands (see structure_changed()).
+    struct TagList {
+        uint64_t version = ~uint64_t{0};
+        std::vector<Object*> objects;  // active in hierarchy, in hierarchy order
+    };
+    const std::vector<Object*>& tagged(const std::string& tag) const;
+    mutable std::unordered_map<std::string, TagList> m_tag_lists;
 };
 
 // Both walk the active objects depth first in scene order; the first stops at its first find.
