@@ -1,8 +1,10 @@
 // The engine's frame and scene-load costs.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "engine/object.h"
 #include "engine/scene_loader.h"
@@ -40,10 +42,79 @@ public:
     }
 };
 
+// A walker: walks at 8 units/s toward its next route point and, on arrival, calls an operation
+// by name on its own object, which picks the point after it.
+class BenchWalker : public engine::Component {
+    WS_COMPONENT(BenchWalker)
+public:
+    std::vector<engine::Object*>* route = nullptr;
+    size_t next = 0;
+    int arrivals = 0;
+    static void declare(engine::TypeBuilder<BenchWalker>& t) { t.method("arrived", &BenchWalker::arrived); }
+    void update() override {
+        auto& o = object();
+        const engine::Vec3 p = o.local_position(), target = (*route)[next]->local_position();
+        const float dx = target.x - p.x, dy = target.y - p.y;
+        const float dist = std::sqrt(dx * dx + dy * dy), step = 8.0f * static_cast<float>(world().time().delta);
+        if (dist <= step) {
+            o.set_local_position(target);
+            o.send_message("arrived");
+            return;
+        }
+        o.set_local_position({p.x + dx / dist * step, p.y + dy / dist * step, p.z});
+    }
+    void arrived() {
+        ++arrivals;
+        next = (next + 1) % route->size();
+    }
+};
+
+// A routine waiting a few seconds at a time, like a patience or spawn timer.
+class BenchTimer : public engine::Component {
+    WS_COMPONENT(BenchTimer)
+public:
+    double seconds = 3.0;
+    static void declare(engine::TypeBuilder<BenchTimer>& t) { t.routine("tick", &BenchTimer::tick); }
+    void start() override { start_routine("tick"); }
+    engine::Routine tick() {
+        for (;;) co_await engine::wait(seconds);
+    }
+};
+
 }  // namespace
 
 WS_REGISTER_COMPONENT(BenchMover)
 WS_REGISTER_COMPONENT(BenchWaiter)
+WS_REGISTER_COMPONENT(BenchWalker)
+WS_REGISTER_COMPONENT(BenchTimer)
+
+// 260 objects: 40 route points on a ring, 40 walkers going round it (each starting at its own
+// point, each with a routine waiting 3.0 to 6.9 s), and 180 plain objects (the three groups among them).
+static void BM_WalkerScene(benchmark::State& state) {
+    engine::World world;
+    std::vector<engine::Object*> route;
+    engine::Object* points = world.create_object("points");
+    for (int i = 0; i < 40; ++i) {
+        engine::Object* p = world.create_object("way " + std::to_string(i), points);
+        const float a = static_cast<float>(i) * 6.2831853f / 40;
+        p->set_local_position({6 * std::cos(a), 4 * std::sin(a), 0});
+        route.push_back(p);
+    }
+    engine::Object* people = world.create_object("people");
+    for (int i = 0; i < 40; ++i) {
+        engine::Object* o = world.create_object("walker" + std::to_string(i), people);
+        auto* w = o->add_component<BenchWalker>();
+        w->route = &route;
+        w->next = static_cast<size_t>(i + 1) % route.size();
+        o->set_local_position(route[static_cast<size_t>(i)]->local_position());
+        o->add_component<BenchTimer>()->seconds = 3.0 + 0.1 * i;
+    }
+    engine::Object* scenery = world.create_object("scenery");
+    for (int i = 0; i < 177; ++i) world.create_object("prop" + std::to_string(i), scenery);
+    world.step(1.0 / 60);
+    for (auto _ : state) world.step(1.0 / 60);
+}
+BENCHMARK(BM_WalkerScene)->Name("one frame of the walker scene: 260 objects, 40 walkers with a waiting routine each");
 
 static void BM_Frame300Objects(benchmark::State& state) {
     engine::World world;
