@@ -1,5 +1,7 @@
 // wardshift: the window program, or with --headless the script driver; a --script without
 // --headless runs in the window.
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 
@@ -8,8 +10,11 @@
 #include "app/game_host.h"
 #include "app/window_app.h"
 #include "engine/log.h"
+#include "platform/short_join_thread.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int run(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     auto options = app::parse_options(args);
     if (!options) {
@@ -31,4 +36,20 @@ int main(int argc, char** argv) {
     if (!options->headless) return app::run_window_script(host, in, name, std::cout);
     app::Driver driver(host, std::cout);
     return driver.run(in, name);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int code = run(argc, argv);
+    // Everything is saved once the host is gone. A network worker let go at quit (a mail still
+    // in its TLS exchange, say) may still be inside libcurl or OpenSSL, whose exit-time clean-up
+    // must not run under it: end the process here without the exit handlers.
+    if (platform::ShortJoinThread::running_unjoined() > 0) {
+        std::cout.flush();
+        std::cerr.flush();
+        std::fflush(nullptr);
+        std::_Exit(code);
+    }
+    return code;
 }

@@ -6,8 +6,9 @@ namespace {
 
 bool is_continuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
-// The length of the well-formed sequence at `pos`, or 0 when the bytes there do not form one.
-std::size_t sequence_at(std::string_view text, std::size_t pos) {
+// The length of the well-formed sequence at `pos`, or 0 when the bytes there do not form one;
+// `out` gets its code point.
+std::size_t sequence_at(std::string_view text, std::size_t pos, char32_t* out = nullptr) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[pos + i]); };
     unsigned char lead = byte(0);
     std::size_t length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : (lead & 0xF8) == 0xF0 ? 4 : 0;
@@ -19,10 +20,17 @@ std::size_t sequence_at(std::string_view text, std::size_t pos) {
     }
     static constexpr char32_t SMALLEST[] = {0, 0, 0x80, 0x800, 0x10000};
     if (cp < SMALLEST[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+    if (out) *out = cp;
     return length;
 }
 
 }  // namespace
+
+bool utf8_next(std::string_view text, std::size_t& pos, char32_t& cp, std::size_t& length) {
+    length = sequence_at(text, pos, &cp);
+    pos += length == 0 ? 1 : length;
+    return length != 0;
+}
 
 std::string utf8_valid(std::string_view text) {
     std::string out;

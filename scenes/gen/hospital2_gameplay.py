@@ -13,7 +13,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from scene_builder import REGISTERED, REPO, comp, obj, write_level_scene  # noqa: E402
+from scene_builder import REPO, write_level_scene  # noqa: E402
 from hospital2_hall import hall_objects  # noqa: E402
 from hospital2_interiors import interior_objects  # noqa: E402
 from hospital2_people import people_objects  # noqa: E402
@@ -25,10 +25,6 @@ SCENE = os.path.join(REPO, "scenes", "hospital2_gameplay.json")
 
 def main():
     roots = hospital2_decorations(hall_objects()) + interior_objects() + people_objects() + ui_objects()
-    if "Hospital2_UIManager" not in REGISTERED:
-        # Until the in-level screen is in, something must end the loading bar's switch into
-        # this scene, as the screen does when the level starts.
-        roots.append(obj("loading_panel_closer", comps=[comp("LoadingPanelCloser")]))
     write_level_scene(SCENE, roots)
 
 
