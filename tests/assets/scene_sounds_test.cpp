@@ -162,8 +162,14 @@ TEST(SceneSounds, EveryClipAnAudioSourceOfTheScenesPlaysIsASoundFileOfOurs) {
 
 TEST(SceneSounds, TheCheckFindsFaultsInASoundFile) {
     // The reader itself: a file that is not a sound, and a sound too loud for an effect.
-    fs::path dir = fs::temp_directory_path() / "wardshift-sound-check";
-    fs::create_directories(dir);
+    // A folder of this run's own, so that test runs side by side never share it.
+    std::string pattern = (fs::temp_directory_path() / "wardshift-sound-check-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const fs::path dir = pattern;
+    struct Cleanup {
+        fs::path dir;
+        ~Cleanup() { fs::remove_all(dir); }
+    } cleanup{dir};
     std::ofstream(dir / "text.wav") << "not a sound";
     EXPECT_FALSE(read_wav(dir / "text.wav").ok);
     std::vector<int16_t> samples(2205, 32767);
@@ -178,7 +184,6 @@ TEST(SceneSounds, TheCheckFindsFaultsInASoundFile) {
     ASSERT_TRUE(w.ok) << w.why;
     EXPECT_NEAR(w.seconds, 0.1, 1e-6);
     EXPECT_GT(w.peak, 0.99);
-    fs::remove_all(dir);
 }
 
 }  // namespace
