@@ -4,6 +4,9 @@
 
 #include <filesystem>
 #include <sstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "app/driver.h"
 #include "app/game_host.h"
@@ -18,16 +21,21 @@ struct DriverRun {
 };
 
 DriverRun run_script(const std::string& script) {
-    auto options = app::parse_options({"--headless", "--script", "-", "--data-dir",
-                                       (fs::temp_directory_path() / "wardshift-driver-test").string(), "--fresh-data"});
-    EXPECT_TRUE(options.ok());
-    app::GameHost host(*options);
-    std::ostringstream out;
-    app::Driver driver(host, out);
-    std::istringstream in(script);
+    // A data folder of this test process's own: the tests run side by side, and --fresh-data
+    // empties the folder it is given.
+    const fs::path dir = fs::temp_directory_path() / ("wardshift-driver-test-" + std::to_string(::getpid()));
     DriverRun r;
-    r.status = driver.run(in, "script");
-    r.output = out.str();
+    {
+        auto options = app::parse_options({"--headless", "--script", "-", "--data-dir", dir.string(), "--fresh-data"});
+        EXPECT_TRUE(options.ok());
+        app::GameHost host(*options);
+        std::ostringstream out;
+        app::Driver driver(host, out);
+        std::istringstream in(script);
+        r.status = driver.run(in, "script");
+        r.output = out.str();
+    }
+    fs::remove_all(dir);
     return r;
 }
 
