@@ -1,0 +1,92 @@
+// Lists the world keeps between lookups (by tag, the colliders a tap is tested against) follow
+// every change of the scene made between two lookups.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/collider.h"
+#include "engine/log.h"
+#include "engine/object.h"
+#include "engine/world.h"
+
+using namespace engine;
+
+namespace {
+
+// What a lookup by tag and a tap at the origin find, asked once before and once after a change.
+struct KeptListCase {
+    const char* change;
+    std::function<void(World&, Object& root, Object& tagged)> apply;
+    std::vector<std::string> tagged_after;  // names found by tag, in scene order
+    std::string tapped_after;               // "" when the tap finds no collider
+};
+
+Object* tagged_box(World& w, const std::string& name, Object* parent, float z) {
+    Object* o = w.create_object(name, parent);
+    o->set_tag("customer");
+    o->set_local_position({0, 0, z});
+    o->add_component<BoxCollider2D>()->size = {2, 2, 1};
+    return o;
+}
+
+}  // namespace
+
+TEST(KeptLookupLists, FollowEveryChangeOfTheSceneBetweenLookups) {
+    const std::vector<KeptListCase> cases = {
+        {"nothing", [](World&, Object&, Object&) {}, {"p1"}, "p1"},
+        {"a tagged object made", [](World& w, Object& root, Object&) { tagged_box(w, "p2", &root, -1); },
+         {"p1", "p2"}, "p2"},
+        {"its tag changed", [](World&, Object&, Object& p1) { p1.set_tag("empty"); }, {}, "p1"},
+        {"another object takes the tag",
+         [](World& w, Object& root, Object&) { w.create_object("plain", &root)->set_tag("customer"); },
+         {"p1", "plain"}, "p1"},
+        {"its parent hidden", [](World&, Object& root, Object&) { root.set_active(false); }, {}, ""},
+        {"moved under a hidden object",
+         [](World& w, Object&, Object& p1) {
+             Object* shelf = w.create_object("shelf");
+             shelf->set_active(false);
+             p1.set_parent(shelf);
+         },
+         {}, ""},
+        {"removed at the frame's end", [](World& w, Object&, Object& p1) { w.destroy(&p1); w.step(1.0 / 60); }, {}, ""},
+        {"a clone of it", [](World& w, Object&, Object& p1) { w.instantiate(p1)->set_local_position({0, 0, -2}); },
+         {"p1", "p1"}, "p1"},
+        {"a twin at the same depth, then it moved to a later root",
+         [](World& w, Object& root, Object& p1) {
+             Object* shelf = w.create_object("shelf");
+             Object* twin = w.create_object("twin", &root);
+             twin->add_component<BoxCollider2D>()->size = {2, 2, 1};
+             p1.set_parent(shelf);  // now later in scene order than the twin, though it woke first
+         },
+         {"p1"}, "p1"},
+        {"a collider added in front",
+         [](World& w, Object& root, Object&) {
+             Object* glass = w.create_object("glass", &root);
+             glass->set_local_position({0, 0, -3});
+             glass->add_component<BoxCollider2D>()->size = {2, 2, 1};
+         },
+         {"p1"}, "glass"},
+    };
+    set_log_to_stderr(false);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        World w;
+        Object* root = w.create_object("hall");
+        Object* p1 = tagged_box(w, "p1", root, 0);
+        float sx = 0, sy = 0;
+        w.input().world_to_screen({0, 0, 0}, sx, sy);
+        // Asked once, so that what is kept is what the change must refresh.
+        ASSERT_EQ(w.find_all_with_tag("customer").size(), 1u);
+        ASSERT_EQ(w.hit_test(sx, sy), p1);
+        c.apply(w, *root, *p1);
+        std::vector<std::string> names;
+        for (Object* o : w.find_all_with_tag("customer")) names.push_back(o->name());
+        EXPECT_EQ(names, c.tagged_after);
+        EXPECT_EQ(w.find_with_tag("customer") ? w.find_with_tag("customer")->name() : "",
+                  c.tagged_after.empty() ? "" : c.tagged_after.front());
+        Object* hit = w.hit_test(sx, sy);
+        EXPECT_EQ(hit ? hit->name() : "", c.tapped_after);
+    }
+}
