@@ -7,16 +7,13 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
-#include <span>
-#include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
-#include "app/app_options.h"
 #include "app/auto_player.h"
-#include "app/driver.h"
 #include "app/game_host.h"
-#include "engine/log.h"
+#include "app/headless_session.h"
 #include "engine/object.h"
 #include "engine/world.h"
 #include "shell/home_script.h"
@@ -30,60 +27,33 @@ enum class Hospital { First, Second };
 // A fresh player with levels 1 to 10 open, at the upgrade screen's Play of `level`, then in the level.
 class LevelRun {
 public:
-    explicit LevelRun(int level, Hospital hospital = Hospital::Second) {
-        engine::set_log_to_stderr(false);
-        app::AppOptions options;
-        options.headless = true;
-        options.fresh_data = true;
-        options.data_dir = std::filesystem::temp_directory_path() / "wardshift_level_bench";
-        options.root = app::default_root();
-        options.config_file = options.root / "config" / "settings.json";
-        options.seed = 1;
-        m_host = std::make_unique<app::GameHost>(options);
-        m_driver = std::make_unique<app::Driver>(*m_host, m_out);
-        const std::string lines[] = {
-            "pref set PrivacyAccepted int 1",
-            "pref set story_entry int 1",
-            "pref set isHome_tuto int 0",
-            "pref set isHospitalTutorial int 0",
-            "pref set is_tuto_Level_1 int 0",
-            // a returning player: no save waits on the cloud, so home shows no sync prompt
-            "pref set isLoadFromServer int 0",
-            // levels 1 to 10 open, and level 10's second room bought
-            "pref set mode1_level_unlock_key string AjIAAAD/AwAAAAAA",
-            "pref set Hospital2room12_buy int 1",
-            "boot",
-            "run 1.5",
-            "frames 1",
-            "tap UI Root/map_btn",
-            "tap UI Root/Level_prompt_mode1/mode1_panel/screen1/" + std::to_string(level),
-            "run 1.6",
-            "expect scene Hospital_Mode2_Store",
-            "expect text UI Root/briefing/Panel/level_no = " + std::to_string(level),
-            "tap UI Root/briefing/Panel/close",
-            "run 0.5",
-            "tap UI Root/base_ui/start_btn",
-            "run 0.7",
-            "expect scene hospital2_gameplay",
-        };
-        const std::string first_hospital[] = {
-            "pref set isHospitalTutorial int 0",
-            "pref set is_tuto_Level_1 int 0",
-            "pref set Hospitalroom14_buy int 1",
-            "pref set Hospitalroom16_buy int 1",
-            "pref set Hospitalroom18_buy int 1",
-            "pref set Hospitalroom19_buy int 1",
-            "pref set Hospitalfood3_buy int 1",
-            std::string("pref set Hospitalfood2_buy int ") + (level >= 9 ? "1" : "0"),
-            "load lunvek_gameplay",
-            "frames 1",
-        };
-        if (hospital == Hospital::First) game::home_script::mode1_level_no = level;
-        for (const auto& line : hospital == Hospital::First ? std::span<const std::string>(first_hospital)
-                                                            : std::span<const std::string>(lines)) {
-            std::string error = m_driver->execute(line);
-            if (!error.empty()) throw std::runtime_error(line + ": " + error);
+    explicit LevelRun(int level, Hospital hospital = Hospital::Second)
+        : m_session(std::filesystem::temp_directory_path() / "wardshift_level_bench", 1) {
+        std::vector<std::string> lines;
+        if (hospital == Hospital::First) {
+            lines = app::first_hospital_level_prefs(level);
+            lines.insert(lines.end(), {"load lunvek_gameplay", "frames 1"});
+            game::home_script::mode1_level_no = level;
+        } else {
+            lines = app::returning_player_prefs();
+            lines.insert(lines.end(), {
+                "boot",
+                "run 1.5",
+                "frames 1",
+                "tap UI Root/map_btn",
+                "tap UI Root/Level_prompt_mode1/mode1_panel/screen1/" + std::to_string(level),
+                "run 1.6",
+                "expect scene Hospital_Mode2_Store",
+                "expect text UI Root/briefing/Panel/level_no = " + std::to_string(level),
+                "tap UI Root/briefing/Panel/close",
+                "run 0.5",
+                "tap UI Root/base_ui/start_btn",
+                "run 0.7",
+                "expect scene hospital2_gameplay",
+            });
         }
+        if (std::string error = m_session.execute_all(lines); !error.empty()) throw std::runtime_error(error);
+        m_host = &m_session.host();
         m_bot = std::make_unique<app::AutoPlayer>(m_host->world(), app::AutoPlayer::Policy::Smart);
     }
 
@@ -105,9 +75,8 @@ public:
     app::AutoPlayer& bot() { return *m_bot; }
 
 private:
-    std::ostringstream m_out;
-    std::unique_ptr<app::GameHost> m_host;
-    std::unique_ptr<app::Driver> m_driver;
+    app::HeadlessSession m_session;
+    app::GameHost* m_host;
     std::unique_ptr<app::AutoPlayer> m_bot;
 };
 

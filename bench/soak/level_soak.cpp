@@ -11,16 +11,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/app_options.h"
-#include "app/driver.h"
-#include "app/game_host.h"
-#include "engine/log.h"
-#include "engine/world.h"
+#include "app/headless_session.h"
 
 namespace {
 
@@ -39,12 +33,6 @@ Sample sample() {
     return {static_cast<double>(info.uordblks) / 1e6, static_cast<double>(resident) * 4096 / 1e6};
 }
 
-std::string run_lines(app::Driver& driver, const std::vector<std::string>& lines) {
-    for (const auto& line : lines)
-        if (std::string error = driver.execute(line); !error.empty()) return line + ": " + error;
-    return {};
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -54,23 +42,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "wardshift_soak: at least 4 levels\n");
         return 2;
     }
-    engine::set_log_to_stderr(false);
-    app::AppOptions options;
-    options.headless = true;
-    options.fresh_data = true;
-    options.data_dir = std::filesystem::temp_directory_path() / "wardshift_soak";
-    options.root = app::default_root();
-    options.config_file = options.root / "config" / "settings.json";
-    options.seed = seed;
-    app::GameHost host(options);
-    std::ostringstream out;
-    app::Driver driver(host, out);
-    std::string error = run_lines(driver, {
-        "pref set PrivacyAccepted int 1", "pref set story_entry int 1", "pref set isHome_tuto int 0",
-        "pref set isHospitalTutorial int 0", "pref set is_tuto_Level_1 int 0", "pref set isLoadFromServer int 0",
-        "pref set mode1_level_unlock_key string AjIAAAD/AwAAAAAA", "pref set Hospital2room12_buy int 1",
-        "boot", "run 1.5", "expect scene home",
-    });
+    app::HeadlessSession session(std::filesystem::temp_directory_path() / "wardshift_soak", seed);
+    std::vector<std::string> start = app::returning_player_prefs();
+    start.insert(start.end(), {"boot", "run 1.5", "expect scene home"});
+    std::string error = session.execute_all(start);
     if (!error.empty()) {
         std::fprintf(stderr, "wardshift_soak: %s\n", error.c_str());
         return 1;
@@ -78,7 +53,7 @@ int main(int argc, char** argv) {
     std::vector<Sample> samples;
     for (int i = 0; i < levels; ++i) {
         const int level = LEVELS[i % std::size(LEVELS)];
-        error = run_lines(driver, {
+        error = session.execute_all({
             "frames 1", "tap UI Root/map_btn",
             "tap UI Root/Level_prompt_mode1/mode1_panel/screen1/" + std::to_string(level), "run 1.6",
             "expect scene Hospital_Mode2_Store", "tap UI Root/briefing/Panel/close", "run 0.5",
@@ -86,9 +61,9 @@ int main(int argc, char** argv) {
         });
         // The driver's own bot plays, as a script's `autoplay` does, so that what the driver keeps
         // between levels counts too.
-        if (error.empty()) error = run_lines(driver, {"autoplay 600", "expect result", "run 2", "load home", "run 1.5",
-                                                      "expect scene home"});
-        out.str({});
+        if (error.empty()) error = session.execute_all({"autoplay 600", "expect result", "run 2", "load home", "run 1.5",
+                                                          "expect scene home"});
+        session.clear_output();
         if (!error.empty()) {
             std::fprintf(stderr, "wardshift_soak: level %d of the run: %s\n", i + 1, error.c_str());
             return 1;
