@@ -56,7 +56,7 @@ TEST_F(CartPanelScene, TheCartLevelShowsThreeFourOrFiveSlots) {
     };
     for (const Case& c : {Case{0, "cart_panel1", 3}, Case{1, "cart_panel1", 3}, Case{2, "cart_panel2", 4},
                           Case{3, "cart_panel3", 5}}) {
-        SetUp();
+        fresh_world();
         if (c.level) world->prefs().set_int(Hospital2_player::PLAYER_UPGRADE_KEY, c.level);
         load_with_levels();
         SCOPED_TRACE(std::string("cart level ") + std::to_string(c.level));
@@ -76,7 +76,6 @@ TEST_F(CartPanelScene, TheCartLevelShowsThreeFourOrFiveSlots) {
             EXPECT_FALSE(shown(*bases[i]));
             EXPECT_FALSE(shown(*crosses[i]));
         }
-        TearDown();
     }
 }
 

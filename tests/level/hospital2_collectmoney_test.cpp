@@ -110,7 +110,7 @@ TEST_F(CashDeskScene, InTheTutorialAPaymentAsksForTheNextPatientOrOpensTheCartSt
     EXPECT_FALSE(cart_step->active_self());
 
     // The tutorial patient: time runs again, its step closes, and the cart step opens 0.5 s on.
-    SetUp();
+    fresh_world();
     set_first_level_tutorial();
     load_with_levels();
     cart_step = world->find("tutorial")->find_child("tut_12");

@@ -26,7 +26,7 @@ TEST_F(CountersScene, CountersStartWithTheCapacityOfTheirLevelAndAsManyShownServ
         {3, 1, 1, 5}, {3, 2, 2, 3}, {4, 1, 1, 5}, {4, 2, 2, 3}, {4, 3, 2, 3},
     };
     for (const Case& c : cases) {
-        SetUp();
+        fresh_world();
         if (c.level) load_with_levels({{c.counter, c.level}});
         else load_with_levels();
         const int level = c.level ? c.level : 1;
@@ -43,7 +43,6 @@ TEST_F(CountersScene, CountersStartWithTheCapacityOfTheirLevelAndAsManyShownServ
         for (int k = 1; k <= 3; ++k)
             EXPECT_EQ(food.object().find_child("upgrade" + std::to_string(k))->active_self(), k == level) << "look " << k;
         EXPECT_EQ(badge("floor_Counters/Food" + std::to_string(c.counter)), "");
-        TearDown();
     }
 }
 
@@ -98,7 +97,7 @@ TEST_F(CountersScene, InTheFirstLevelTutorialACounterTapResumesTimeAndClosesItsS
     EXPECT_EQ(badge("floor_Counters/Food5"), "1");
 
     // Outside the tutorial a tap leaves time and the steps alone.
-    SetUp();
+    fresh_world();
     load_with_levels();
     step = world->find("tutorial")->find_child("tut_22");
     step->set_active(true);
@@ -128,7 +127,7 @@ TEST_F(CoffeeMachineScene, ARefillLeavesOneServingAtLevelOneAndTwoAboveAfterItsW
         double wait;
     };
     for (const Case& c : {Case{1, 1, 5}, Case{2, 2, 3}, Case{3, 2, 3}}) {
-        SetUp();
+        fresh_world();
         load_with_levels({{4, c.level}});
         SCOPED_TRACE("coffee level " + std::to_string(c.level));
         EXPECT_FALSE(light().enabled());
@@ -150,7 +149,6 @@ TEST_F(CoffeeMachineScene, ARefillLeavesOneServingAtLevelOneAndTwoAboveAfterItsW
         EXPECT_EQ(light().current_state(), Hospital2_coffee_machine_working::FILLED_STATE);
         EXPECT_FALSE(light().enabled());
         EXPECT_TRUE(SoundHandler::ismicrowave_sound);
-        TearDown();
     }
 }
 

@@ -48,7 +48,8 @@ TEST_F(Hospital2PlayerScene, CartCapacityAndPictureFollowTheCartLevel) {
     };
     for (const Case& c : {Case{1, 3, "cart1_front"}, Case{2, 4, "cart2_front"}, Case{3, 5, "cart3_front"},
                           Case{0, 3, "cart1_front"}}) {
-        SetUp();
+        SCOPED_TRACE("cart level " + std::to_string(c.level));
+        fresh_world();
         if (c.level) world->prefs().set_int(Hospital2_player::PLAYER_UPGRADE_KEY, c.level);
         load();
         EXPECT_EQ(world->prefs().get_int(Hospital2_player::PLAYER_UPGRADE_KEY), c.level ? c.level : 1);
@@ -58,7 +59,6 @@ TEST_F(Hospital2PlayerScene, CartCapacityAndPictureFollowTheCartLevel) {
         EXPECT_TRUE(player().player_cart_empty);
         EXPECT_EQ(world->find("Player/p_img/cart")->get_component<engine::Sprite>()->picture(), c.picture);
         EXPECT_EQ(player().p_img_layer_name, "Default");
-        TearDown();
     }
 }
 
@@ -74,25 +74,25 @@ TEST_F(Hospital2PlayerScene, RoomsNotBoughtGoToDisableRoom) {
         {{"room12", "room16", "room17"}, {"room11", "room12", "room16", "room17"}, {}},
     };
     for (const Case& c : cases) {
-        SetUp();
+        SCOPED_TRACE(std::to_string(c.bought.size()) + " rooms bought");
+        fresh_world();
         buy_rooms(c.bought);
         load();
         EXPECT_EQ(names(player().all_rooms), c.all_rooms);
         EXPECT_EQ(names(player().disable_room), c.disabled);
-        TearDown();
     }
 }
 
 TEST_F(Hospital2PlayerScene, TheOpeningRunIsFourPatientsUpToLevel25AndThreeFrom26) {
     for (const auto& [level, run_length] : {std::pair{5, 4}, std::pair{25, 4}, std::pair{26, 3}, std::pair{50, 3}}) {
-        SetUp();
+        SCOPED_TRACE("level " + std::to_string(level));
+        fresh_world();
         home_script::mode1_level_no = level;
         load();
         EXPECT_EQ(manager().initial_customer, run_length) << "level " << level;
         // Each comes 3 or 4 seconds after the one before; nobody asks for more meanwhile.
         run(4.0 * 6);
         EXPECT_EQ(patients_in_scene(), run_length) << "level " << level;
-        TearDown();
     }
 }
 

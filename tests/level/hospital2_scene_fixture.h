@@ -39,8 +39,8 @@ class Hospital2SceneFixture : public SceneFixture {
 protected:
     static constexpr const char* SCENE = "hospital2_gameplay";
 
-    void SetUp() override {
-        SceneFixture::SetUp();
+    void prepare_world() override {
+        SceneFixture::prepare_world();
         world->set_scenes_dir(hospital2_source_root() / "scenes");
         world->random().seed(7);
     }

@@ -41,8 +41,8 @@ bool belongs_over_interior(const std::string& path) {
 
 class Hospital2SceneLooksTest : public Hospital2SceneFixture {
 protected:
-    void SetUp() override {
-        Hospital2SceneFixture::SetUp();
+    void prepare_world() override {
+        Hospital2SceneFixture::prepare_world();
         world->prefs().set_int("isHospitalTutorial", 0);
         world->prefs().set_int("is_tuto_Level_1", 0);
     }

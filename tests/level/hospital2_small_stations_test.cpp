@@ -22,8 +22,8 @@ namespace {
 
 class SmallStationsTest : public SceneFixture {
 protected:
-    void SetUp() override {
-        SceneFixture::SetUp();
+    void prepare_world() override {
+        SceneFixture::prepare_world();
         world->set_prefs(engine::SettingsStore::in_memory());
     }
 
@@ -76,7 +76,7 @@ TEST_F(SmallStationsTest, TheMicrowaveRefillsOneServingAtItemLevelOneAndTwoAbove
         int servings;
     };
     for (const Case& c : {Case{1, 5, 1}, Case{2, 3, 2}, Case{3, 3, 2}}) {
-        SetUp();
+        fresh_world();
         load_counter(c.item_level);
         SCOPED_TRACE("item level " + std::to_string(c.item_level));
         auto* animator = world->find("Food3/Shell4")->get_component<engine::Animator>();

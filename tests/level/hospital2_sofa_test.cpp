@@ -16,7 +16,8 @@ constexpr const char* SOFA31 = "sofa/sofa31";
 
 TEST_F(SofasScene, SofasTakeTheirNumberAndTheLookOfTheSofaLevel) {
     for (int level : {0, 1, 2, 3}) {
-        SetUp();
+        SCOPED_TRACE("sofa level " + std::to_string(level));
+        fresh_world();
         if (level) world->prefs().set_int(Hospital2_sofa::SOFA_UPGRADE_KEY, level);
         load_with_levels();
         const int shown = level ? level : 1;
@@ -30,7 +31,6 @@ TEST_F(SofasScene, SofasTakeTheirNumberAndTheLookOfTheSofaLevel) {
                     << path << " at level " << level << ", look " << k;
             EXPECT_EQ(badge(path), "");
         }
-        TearDown();
     }
 }
 
@@ -65,7 +65,7 @@ TEST_F(SofasScene, TheSofaTheNurseWalksToOrLastWalkedToIsQueuedWithoutABadge) {
         bool badge_shown;
     };
     for (const Case& c : {Case{"", true}, Case{"30", false}, Case{"31", true}, Case{"3", true}}) {
-        SetUp();
+        fresh_world();
         load_with_levels();
         FakeRouteBuilder& nurse = install_route_builder();
         nurse.destination_point_name = c.destination;
@@ -76,19 +76,18 @@ TEST_F(SofasScene, TheSofaTheNurseWalksToOrLastWalkedToIsQueuedWithoutABadge) {
         EXPECT_EQ(badge(SOFA30), c.badge_shown ? "2" : "");
         EXPECT_EQ(badge_text(SOFA30), "2");  // its place is written all the same
         EXPECT_EQ(nurse.click_on_item_calls, 2);
-        TearDown();
     }
 }
 
 TEST_F(SofasScene, AWheelchairTripShutsTheSofas) {
     for (int flag : {0, 1}) {
-        SetUp();
+        SCOPED_TRACE(flag == 0 ? "pushing the wheelchair" : "wheelchair asked for");
+        fresh_world();
         load_with_levels();
         (flag == 0 ? player().is_wheel_chair_Active : player().is_wheel_chair_req) = true;
         tap(SOFA30);
         EXPECT_TRUE(player().Food_counter_filling_list.empty());
         EXPECT_EQ(badge(SOFA30), "");
-        TearDown();
     }
 }
 

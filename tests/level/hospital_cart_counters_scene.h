@@ -77,8 +77,8 @@ protected:
     // Stations in the in-level screen's list: the soup tutorial switches on those from 20 on.
     static constexpr int SCREEN_STATIONS = 22;
 
-    void SetUp() override {
-        SceneFixture::SetUp();
+    void prepare_world() override {
+        SceneFixture::prepare_world();
         world->set_prefs(engine::SettingsStore::in_memory());
         world->prefs().set_int(TutorialFlags::IS_HOSPITAL_TUTORIAL, 0);
         // The upgrade screen creates the cart level as 1.

@@ -40,7 +40,7 @@ TEST_F(HospitalCartPanel, TheFirstHospitalsCartLevelChoosesThePanel) {
     };
     for (const Case& c : {Case{1, "cart_panel1"}, Case{2, "cart_panel2"}, Case{3, "cart_panel3"}}) {
         SCOPED_TRACE(c.panel);
-        SetUp();
+        fresh_world();
         world->prefs().set_int(CART_LEVEL_KEY, c.level);
         // The second hospital's cart level is not this panel's.
         world->prefs().set_int("Hospital2player_upgrade", 4 - c.level);
@@ -48,7 +48,6 @@ TEST_F(HospitalCartPanel, TheFirstHospitalsCartLevelChoosesThePanel) {
         EXPECT_EQ(panel().player_cart_panel->name(), c.panel);
         for (const char* name : {"cart_panel1", "cart_panel2", "cart_panel3"})
             EXPECT_EQ(shown(std::string(PANEL) + "/" + name), std::string(name) == c.panel) << name;
-        TearDown();
     }
 }
 
@@ -59,7 +58,7 @@ TEST_F(HospitalCartPanel, ASlotTapGivesBackStockToEveryCounterButTheSoupAndTheNe
     };
     for (const Case c : {Case{1, true}, Case{3, true}, Case{4, false}, Case{5, false}}) {
         SCOPED_TRACE("Food" + std::to_string(c.counter));
-        SetUp();
+        fresh_world();
         world->prefs().set_int(CART_LEVEL_KEY, 2);
         load();
         carry("Food2", 1);
@@ -75,7 +74,6 @@ TEST_F(HospitalCartPanel, ASlotTapGivesBackStockToEveryCounterButTheSoupAndTheNe
         EXPECT_EQ(counter(c.counter).health, health + (c.restocked ? 1 : 0));
         EXPECT_EQ(shown_servings(c.counter), servings + (c.restocked ? 1 : 0));
         EXPECT_FALSE(SoundHandler::is_Remove_item) << "the first hospital's give-back is silent";
-        TearDown();
     }
 }
 
@@ -105,7 +103,7 @@ TEST_F(HospitalCartPanel, DuringTheCartStepOfTheFirstLevelAnySlotTapResumesTimeA
     for (const Case c : {Case{"step shown", true, true, true}, Case{"step hidden", true, false, false},
                          Case{"no tutorial", false, true, false}}) {
         SCOPED_TRACE(c.what);
-        SetUp();
+        fresh_world();
         if (c.tutorial) set_first_level_tutorial();
         load();
         object("tutorial/tut_itemcart_Panel").set_active(c.step_shown);
@@ -115,7 +113,6 @@ TEST_F(HospitalCartPanel, DuringTheCartStepOfTheFirstLevelAnySlotTapResumesTimeA
         EXPECT_EQ(world->time().time_scale, c.ends_step ? 1.0f : 0.0f);
         EXPECT_EQ(shown("tutorial/tut_itemcart_Panel"), c.step_shown && !c.ends_step);
         EXPECT_EQ(spawn_requests(), c.ends_step ? std::vector<bool>{true} : std::vector<bool>{});
-        TearDown();
     }
 }
 

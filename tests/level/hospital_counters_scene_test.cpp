@@ -19,8 +19,8 @@ namespace {
 
 class HospitalCountersInScene : public SceneFixture {
 protected:
-    void SetUp() override {
-        SceneFixture::SetUp();
+    void prepare_world() override {
+        SceneFixture::prepare_world();
         world->set_prefs(engine::SettingsStore::in_memory());
         // Every counter bought, as the in-level screen shows only the bought ones.
         for (int n = 1; n <= 5; ++n) world->prefs().set_int("Hospitalfood" + std::to_string(n) + "_buy", 1);
@@ -41,7 +41,7 @@ TEST_F(HospitalCountersInScene, EveryLookHoldsTheServingsOfItsItemLevel) {
     for (const Case c : {Case{1, 4}, Case{2, 4}, Case{3, 4}, Case{5, 3}}) {
         for (int level = 1; level <= c.levels; ++level) {
             SCOPED_TRACE("Food" + std::to_string(c.counter) + " level " + std::to_string(level));
-            SetUp();
+            fresh_world();
             world->prefs().set_int(Hospital_food_counter::upgrade_key(c.counter), level);
             load();
             engine::Object* food = world->find("floor_Counters/Food" + std::to_string(c.counter));
@@ -56,7 +56,6 @@ TEST_F(HospitalCountersInScene, EveryLookHoldsTheServingsOfItsItemLevel) {
             for (const auto& child : look->children()) servings += child->name() == "item" && child->active_self();
             EXPECT_EQ(servings, counter->max_health);
             EXPECT_GT(counter->max_health, 0);
-            TearDown();
         }
     }
 }

@@ -55,8 +55,7 @@ TEST_F(HospitalDustbinTest, InTheFirstLevelTheTapEndsTheTutorialAndBringsRoom12I
     };
     for (const Case c : {Case{"room 12 dimmed only", false}, Case{"room 12 also listed", true}}) {
         SCOPED_TRACE(c.what);
-        world = std::make_unique<engine::World>();
-        world->set_prefs(engine::SettingsStore::in_memory());
+        fresh_world();
         set_tutorial(1);
         load();
         play_state().all_rooms = {room("room11")};

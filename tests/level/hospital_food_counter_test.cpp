@@ -28,7 +28,7 @@ TEST_F(HospitalCounters, CountersShowTheLookAndStockOfTheirFirstHospitalLevel) {
     for (const Case& c : cases) {
         const int level = c.level ? c.level : 1;
         SCOPED_TRACE("Food" + std::to_string(c.counter) + " at level " + std::to_string(level));
-        SetUp();
+        fresh_world();
         if (c.level) load({{c.counter, c.level}});
         else load();
         Hospital_food_counter& food = counter(c.counter);
@@ -44,7 +44,6 @@ TEST_F(HospitalCounters, CountersShowTheLookAndStockOfTheirFirstHospitalLevel) {
             if (engine::Object* look = food.object().find_child("upgrade" + std::to_string(k)))
                 EXPECT_EQ(look->active_self(), k == level) << "look " << k;
         EXPECT_EQ(badge(c.counter), "");
-        TearDown();
     }
 }
 
@@ -87,7 +86,7 @@ TEST_F(HospitalCounters, TheFirstLevelsCounterStepsLetTimeRunAndTheWaterTapStepE
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        SetUp();
+        fresh_world();
         if (c.tutorial) set_first_level_tutorial();
         load();
         object("tutorial/tut_waterTap").set_active(c.water_tap_step);
@@ -100,7 +99,6 @@ TEST_F(HospitalCounters, TheFirstLevelsCounterStepsLetTimeRunAndTheWaterTapStepE
         EXPECT_EQ(shown("tutorial/tut_itemAdd"), c.item_add_step) << "the item step stays for the nurse's side";
         EXPECT_EQ(collider_on("floor_Counters/Food3"), c.water_tap_taps_after);
         EXPECT_EQ(play_state().Food_counter_name_list, Strings{"Food1"});
-        TearDown();
     }
 }
 
@@ -119,7 +117,7 @@ TEST_F(SoupMachine, MakesOneServingInTheCountersTimeAndLeavesTheCounterAlone) {
     };
     for (const Case c : {Case{1, 5}, Case{2, 3}, Case{3, 2}}) {
         SCOPED_TRACE("level " + std::to_string(c.level));
-        SetUp();
+        fresh_world();
         load({{4, c.level}});
         EXPECT_FALSE(animator().enabled()) << "idle until the nurse starts it";
         const int health = counter(4).health;
@@ -141,7 +139,6 @@ TEST_F(SoupMachine, MakesOneServingInTheCountersTimeAndLeavesTheCounterAlone) {
         EXPECT_TRUE(animator().enabled()) << "it glows until the nurse takes the soup";
         EXPECT_EQ(counter(4).health, health);
         EXPECT_EQ(shown_servings(4), servings);
-        TearDown();
     }
 }
 
@@ -155,7 +152,7 @@ TEST_F(SoupMachine, InLevel21sTutorialTheReadySoupSwitchesTheStationsBackOn) {
     for (const Case c : {Case{"level 21 tutorial", 21, true, true}, Case{"another level", 20, true, false},
                          Case{"tutorial done", 21, false, false}}) {
         SCOPED_TRACE(c.what);
-        SetUp();
+        fresh_world();
         home_script::mode1_level_no = c.level;
         world->prefs().set_int(TutorialFlags::IS_HOSPITAL_TUTORIAL, c.flags ? 1 : 0);
         world->prefs().set_int(TutorialFlags::IS_TUTO_LEVEL_21, 1);
@@ -173,7 +170,6 @@ TEST_F(SoupMachine, InLevel21sTutorialTheReadySoupSwitchesTheStationsBackOn) {
         EXPECT_EQ(collider_on("floor_Counters/Food4"), c.tutorial_step);
         for (int i = 0; i < SCREEN_STATIONS; ++i)
             EXPECT_EQ(collider_on("stations/station" + std::to_string(i)), c.tutorial_step && i >= 20) << "station " << i;
-        TearDown();
     }
 }
 

@@ -31,8 +31,8 @@ constexpr int TREATMENT_ROOMS[] = {11, 12, 14, 16, 18, 19};
 
 class HospitalScene : public SceneFixture {
 protected:
-    void SetUp() override {
-        SceneFixture::SetUp();
+    void prepare_world() override {
+        SceneFixture::prepare_world();
         world->set_prefs(engine::SettingsStore::in_memory());
         world->set_scenes_dir(hospital2_source_root() / "scenes");
         world->random().seed(7);
@@ -217,9 +217,7 @@ TEST_F(HospitalScene, StationNamesGiveTheNurseStopsTheyQueueUnder) {
 TEST_F(HospitalScene, TheStoreWheelchairStandsFromLevel25) {
     for (const int level : {24, 25}) {
         SCOPED_TRACE(level);
-        world = std::make_unique<engine::World>();
-        world->set_prefs(engine::SettingsStore::in_memory());
-        world->set_scenes_dir(hospital2_source_root() / "scenes");
+        fresh_world();
         home_script::mode1_level_no = level;
         load();
         EXPECT_EQ(at("store/WheelChair")->active_self(), level >= 25);

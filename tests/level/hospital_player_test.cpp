@@ -62,12 +62,16 @@ protected:
     static constexpr int ROOMS[] = {7, 11, 12, 14, 16, 18, 19};
 
     void prepare_world() override {
+        SceneFixture::prepare_world();
         Hospital_customer_manager::reset_level_counters();
         world->set_prefs(engine::SettingsStore::in_memory());
         world->prefs().set_int(TutorialFlags::IS_HOSPITAL_TUTORIAL, 0);
         home_script::mode1_level_no = 1;
     }
-    void finish_world() override { Hospital_customer_manager::reset_level_counters(); }
+    void finish_world() override {
+        SceneFixture::finish_world();
+        Hospital_customer_manager::reset_level_counters();
+    }
 
     void set_first_level_tutorial() {
         world->prefs().set_int(TutorialFlags::IS_HOSPITAL_TUTORIAL, 1);

@@ -25,6 +25,7 @@ namespace {
 class HospitalRoomsTest : public SceneFixture {
 protected:
     void prepare_world() override {
+        SceneFixture::prepare_world();
         world->set_prefs(engine::SettingsStore::in_memory());
         Hospital_customer_manager::reset_level_counters();
     }

@@ -66,8 +66,8 @@ class HospitalSofaDeskScene : public SceneFixture {
 protected:
     static constexpr const char* DESK = "floor_Counters/Exit_reception";
 
-    void SetUp() override {
-        SceneFixture::SetUp();
+    void prepare_world() override {
+        SceneFixture::prepare_world();
         Hospital_customer_manager::reset_level_counters();
         world->set_prefs(engine::SettingsStore::in_memory());
         world->prefs().set_int(TutorialFlags::IS_HOSPITAL_TUTORIAL, 0);
@@ -75,8 +75,8 @@ protected:
         world->random().seed(7);
         home_script::mode1_level_no = 3;
     }
-    void TearDown() override {
-        SceneFixture::TearDown();
+    void finish_world() override {
+        SceneFixture::finish_world();
         Hospital_customer_manager::reset_level_counters();
     }
     void set_first_level_tutorial() {
@@ -137,7 +137,7 @@ protected:
 TEST_F(HospitalSofaDeskScene, SofasTakeTheirNamesStopsAndTheLookOfTheFirstHospitalsSofaLevel) {
     for (const int level : {0, 2, 3}) {
         SCOPED_TRACE(level);
-        SetUp();
+        fresh_world();
         if (level) world->prefs().set_int("Hospitalsofa_upgrade", level);
         world->prefs().set_int("Hospital2sofa_upgrade", 1);  // the other hospital's sofas
         load();
@@ -154,7 +154,6 @@ TEST_F(HospitalSofaDeskScene, SofasTakeTheirNamesStopsAndTheLookOfTheFirstHospit
             for (int k = 1; k <= 3; ++k)
                 EXPECT_EQ(at(std::string("sofa/") + name + "/upgrade" + std::to_string(k)).active_self(), k == shown) << k;
         }
-        TearDown();
     }
 }
 
@@ -194,7 +193,7 @@ TEST_F(HospitalSofaDeskScene, TheNursesCurrentOrLastSofaIsQueuedWithoutABadge) {
 TEST_F(HospitalSofaDeskScene, ASofaRefusesTapsDuringAWheelchairTrip) {
     for (const bool active : {true, false}) {
         SCOPED_TRACE(active ? "pushing the wheelchair" : "wheelchair asked for");
-        SetUp();
+        fresh_world();
         load();
         (active ? player().is_wheel_chair_Active : player().is_wheel_chair_req) = true;
         tap_sofa("sofa30");
@@ -202,7 +201,6 @@ TEST_F(HospitalSofaDeskScene, ASofaRefusesTapsDuringAWheelchairTrip) {
         EXPECT_TRUE(player().Food_counter_name_list.empty());
         EXPECT_FALSE(badge_shown("sofa30"));
         EXPECT_EQ(route_builder().starts, 0);
-        TearDown();
     }
 }
 

@@ -61,8 +61,8 @@ class HospitalStationsScene : public SceneFixture {
 protected:
     static constexpr const char* DUSTBIN = "dbin40";
 
-    void SetUp() override {
-        SceneFixture::SetUp();
+    void prepare_world() override {
+        SceneFixture::prepare_world();
         world->set_prefs(engine::SettingsStore::in_memory());
         world->prefs().set_int(TutorialFlags::IS_HOSPITAL_TUTORIAL, 0);
     }

@@ -23,7 +23,7 @@ TEST_F(HospitalStoreWheelchairTest, TheWheelchairShowsFromLevel25On) {
     };
     for (const Case c : {Case{1, false}, Case{24, false}, Case{25, true}, Case{80, true}}) {
         SCOPED_TRACE("level " + std::to_string(c.level));
-        world = std::make_unique<engine::World>();
+        fresh_world();
         home_script::mode1_level_no = c.level;
         // The scene's own state must not decide: shown before level 25, hidden from it.
         engine::Json objects = {

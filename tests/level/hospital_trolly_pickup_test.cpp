@@ -62,8 +62,7 @@ TEST_F(HospitalTrollyPickupTest, OnlyTheFirstLevelsTutorialMovesOnToTappingTheRo
     };
     for (const Case c : {Case{1, true, true}, Case{2, true, false}, Case{1, false, false}}) {
         SCOPED_TRACE("level " + std::to_string(c.level) + (c.tutorial_flag ? " with" : " without") + " the flag");
-        world = std::make_unique<engine::World>();
-        world->set_prefs(engine::SettingsStore::in_memory());
+        fresh_world();
         home_script::mode1_level_no = c.level;
         world->prefs().set_int(TutorialFlags::IS_HOSPITAL_TUTORIAL, c.tutorial_flag ? 1 : 0);
         load();

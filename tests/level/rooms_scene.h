@@ -43,10 +43,14 @@ protected:
     static constexpr const char* SCREEN = "Hospital2_UIManager";
 
     void prepare_world() override {
+        SceneFixture::prepare_world();
         world->set_prefs(engine::SettingsStore::in_memory());
         LevelOver::flag = nullptr;
     }
-    void finish_world() override { LevelOver::flag = nullptr; }
+    void finish_world() override {
+        SceneFixture::finish_world();
+        LevelOver::flag = nullptr;
+    }
 
     void set_first_level_tutorial(bool on) {
         world->prefs().set_int(TutorialFlags::IS_HOSPITAL_TUTORIAL, on ? 1 : 0);

@@ -1,7 +1,7 @@
-// SceneFixture: the base of the tests that run a whole world. Each test gets a fresh
-// engine::World, with logs kept off stderr and the level's statics (which survive between the
-// tests of one binary) as a fresh run has them, before and after it; the world runs at a fixed
-// step of a sixtieth of a second, and a tap is a touch where the object stands.
+// SceneFixture: the base of the tests that run a whole level's world. Each world (a test's, or a
+// table row's from fresh_world()) has the level's statics (which survive between the tests of one
+// binary) as a fresh run has them, before and after it; the world runs at a fixed step of a
+// sixtieth of a second, and a tap is a touch where the object stands.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,42 +10,27 @@
 #include <memory>
 
 #include "engine/input.h"
-#include "engine/log.h"
 #include "engine/object.h"
 #include "engine/world.h"
 #include "level/hospital2_customer_manager.h"
 #include "shell/home_script.h"
 #include "shell/sound_handler.h"
+#include "support/world_fixture.h"
 
 namespace game::testing {
 
-class SceneFixture : public ::testing::Test {
+class SceneFixture : public WorldFixture {
 protected:
     static constexpr double FRAME = 1.0 / 60;
 
-    void SetUp() override {
-        engine::set_log_to_stderr(false);
+    // The level's statics as a fresh run has them, for each new world and once it is gone.
+    void prepare_world() override {
+        WorldFixture::prepare_world();
         reset_statics();
-        world = std::make_unique<engine::World>();
-        prepare_world();
     }
-    void TearDown() override {
-        world.reset();
+    void finish_world() override {
+        WorldFixture::finish_world();
         reset_statics();
-        finish_world();
-    }
-    // What a fixture adds to each new world (its settings store, its statics), and undoes after
-    // the world is gone.
-    virtual void prepare_world() {}
-    virtual void finish_world() {}
-    // A new world for the next row of a table, as between two tests: the old world goes first,
-    // then the statics are reset and the fixture prepares the new one.
-    void fresh_world() {
-        world.reset();
-        reset_statics();
-        finish_world();
-        world = std::make_unique<engine::World>();
-        prepare_world();
     }
     static void reset_statics() {
         home_script::reset_level_progress();
@@ -72,8 +57,6 @@ protected:
         world->input().add_touch(touch);
         step();
     }
-
-    std::unique_ptr<engine::World> world;
 };
 
 }  // namespace game::testing
