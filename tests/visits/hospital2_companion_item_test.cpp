@@ -16,8 +16,8 @@ using Numbers = std::vector<int>;
 
 class CompanionItemTest : public Hospital2VisitScene {
 protected:
-    void SetUp() override {
-        Hospital2VisitScene::SetUp();
+    void prepare_world() override {
+        Hospital2VisitScene::prepare_world();
         cm->total_food_items = {11, 12, 1, 5, 10, 20, 30, 40};
         cm->total_food_sprite = {"11", "12", "1", "5", "10", "20", "30", "40"};
     }

@@ -18,8 +18,8 @@ using Names = std::vector<std::string>;
 
 class CompanionTripsScene : public Hospital2VisitScene {
 protected:
-    void SetUp() override {
-        Hospital2VisitScene::SetUp();
+    void prepare_world() override {
+        Hospital2VisitScene::prepare_world();
         // The interior route from the companion's table out to the room's entrance.
         engine::Object* interior = world->create_object("interior_points");
         float x = 0;
@@ -185,7 +185,7 @@ TEST_F(CompanionTripsScene, ACompanionSentBackWithoutBeingServedEarnsNothingAndI
         {"room12", {"way 31", "way 3_2", "way 3_1", "way 00", "way 1_1", "way 2_1", "way 2_1", "way 11", "way 12", "way 112"}},
     };
     for (const Case& k : cases) {
-        SetUp();
+        fresh_world();
         SCOPED_TRACE(k.room);
         // Room 12's companion gets the second sofa: the first is taken.
         if (std::string(k.room) == "room12") ps->sofa1_request_customer = "somebody";
@@ -211,7 +211,6 @@ TEST_F(CompanionTripsScene, ACompanionSentBackWithoutBeingServedEarnsNothingAndI
         EXPECT_FLOAT_EQ(c->find_child("resuest_bar/request_bg")->local_scale().x, -1.0f);
         ASSERT_TRUE(run_until([&] { return walker(c)->currentWaypoint == -1; }));
         EXPECT_LT(engine::distance(c->position(), point_position(k.back.back())), 0.01f);
-        TearDown();
     }
 }
 

@@ -155,7 +155,7 @@ TEST_F(InteriorVisitTest, ASeatedPatientsBarStandsJustAboveItsSeatedPicture) {
         engine::Vec3 size;  // the picture's size in the patient's units
     };
     for (const Case& c : {Case{V::LEFT_CHAIR, "2D/Sitting2D", {1.2f, 2.2f, 0}}, Case{V::BED, "2D/Bedchar2D", {2.4f, 1.0f, 0}}}) {
-        SetUp();
+        fresh_world();
         SCOPED_TRACE(c.figure);
         engine::Object* p = patient_in_room();
         engine::Object* bar_template = world->create_object("bar_template");
@@ -175,7 +175,6 @@ TEST_F(InteriorVisitTest, ASeatedPatientsBarStandsJustAboveItsSeatedPicture) {
         // Over the figure's head, within about a bar's height of it: not floating far above.
         EXPECT_GT(bar->position().y, top);
         EXPECT_LT(bar->position().y, top + 0.7f) << "picture top " << top;
-        TearDown();
     }
 }
 
@@ -197,7 +196,7 @@ TEST_F(InteriorVisitTest, AtAChairOrTheBedThePatientSitsDownAndAsksForItsItem) {
         const char* seat;
     };
     for (const Case& c : {Case{V::LEFT_CHAIR, "2D/Sitting2D", "LeftChair_Sitting"}, Case{V::BED, "2D/Bedchar2D", "BedChair"}}) {
-        SetUp();
+        fresh_world();
         SCOPED_TRACE(c.seat);
         engine::Object* p = patient_in_room();
         walk_to_desk(p);
@@ -214,10 +213,9 @@ TEST_F(InteriorVisitTest, AtAChairOrTheBedThePatientSitsDownAndAsksForItsItem) {
         EXPECT_NEAR(at.y, seat(c.seat).y, 1e-4);
         EXPECT_EQ(std::count(calls(p).begin(), calls(p).end(), "cust_next_request1"), 1);
         EXPECT_EQ(p->local_scale().x, c.spot == V::BED ? 0.7f : -0.7f) << "only the bed sets the scale";
-        TearDown();
     }
     // The right chair, from the bed.
-    SetUp();
+    fresh_world();
     engine::Object* p = patient_in_room();
     walk_to_desk(p);
     send_to(p, V::BED);
@@ -260,7 +258,7 @@ TEST_F(InteriorVisitTest, TheIntensiveCareSpotHidesWhileThePatientPassesItsDoor)
 
 TEST_F(InteriorVisitTest, LeavingWithNothingEarnedGoesOutUnpaidAndWithCoinsToTheCashDesk) {
     for (int coins : {0, 1, 12}) {
-        SetUp();
+        fresh_world();
         SCOPED_TRACE(std::to_string(coins) + " coins");
         engine::Object* p = patient_in_room(true);
         engine::Object* c = companion_of(p);
@@ -280,7 +278,6 @@ TEST_F(InteriorVisitTest, LeavingWithNothingEarnedGoesOutUnpaidAndWithCoinsToThe
             EXPECT_EQ(route_names(p).back(), "way Exit");
             EXPECT_TRUE(room()->isroom_empty) << "the room is free again";
         }
-        TearDown();
     }
 }
 
@@ -346,7 +343,7 @@ TEST_F(InteriorVisitTest, TheSameVisitWithTheInteriorClosedGivesTheSameStateWith
         bool figure_shown = false;
     };
     auto play = [&](bool open) {
-        SetUp();
+        fresh_world();
         set_interior_open(open);
         Snapshot s;
         engine::Object* p = patient_in_room(true);
@@ -365,7 +362,6 @@ TEST_F(InteriorVisitTest, TheSameVisitWithTheInteriorClosedGivesTheSameStateWith
         s.calls = calls(p);
         s.route = route_names(p);
         s.where = p->position();
-        TearDown();
         return s;
     };
     const Snapshot open = play(true);

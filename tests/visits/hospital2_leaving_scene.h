@@ -38,8 +38,8 @@ public:
 
 class Hospital2LeavingScene : public Hospital2VisitScene {
 protected:
-    void SetUp() override {
-        Hospital2VisitScene::SetUp();
+    void prepare_world() override {
+        Hospital2VisitScene::prepare_world();
         add_lifts();
         add_cash_desk();
         add_exits();

@@ -35,8 +35,8 @@ TEST(PaymentBonus, RoomAndFloorLevels) {
 
 class RequestPayTest : public Hospital2VisitScene {
 protected:
-    void SetUp() override {
-        Hospital2VisitScene::SetUp();
+    void prepare_world() override {
+        Hospital2VisitScene::prepare_world();
         Hospital2_UIManager::reset_statics();
         // The ways out: from the desk after a loss, and past the cash desk.
         engine::Object* out = world->create_object("exit_road");
@@ -59,8 +59,8 @@ protected:
             cm->total_food_sprite4.push_back("r16_" + std::to_string(spot));
         }
     }
-    void TearDown() override {
-        Hospital2VisitScene::TearDown();
+    void finish_world() override {
+        Hospital2VisitScene::finish_world();
         Hospital2_UIManager::reset_statics();
     }
     // A patient that has started, so it knows the manager and the play-state record.

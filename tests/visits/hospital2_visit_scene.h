@@ -82,8 +82,8 @@ class Hospital2VisitScene : public Hospital2PatientScene {
 protected:
     static constexpr const char* DISEASE = "11";
 
-    void SetUp() override {
-        Hospital2PatientScene::SetUp();
+    void prepare_world() override {
+        Hospital2PatientScene::prepare_world();
         world->random().seed(3);
         world->prefs().set_int("isHospitalTutorial", 0);
         world->prefs().set_int("is_tuto_Level_1", 0);

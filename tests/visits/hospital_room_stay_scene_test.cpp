@@ -16,8 +16,8 @@ namespace {
 
 class HospitalRoomStayScene : public SceneFixture {
 protected:
-    void SetUp() override {
-        SceneFixture::SetUp();
+    void prepare_world() override {
+        SceneFixture::prepare_world();
         world->set_prefs(engine::SettingsStore::in_memory());
         world->set_scenes_dir(hospital2_source_root() / "scenes");
         auto r = world->load_scene_now("lunvek_gameplay");

@@ -207,8 +207,8 @@ class HospitalVisitScene : public SceneFixture {
 protected:
     static constexpr int ITEM_COUNTER = 2;  // a request's counter number; its picture is "food2"
 
-    void SetUp() override {
-        SceneFixture::SetUp();
+    void prepare_world() override {
+        SceneFixture::prepare_world();
         reset_first_hospital();
         world->prefs().set_int("isHospitalTutorial", 0);
         world->prefs().set_int("is_tuto_Level_1", 0);
@@ -216,8 +216,8 @@ protected:
         step();
         Hospital_customer_manager::level_com_check = 5;
     }
-    void TearDown() override {
-        SceneFixture::TearDown();
+    void finish_world() override {
+        SceneFixture::finish_world();
         reset_first_hospital();
     }
     static void reset_first_hospital() {

@@ -21,8 +21,8 @@ class HospitalWalkerScene : public HospitalVisitScene {
 protected:
     void add_walker(engine::Object& patient) override { patient.add_component<Hospital_waymover>()->set_enabled(false); }
 
-    void SetUp() override {
-        HospitalVisitScene::SetUp();
+    void prepare_world() override {
+        HospitalVisitScene::prepare_world();
         engine::Object* desk = world->create_object("receptionist");
         desk->add_component<engine::Animator>();
         engine::Object* chairs = world->create_object("chairs");
@@ -112,8 +112,7 @@ TEST_F(HospitalWalkerScene, WheelchairPatientShowsTheWheelchairAndLightsTheFreeW
     };
     for (const Case& c : {Case{"room 7 free", false, true}, Case{"room 7 busy", true, false}}) {
         SCOPED_TRACE(c.label);
-        TearDown();
-        SetUp();
+        fresh_world();
         engine::Object* room7 = world->find("rooms/room7");
         room7->get_component<engine::BoxCollider2D>()->set_enabled(false);
         if (c.room7_busy) room_fake("room7")->isroom_empty = false;
@@ -145,8 +144,7 @@ TEST_F(HospitalWalkerScene, TapAtTheDeskSelectsAFreeRoomOrSeatsThePatient) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        TearDown();
-        SetUp();
+        fresh_world();
         for (const std::string& room : c.busy_rooms) room_fake(room)->isroom_empty = false;
         if (c.rider_in_room7_for_16) {
             engine::Object* rider = world->create_object("rider");
@@ -183,8 +181,7 @@ TEST_F(HospitalWalkerScene, TapAtTheDeskSelectsAFreeRoomOrSeatsThePatient) {
 TEST_F(HospitalWalkerScene, TapIsIgnoredWhileASelectionOrThePauseIsOpenOrAnotherPatientIsChosen) {
     for (const char* blocker : {"room_black_screen", "pause_panel", "selected"}) {
         SCOPED_TRACE(blocker);
-        TearDown();
-        SetUp();
+        fresh_world();
         engine::Object* p = at_the_desk("anna");
         if (std::string(blocker) == "selected") play_state()->Selected_Patient_Disease = 18;
         else if (std::string(blocker) == "pause_panel") world->create_object("pause_panel", world->find("UI Root"));
@@ -340,8 +337,7 @@ TEST_F(HospitalWalkerScene, WalkingOutOfRooms16And18SendsTheDoctorBackToHisChair
     for (const Case& c : {Case{"room16", false, true, true}, Case{"room18", false, false, true},
                           Case{"room16", true, false, false}}) {
         SCOPED_TRACE(std::string(c.room) + (c.companion ? " companion" : ""));
-        TearDown();
-        SetUp();
+        fresh_world();
         engine::Object* p = at_the_desk("anna");
         const std::string n = std::string(c.room).substr(4);
         record(p)->alloted_room_name = c.room;

@@ -72,8 +72,8 @@ protected:
         {40, {6.9f, 2.0f, 0}},
     };
 
-    void SetUp() override {
-        Hospital2PatientScene::SetUp();
+    void prepare_world() override {
+        Hospital2PatientScene::prepare_world();
         world->set_prefs(engine::SettingsStore::in_memory());
         world->random().seed(5);
         build();

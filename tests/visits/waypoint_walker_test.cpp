@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/log.h"
 #include "engine/scene_loader.h"
 #include "engine/world.h"
+#include "support/world_fixture.h"
 #include "visits/waypoint_walker.h"
 
 using namespace engine;
@@ -19,6 +19,7 @@ using game::FollowType;
 using game::LoopType;
 using game::Route;
 using game::wayPoint;
+using game::testing::WorldFixture;
 
 namespace {
 
@@ -151,19 +152,24 @@ void expect_near(Vec3 a, Vec3 b, const std::string& what, float tol = 1e-4f) {
     EXPECT_NEAR(a.z, b.z, tol) << what;
 }
 
-class WalkerTest : public ::testing::Test {
+class WalkerTest : public WorldFixture {
 protected:
-    void SetUp() override {
-        set_log_to_stderr(false);
+    // Each world (a test's, or a table row's from fresh_world()) records into an empty list.
+    void prepare_world() override {
+        WorldFixture::prepare_world();
+        calls.clear();
         g_calls = &calls;
         SharedIndexWalker::reset();
     }
-    void TearDown() override { g_calls = nullptr; }
+    void finish_world() override {
+        WorldFixture::finish_world();
+        g_calls = nullptr;
+    }
 
     // A route point at `at` with its two arrival names and pause; other fields set on it.
     wayPoint* point(Vec3 at, const std::string& first = "", const std::string& second = "", float delay = 0,
                     const std::string& name = "") {
-        Object* o = world().create_object(name.empty() ? "way " + std::to_string(++m_points) : name);
+        Object* o = world->create_object(name.empty() ? "way " + std::to_string(++m_points) : name);
         o->set_position(at);
         auto* p = o->add_component<wayPoint>();
         p->callFunction = first;
@@ -179,7 +185,7 @@ protected:
     // A walking object at `at` with the walker and a call recorder "A"; walking switched on.
     template <class W>
     W* walker(Vec3 at, const std::vector<wayPoint*>& pts, float speed = 5) {
-        Object* o = world().create_object("walker");
+        Object* o = world->create_object("walker");
         o->set_position(at);
         W* w = o->add_component<W>();
         w->movementSpeed = speed;
@@ -191,29 +197,21 @@ protected:
         return w;
     }
     void frames(int n) {
-        for (int i = 0; i < n; ++i) world().step(DT);
+        for (int i = 0; i < n; ++i) world->step(DT);
     }
     // Frames run until `done` holds (at most `limit`); the count, or -1.
     int frames_until(const std::function<bool()>& done, int limit = 2000) {
         for (int i = 1; i <= limit; ++i) {
-            world().step(DT);
+            world->step(DT);
             if (done()) return i;
         }
         return -1;
     }
     static Vec3 pos(const Component* c) { return c->object().position(); }
 
-    World& world() { return *m_world; }
-    // A new, empty scene for the next row of a table.
-    void fresh_world() {
-        m_world.reset();
-        m_world = std::make_unique<World>();
-        calls.clear();
-    }
     std::vector<Call> calls;
 
 private:
-    std::unique_ptr<World> m_world = std::make_unique<World>();
     int m_points = 0;
 };
 
@@ -334,7 +332,7 @@ TEST_F(WalkerTest, PointDelayHoldsOnGameTimeAndAPauseHoldsBothWalkingAndTheDelay
         const Vec3 held = pos(w);
         int moved_at = -1;
         for (int k = 1; k <= 200 && moved_at < 0; ++k) {
-            world().time().time_scale = (c.pause_frames > 0 && k >= c.pause_from && k < c.pause_from + c.pause_frames) ? 0 : 1;
+            world->time().time_scale = (c.pause_frames > 0 && k >= c.pause_from && k < c.pause_from + c.pause_frames) ? 0 : 1;
             frames(1);
             if (pos(w).x != held.x) moved_at = k;
             else EXPECT_FALSE(w->isMoving()) << c.name << " frame " << k;
@@ -347,13 +345,13 @@ TEST_F(WalkerTest, TimeScaleZeroFreezesAWalkerMidWay) {
     auto* w = walker<HallWalker>({0, 0, 0}, {point({0, 0, 0}), point({0, 5, 0}, "first")}, 8);
     frames(10);
     const Vec3 at = pos(w);
-    world().time().time_scale = 0;
+    world->time().time_scale = 0;
     frames(120);
     expect_near(pos(w), at, "no movement while paused", 0);
     EXPECT_TRUE(calls.empty());
     // A zero step still reports its heading, atan2(0, 0) = 0.
     EXPECT_EQ(w->headings.back(), 0.0f);
-    world().time().time_scale = 1;
+    world->time().time_scale = 1;
     frames(2);
     EXPECT_GT(pos(w).y, at.y);
 }
@@ -679,7 +677,7 @@ TEST_F(WalkerTest, SmoothFacing2DTurnsByAFractionOfTheAngleEachFrame) {
 TEST_F(WalkerTest, AMissingPointIsPassedAndAWalkerWithoutARouteEndsWhereItStands) {
     wayPoint* gone = point({1, 0, 0}, "second");
     auto* w = walker<HallWalker>({0, 0, 0}, {point({0, 0, 0}, "first"), gone, point({2, 0, 0}, "first")});
-    world().destroy(&gone->object());
+    world->destroy(&gone->object());
     ASSERT_GT(frames_until([&] { return w->route_ends == 1; }), 0);
     EXPECT_EQ(names_of(calls), (std::vector<std::string>{"A.first@0", "A.first@2"}));
     expect_near(pos(w), {2, 0, 0}, "reached the last point", 0);
@@ -714,7 +712,7 @@ TEST_F(WalkerTest, SceneFilesNameTheModesAndThePointFields) {
         {"name": "walker", "components": [{"type": "HallWalker", "followingType": "Simple2D",
                                            "loopingType": "PingPong", "movementSpeed": 8, "numberOfLoops": 3}]}]})");
     std::vector<std::shared_ptr<Object>> roots;
-    ASSERT_TRUE(SceneLoader::load_json(world(), scene, "s", roots).ok());
+    ASSERT_TRUE(SceneLoader::load_json(*world, scene, "s", roots).ok());
     const auto* p = roots[0]->get_component<wayPoint>();
     ASSERT_NE(p, nullptr);
     EXPECT_FLOAT_EQ(p->delay, 0.5f);
@@ -733,7 +731,7 @@ TEST_F(WalkerTest, SceneFilesNameTheModesAndThePointFields) {
 
     const Json bad = Json::parse(R"({"objects": [{"name": "w", "components": [{"type": "HallWalker", "loopingType": "Forever"}]}]})");
     std::vector<std::shared_ptr<Object>> none;
-    EXPECT_FALSE(SceneLoader::load_json(world(), bad, "bad", none).ok());
+    EXPECT_FALSE(SceneLoader::load_json(*world, bad, "bad", none).ok());
 }
 
 }  // namespace
