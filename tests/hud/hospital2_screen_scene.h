@@ -13,14 +13,14 @@ namespace game::testing {
 
 class Hospital2ScreenScene : public Hospital2SceneFixture {
 protected:
-    void SetUp() override {
-        Hospital2SceneFixture::SetUp();
+    void prepare_world() override {
+        Hospital2SceneFixture::prepare_world();
         reset_hud_statics();
         world->prefs().set_int("isHospitalTutorial", 0);
         world->prefs().set_int("is_tuto_Level_1", 0);
     }
-    void TearDown() override {
-        Hospital2SceneFixture::TearDown();
+    void finish_world() override {
+        Hospital2SceneFixture::finish_world();
         reset_hud_statics();
     }
     using Hospital2SceneFixture::tap;

@@ -22,8 +22,8 @@ namespace {
 
 class HospitalTutorialScene : public SceneFixture {
 protected:
-    void SetUp() override {
-        SceneFixture::SetUp();
+    void prepare_world() override {
+        SceneFixture::prepare_world();
         Hospital_customer_manager::reset_level_counters();
         Hospital_UIManager::reset_statics();
         world->set_prefs(engine::SettingsStore::in_memory());
@@ -33,8 +33,8 @@ protected:
         for (const char* bought : {"Hospitalfood3_buy", "Hospitalfood5_buy", "Hospitalroom11_buy"})
             world->prefs().set_int(bought, 1);
     }
-    void TearDown() override {
-        SceneFixture::TearDown();
+    void finish_world() override {
+        SceneFixture::finish_world();
         Hospital_customer_manager::reset_level_counters();
         Hospital_UIManager::reset_statics();
     }

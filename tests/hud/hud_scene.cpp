@@ -185,13 +185,9 @@ void reset_hud_statics() {
     LevelOver::flag = nullptr;
 }
 
+// The fakes stand in for the platform once per test; each world gets the screens' statics fresh.
 template <class Screen>
 void HudScene<Screen>::SetUp() {
-    SceneFixture::SetUp();
-    reset_hud_statics();
-    world->set_prefs(engine::SettingsStore::in_memory());
-    world->random().seed(7);
-    looks = std::make_unique<engine::Presentation>(*world);
     m_saved_services = platform::services();
     config.leaderboards["Best Score"] = "board1";
     game_services.signed_in = true;
@@ -199,16 +195,36 @@ void HudScene<Screen>::SetUp() {
     platform::services().game_services = &game_services;
     platform::services().android = &bridge;
     platform::services().config = &config;
+    SceneFixture::SetUp();
+}
+
+template <class Screen>
+void HudScene<Screen>::prepare_world() {
+    SceneFixture::prepare_world();
+    reset_hud_statics();
+    world->set_prefs(engine::SettingsStore::in_memory());
+    world->random().seed(7);
+    looks = std::make_unique<engine::Presentation>(*world);
     // The result buttons open the transition scene at once.
     world->register_scene("blank_scene_switch", [](engine::World&) {});
 }
 
 template <class Screen>
-void HudScene<Screen>::TearDown() {
+void HudScene<Screen>::release_world() {
+    SceneFixture::release_world();
     looks.reset();
+}
+
+template <class Screen>
+void HudScene<Screen>::finish_world() {
+    SceneFixture::finish_world();
+    reset_hud_statics();
+}
+
+template <class Screen>
+void HudScene<Screen>::TearDown() {
     SceneFixture::TearDown();
     platform::services() = m_saved_services;
-    reset_hud_statics();
 }
 
 template <class Screen>

@@ -117,6 +117,9 @@ public:
 protected:
     void SetUp() override;
     void TearDown() override;
+    void prepare_world() override;
+    void release_world() override;
+    void finish_world() override;
 
     // Loads the level and runs its first frame, in which everything starts.
     void load(LevelSetup setup = {});

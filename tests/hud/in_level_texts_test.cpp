@@ -211,8 +211,8 @@ struct RealScene<Hospital_UIManager> {
 template <class Screen>
 class LevelTexts : public SceneFixture {
 protected:
-    void SetUp() override {
-        SceneFixture::SetUp();
+    void prepare_world() override {
+        SceneFixture::prepare_world();
         world->set_prefs(engine::SettingsStore::in_memory());
         world->set_scenes_dir(hospital2_source_root() / "scenes");
         world->random().seed(7);
@@ -220,8 +220,8 @@ protected:
         world->prefs().set_int("isHospitalTutorial", 0);
         world->prefs().set_int("is_tuto_Level_1", 0);
     }
-    void TearDown() override {
-        SceneFixture::TearDown();
+    void finish_world() override {
+        SceneFixture::finish_world();
         reset_hud_statics();
     }
     // A level start: the scene loaded and its first frame run.

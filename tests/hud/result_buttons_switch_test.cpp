@@ -16,9 +16,8 @@ namespace {
 
 class ResultButtonsSwitch : public BootFixture {
 protected:
+    // The scenes folder with the test levels, made once per test before its first world.
     void SetUp() override {
-        BootFixture::SetUp();
-        reset_hud_statics();
         namespace fs = std::filesystem;
         m_dir = fs::temp_directory_path() / ("wardshift-hud-switch-" + std::to_string(::getpid()));
         fs::create_directories(m_dir);
@@ -31,19 +30,22 @@ protected:
         write_level("hud_level_h1", hud_scene_json("Hospital_UIManager", "Hospital_Level_manager_lunvek",
                                                    "Hospital_customer_manager", HudHospital<Hospital_UIManager>::stations(),
                                                    HudHospital<Hospital_UIManager>::food_counters(), false));
-        fresh_run();
+        BootFixture::SetUp();
     }
-    // A new world and fresh statics, over the scenes folder with the test levels.
-    void fresh_run() {
-        new_world();
+    // Each world (a test's, or a table row's from fresh_world()) reads that folder, with fresh statics.
+    void prepare_world() override {
+        BootFixture::prepare_world();
         reset_hud_statics();
         world->set_scenes_dir(m_dir);
         world->prefs().set_int("isHospitalTutorial", 0);
         world->prefs().set_int("is_tuto_Level_1", 0);
     }
+    void finish_world() override {
+        BootFixture::finish_world();
+        reset_hud_statics();
+    }
     void TearDown() override {
         BootFixture::TearDown();
-        reset_hud_statics();
         std::filesystem::remove_all(m_dir);
     }
 
@@ -90,7 +92,7 @@ TEST_F(ResultButtonsSwitch, SecondHospitalButtonsOpenTheUpgradeScreenOrHomeThrou
                                 {"home", "home", 0}};
     for (const SwitchCase& c : cases) {
         SCOPED_TRACE(c.button);
-        fresh_run();
+        fresh_world();
         ASSERT_NE(play_level_to_its_panel<Hospital2_UIManager>("hud_level_h2"), nullptr);
         world->prefs().delete_key("current_level_mode1");
         find("UI Root")->send_message(c.button);
@@ -120,7 +122,7 @@ TEST_F(ResultButtonsSwitch, FirstHospitalButtonsOpenItsOwnUpgradeScreenOrHome) {
     const SwitchCase cases[] = {{"next_level", "lunvek_store", 13}, {"restart", "lunvek_store", 12}, {"home", "home", 0}};
     for (const SwitchCase& c : cases) {
         SCOPED_TRACE(c.button);
-        fresh_run();
+        fresh_world();
         ASSERT_NE(play_level_to_its_panel<Hospital_UIManager>("hud_level_h1"), nullptr);
         const int second_hospitals_level = world->prefs().get_int("current_level_mode1");
         world->prefs().delete_key("current_level_mode3");
