@@ -17,15 +17,15 @@ namespace {
 
 class BonusEffectScene : public Hospital2SceneFixture {
 protected:
-    void SetUp() override {
-        Hospital2SceneFixture::SetUp();
+    void prepare_world() override {
+        Hospital2SceneFixture::prepare_world();
         world->prefs().set_int("isHospitalTutorial", 0);
         world->prefs().set_int("is_tuto_Level_1", 0);
         looks = std::make_unique<engine::Presentation>(*world);  // clips and their events run
     }
-    void TearDown() override {
+    void release_world() override {
+        Hospital2SceneFixture::release_world();
         looks.reset();
-        Hospital2SceneFixture::TearDown();
     }
     // The bonus effect shown now (the clone, not the scene's hidden template).
     engine::Object* effect() const {

@@ -21,6 +21,7 @@
 #include "shell/loading_script.h"
 #include "shell/sound_handler.h"
 #include "shell/tarvex_engine.h"
+#include "support/world_fixture.h"
 
 namespace game::testing {
 
@@ -31,10 +32,11 @@ inline std::filesystem::path source_root() {
     return WARDSHIFT_SOURCE_DIR;
 }
 
-class BootFixture : public ::testing::Test {
+class BootFixture : public WorldFixture {
 protected:
+    // The fakes stand in for the platform once per test; each world (a test's, or the next run's
+    // from fresh_world()) starts with fresh statics.
     void SetUp() override {
-        engine::set_log_to_stderr(false);
         engine::clear_log();
         reset_run();
         m_saved_services = platform::services();
@@ -44,18 +46,20 @@ protected:
         bridge.set_callback_sink([this](const std::string& method, const std::string& arg) {
             if (engine::Object* e = world ? world->find("Engine") : nullptr) e->send_message(method, arg);
         });
-        new_world();
+        WorldFixture::SetUp();
     }
-    // A fresh world and fresh statics: the next case of a table starts as a new run.
-    void new_world() {
-        world = std::make_unique<engine::World>();
+    void prepare_world() override {
+        WorldFixture::prepare_world();
         world->set_scenes_dir(source_root() / "scenes");
         reset_run();
     }
-    void TearDown() override {
-        world.reset();
-        platform::services() = m_saved_services;
+    void finish_world() override {
+        WorldFixture::finish_world();
         reset_run();
+    }
+    void TearDown() override {
+        WorldFixture::TearDown();
+        platform::services() = m_saved_services;
     }
     static void reset_run() {
         tarvex_engine::reset_statics();
@@ -125,7 +129,6 @@ protected:
 
     platform::MainThreadQueue queue;
     platform::FakeAndroidBridge bridge{queue};
-    std::unique_ptr<engine::World> world;
 
 private:
     platform::Services m_saved_services;

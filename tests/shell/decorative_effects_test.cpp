@@ -21,7 +21,8 @@ class DecorativeEffects : public SceneFixture {};
 TEST_F(DecorativeEffects, OnlyFreeCarInFirstFiveIsAlwaysPicked) {
     // Slot 3 is the only free one; slot 5 is free but outside the drawn slots.
     for (int trial = 0; trial < 8; ++trial) {
-        SetUp();
+        SCOPED_TRACE("trial " + std::to_string(trial));
+        fresh_world();
         auto* map = world->create_object("map");
         std::vector<engine::Object*> cars;
         for (int i = 0; i < 6; ++i) cars.push_back(world->create_object("car" + std::to_string(i), map));
@@ -39,7 +40,6 @@ TEST_F(DecorativeEffects, OnlyFreeCarInFirstFiveIsAlwaysPicked) {
         cars[0]->set_active(false);
         run(15);
         EXPECT_TRUE(cars[0]->active_self());
-        TearDown();
     }
 }
 

@@ -84,7 +84,7 @@ TEST_F(FirstHospitalEntryHome, TheButtonShowsTheLevelItOpens) {
     boot_to_home();
     EXPECT_EQ(entry_level_text(), "Level 1");
 
-    new_world();  // a later run, after level 22's success
+    fresh_world();  // a later run, after level 22's success
     given_first_hospital(23, open_up_to(23));
     given_tutorial_done();
     boot_to_home();

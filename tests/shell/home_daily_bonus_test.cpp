@@ -55,7 +55,7 @@ protected:
     // The program started again at `t`, with the store as it was.
     void restart_at(system_clock::time_point t) {
         auto kept = world->prefs().snapshot();
-        new_world();
+        fresh_world();
         world->prefs().restore(std::move(kept));
         at(t);
     }
@@ -97,7 +97,7 @@ TEST_F(DailyBonusTest, TheDayOfferedFollowsTheCalendarDaysSinceTheLastOffer) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        new_world();
+        fresh_world();
         at(T0);
         given_tutorial_done();
         const auto last = T0 - c.since_last;
@@ -132,7 +132,7 @@ TEST_F(DailyBonusTest, DaysAreLocalCalendarDaysNotSpansOfTwentyFourHours) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        new_world();
+        fresh_world();
         at(c.now);
         given_tutorial_done();
         given_last_offer(c.last, 3);
@@ -188,7 +188,7 @@ TEST_F(DailyBonusTest, TheDayPrefixFollowsTheStoredLanguage) {
         {"english", "Day 7"}, {"german", "Tag 7"}, {"japenese", "日 7"}, {"klingon", "7"}};
     for (const auto& [language, caption] : cases) {
         SCOPED_TRACE(language);
-        new_world();
+        fresh_world();
         at(T0);
         given_tutorial_done();
         world->prefs().set_string("language_select", language);

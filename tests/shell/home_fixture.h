@@ -24,22 +24,19 @@ inline constexpr const char* MAP = "UI Root/Level_prompt_mode1/mode1_panel";
 
 class HomeFixture : public BootFixture {
 protected:
-    void SetUp() override {
-        BootFixture::SetUp();
+    // Each run has the looks (animators, tweens) running on its world.
+    void prepare_world() override {
+        BootFixture::prepare_world();
         home_script::reset_level_progress();
         looks = std::make_unique<engine::Presentation>(*world);
     }
-    void TearDown() override {
+    void release_world() override {
+        BootFixture::release_world();
         looks.reset();
-        BootFixture::TearDown();
-        home_script::reset_level_progress();
     }
-    // A new run, with the looks (animators, tweens) running on its world.
-    void new_world() {
-        looks.reset();
-        BootFixture::new_world();
+    void finish_world() override {
+        BootFixture::finish_world();
         home_script::reset_level_progress();
-        looks = std::make_unique<engine::Presentation>(*world);
     }
 
     // Stores the unlocked levels (and optional stars) before the home scene reads them.

@@ -136,7 +136,7 @@ TEST_F(HomePromptsTest, TheBackKeyIsIgnoredWhileAVideoLoadsTheRewardShowsOrTheTu
     };
     for (const auto& [name, given] : cases) {
         SCOPED_TRACE(name);
-        new_world();
+        fresh_world();
         given_tutorial_done();
         boot_to_home();
         given();
@@ -164,7 +164,7 @@ TEST_F(HomePromptsTest, ExitPromptButtonsAnimateOutThenHideAndOnlyYesQuits) {
     };
     for (const Case& c : {Case{"yes_btn", true, false}, Case{"no_btn", false, false}, Case{"rate_btn", false, true}}) {
         SCOPED_TRACE(c.button);
-        new_world();
+        fresh_world();
         given_tutorial_done();
         boot_to_home();
         home()->rate_us_prompt = make_prompt("rate_us_prompt_new");
@@ -229,7 +229,7 @@ TEST_F(HomePromptsTest, YesOnTheSyncPromptHandsTheDownloadToTheSaveComponent) {
                           {"a text that is no save keeps the local progress", "not a save", 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        new_world();
+        fresh_world();
         given_tutorial_done();
         boot_to_home();
         world->prefs().set_int(SavedProgress::LOAD_FROM_SERVER_KEY, 1);

@@ -123,7 +123,7 @@ TEST_F(HomeTest, EveryStoredLevelOpensTheMapOnAPageWithItsArrows) {
                           {0, "screen1", false, true},  {-4, "screen1", false, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.current);
-        new_world();
+        fresh_world();
         given_unlocked_up_to(50);
         world->prefs().set_int("current_level_mode1", c.current);
         given_tutorial_done();
@@ -325,7 +325,7 @@ TEST_F(HomeTest, EnergyAlwaysReadsFullInTheStoredLanguage) {
                           {"japenese", "エネルギーフル"}, {"korean", "에너지 완전"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
-        new_world();
+        fresh_world();
         world->prefs().set_string("language_select", c.language);
         world->prefs().set_int("Total_energy", 3);
         boot_to_home();
@@ -343,7 +343,7 @@ TEST_F(HomeTest, AnUnknownLanguageKeepsTheScenesEnergyText) {
     const std::string scene_text = label_text("UI Root/energy_bg/Energy_Full_Text");
     for (const char* language : {"klingon", "English", "japanese", ""}) {
         SCOPED_TRACE(language);
-        new_world();
+        fresh_world();
         world->prefs().set_string("language_select", language);
         boot_to_home();
         EXPECT_EQ(label_text("UI Root/energy_bg/Energy_Full_Text"), scene_text);

@@ -315,7 +315,7 @@ TEST_F(HomeSettingsTest, TheRateButtonByStarsGiven) {
                           Case{3, true, true, false, true}, Case{4, true, false, true, false},
                           Case{5, true, false, true, false}}) {
         SCOPED_TRACE(c.stars);
-        new_world();
+        fresh_world();
         given_tutorial_done();
         opener.opened.clear();
         visit();
@@ -359,7 +359,7 @@ TEST_F(HomeSettingsTest, TheUpdateCheckShowsTheBonusPromptOnlyForAnEarlierVersio
     for (const Case& c : {Case{"first install", nullptr, false, false}, Case{"same version", "7", true, false},
                           Case{"new version", "6", true, true}, Case{"progress before the check", nullptr, true, true}}) {
         SCOPED_TRACE(c.name);
-        new_world();
+        fresh_world();
         given_tutorial_done();
         visit();
         auto& prefs = world->prefs();

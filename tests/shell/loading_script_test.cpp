@@ -148,7 +148,7 @@ TEST_F(LoadingBarTest, TheLoadingMusicPlaysOnlyWhileMusicIsOn) {
     const Case cases[] = {{"music on", 1, true}, {"music off", 0, false}, {"first run: the sound bus writes music on first", std::nullopt, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        new_world();
+        fresh_world();
         given_returning_player();
         if (c.music) world->prefs().set_int("music", *c.music);
         world->prefs().set_float("music_value", 0.25f);

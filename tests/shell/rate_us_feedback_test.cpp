@@ -46,8 +46,8 @@ private:
 
 class FeedbackFormTest : public SceneFixture {
 protected:
-    void SetUp() override {
-        SceneFixture::SetUp();
+    void prepare_world() override {
+        SceneFixture::prepare_world();
         rateUs_feedBack::FeedBack = "left from before";
         engine::clear_log();
         prompt = world->create_object("rate_us_prompt_new");
@@ -67,9 +67,9 @@ protected:
         form_object->set_active(true);
         step();
     }
-    void TearDown() override {
+    void finish_world() override {
+        SceneFixture::finish_world();
         rateUs_feedBack::FeedBack.clear();
-        SceneFixture::TearDown();
     }
 
     void press_send(const std::string& text) {

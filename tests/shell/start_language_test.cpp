@@ -56,7 +56,7 @@ TEST_F(FirstLanguageTest, TheStoredLanguageIsMarkedAndTheTextsReadInIt) {
                           {"korean", "승인", "언어"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
-        new_world();
+        fresh_world();
         open_screen(c.language);
         EXPECT_EQ(close_text(), c.close);
         EXPECT_EQ(title(), c.title);
@@ -83,7 +83,7 @@ TEST_F(FirstLanguageTest, AnUnknownStoredLanguageKeepsTheScenesTextsAndTicksNoth
     const std::string scene_close = "OK", scene_title = "Languages";  // as the scene file has them
     for (const char* stored : {"klingon", "English", "japanese", "language_text", ""}) {
         SCOPED_TRACE(stored);
-        new_world();
+        fresh_world();
         open_screen(stored);
         EXPECT_EQ(close_text(), scene_close);
         EXPECT_EQ(title(), scene_title);

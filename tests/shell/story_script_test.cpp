@@ -38,7 +38,7 @@ protected:
         EXPECT_EQ(world->scene_name(), "home");
 
         auto saved = world->prefs().snapshot();
-        new_world();
+        fresh_world();
         world->prefs().restore(saved);
         boot();
         run_until_scene("home", 3.0);

@@ -75,7 +75,7 @@ TEST_F(StartupTest, AReturningPlayerGoesStraightToTheSceneTheStoryFlagNames) {
     const Case cases[] = {{1, "home"}, {7, "home"}, {-1, "home"}, {0, "story"}, {std::nullopt, "story"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.story_entry ? std::to_string(*c.story_entry) : "missing");
-        new_world();
+        fresh_world();
         world->prefs().set_int("PrivacyAccepted", 1);
         if (c.story_entry) world->prefs().set_int("story_entry", *c.story_entry);
         boot();
@@ -155,7 +155,7 @@ TEST_F(StartupTest, OnLoadGameByCase) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        new_world();
+        fresh_world();
         given_returning_player();
         boot();
         if (c.home_open) run_until_scene("home", 3.0);
