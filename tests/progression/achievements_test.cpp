@@ -125,7 +125,7 @@ TEST_F(AchievementsTest, TheBarFillsInWholePercentUntilTheTargetThenTheClaimButt
     const std::vector<std::pair<int, float>> cases = {{999, 0.99f}, {1, 0.0f}, {505, 0.5f}};
     for (const auto& [coins, fill] : cases) {
         SCOPED_TRACE(coins);
-        new_world();
+        fresh_world();
         given_tutorial_done();
         given_counter(0, coins);
         boot_to_home();

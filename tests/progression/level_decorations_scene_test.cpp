@@ -15,8 +15,9 @@ namespace {
 
 class LevelDecorationsScene : public SceneFixture {
 protected:
+    // A fresh world on the scene, as a test of its own would have it.
     void open(const std::string& scene, const std::string& key, int stored) {
-        SetUp();
+        fresh_world();
         world->set_prefs(engine::SettingsStore::in_memory());
         world->set_scenes_dir(hospital2_source_root() / "scenes");
         world->prefs().set_int("isHospitalTutorial", 0);
@@ -57,6 +58,7 @@ TEST_F(LevelDecorationsScene, BoughtStepsShowAtTheirLevelInBothHospitals) {
         {"lunvek_gameplay", "Hospitalcarpet_upgrade", 0, "Carpet (level 1)", {"Carpet (level 2)", "Carpet (level 3)"}, 1},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.scene) + " with " + c.key + " = " + std::to_string(c.stored));
         open(c.scene, c.key, c.stored);
         const std::vector<std::string> drawn = drawn_pictures();
         const std::string where = std::string(c.scene) + " with " + c.key + " = " + std::to_string(c.stored);
@@ -64,7 +66,6 @@ TEST_F(LevelDecorationsScene, BoughtStepsShowAtTheirLevelInBothHospitals) {
         for (const char* other : c.not_shown)
             EXPECT_EQ(std::find(drawn.begin(), drawn.end(), other), drawn.end()) << where << ": " << other;
         EXPECT_EQ(world->prefs().get_int(c.key), c.key_after) << where;
-        TearDown();
     }
 }
 

@@ -43,12 +43,21 @@ protected:
         Notification_IOS::instance = nullptr;
         Hospital_SaveData::isSaveDataOnServer = false;
         UpgradeSceneFixture::SetUp();
-        prepare_world();
+    }
+    // Each world runs on its own settings at NOW, with the notice scheduler on "Engine".
+    void prepare_world() override {
+        UpgradeSceneFixture::prepare_world();
+        world->set_prefs(engine::SettingsStore::in_memory());
+        world->clock().set(NOW);
+        world->find("Engine")->add_component<Notification_IOS>();
+    }
+    void finish_world() override {
+        UpgradeSceneFixture::finish_world();
+        Notification_IOS::instance = nullptr;
+        Hospital_SaveData::isSaveDataOnServer = false;
     }
     void TearDown() override {
         UpgradeSceneFixture::TearDown();
-        Notification_IOS::instance = nullptr;
-        Hospital_SaveData::isSaveDataOnServer = false;
         platform::services() = m_saved_services;
     }
 
@@ -59,14 +68,9 @@ protected:
     void restart_after(std::chrono::seconds away) {
         auto kept = prefs().snapshot();
         const auto clock_now = world->clock().now_utc();
-        world.reset();
-        Notification_IOS::instance = nullptr;
-        world = std::make_unique<engine::World>();
-        world->set_scenes_dir(source_root() / "scenes");
-        world->set_prefs(engine::SettingsStore::in_memory());
+        fresh_world();
         prefs().restore(kept);
         world->clock().set(clock_now + away);
-        create_engine()->add_component<Notification_IOS>();
     }
 
     // Slot N of `keeper` counting with `seconds` left, as if bought earlier; the keeper has
@@ -116,12 +120,6 @@ protected:
     ShopPagesProbe* shop = nullptr;
 
 private:
-    void prepare_world() {
-        world->set_prefs(engine::SettingsStore::in_memory());
-        world->clock().set(NOW);
-        world->find("Engine")->add_component<Notification_IOS>();
-    }
-
     platform::Services m_saved_services;
 };
 

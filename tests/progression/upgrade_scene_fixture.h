@@ -27,6 +27,7 @@
 #include "shell/loading_script.h"
 #include "shell/sound_handler.h"
 #include "shell/tarvex_engine.h"
+#include "support/world_fixture.h"
 
 namespace game::testing {
 
@@ -39,15 +40,23 @@ inline std::filesystem::path source_root() {
     return WARDSHIFT_SOURCE_DIR;
 }
 
-class UpgradeSceneFixture : public ::testing::Test {
+class UpgradeSceneFixture : public WorldFixture {
 protected:
     void SetUp() override {
-        engine::set_log_to_stderr(false);
         engine::clear_log();
+        WorldFixture::SetUp();
+    }
+    // Each world (a test's, or a table row's from fresh_world()) has fresh statics and the
+    // persistent "Engine".
+    void prepare_world() override {
+        WorldFixture::prepare_world();
         reset_statics();
-        world = std::make_unique<engine::World>();
         world->set_scenes_dir(source_root() / "scenes");
         create_engine();
+    }
+    void finish_world() override {
+        WorldFixture::finish_world();
+        reset_statics();
     }
     // The persistent "Engine" with both hospitals' level managers and timer keepers.
     engine::Object* create_engine() {
@@ -58,10 +67,6 @@ protected:
         e->add_component<Hospital2_level_manager>();
         e->dont_destroy_on_load();
         return e;
-    }
-    void TearDown() override {
-        world.reset();
-        reset_statics();
     }
     static void reset_statics() {
         SoundHandler::reset_flags();
@@ -148,8 +153,6 @@ protected:
         frame();
         return world->last_tapped();
     }
-
-    std::unique_ptr<engine::World> world;
 };
 
 }  // namespace game::testing
