@@ -23,6 +23,7 @@
 #include "engine/object.h"
 #include "engine/sprite.h"
 #include "engine/world.h"
+#include "support/world_fixture.h"
 #include "level/hospital2_customer.h"
 #include "level/declared_field_access.h"
 #include "level/hospital2_customer_manager.h"
@@ -109,7 +110,7 @@ private:
     const engine::ComponentType* m_type;
 };
 
-class DoctorInterior : public ::testing::Test {
+class DoctorInterior : public WorldFixture {
 protected:
     static constexpr double DT = 1.0 / 60;
     static constexpr int ROOM = 11;
@@ -122,7 +123,6 @@ protected:
         {30, {6, -2, 0}}, {39, {2, 2, 0}},  {40, {3, 3, 0}},   {50, {0, 0, 0}},
     };
 
-    engine::World world;
     engine::Object* interior = nullptr;
     engine::Object* inside = nullptr;
     engine::Object* body = nullptr;  // the doctor object
@@ -142,23 +142,19 @@ protected:
     // Whether the spots and shelves are the game's own stations rather than stand-ins.
     bool real_stations = false;
 
-    void SetUp() override {
+    // Each world (a test's, or a table row's from fresh_world()) has the whole interior, started.
+    void prepare_world() override {
+        WorldFixture::prepare_world();
         reset_sounds();
         LevelOver::flag = nullptr;
-        world.prefs().set_int("Hospital2room11_medicine_upgrade", 1);
-        world.prefs().set_string("language_select", "english");
+        world->prefs().set_int("Hospital2room11_medicine_upgrade", 1);
+        world->prefs().set_string("language_select", "english");
         build_manager();
         build_points();
         build_interior();
         build_room_and_patient();
         if (start_closed) close_interior();
-        world.step(DT);  // starts
-    }
-
-    // A fresh interior in the same world (the settings stay).
-    void rebuild() {
-        world.clear();
-        SetUp();
+        world->step(DT);  // starts
     }
 
     static void reset_sounds() {
@@ -179,10 +175,10 @@ protected:
     }
     // Frames until he stops walking (at most `limit` seconds).
     void walk_until_still(double limit = 10) {
-        for (double t = 0; t < limit && walker->isStartMoving; t += DT) world.step(DT);
+        for (double t = 0; t < limit && walker->isStartMoving; t += DT) world->step(DT);
     }
     void run(double seconds) {
-        for (double t = 0; t + DT / 2 < seconds; t += DT) world.step(DT);
+        for (double t = 0; t + DT / 2 < seconds; t += DT) world->step(DT);
     }
     std::vector<std::string> route_names() const {
         std::vector<std::string> out;
@@ -233,7 +229,7 @@ protected:
 
 private:
     engine::Object* child(engine::Object* parent, const std::string& name, engine::Vec3 pos = {}) {
-        engine::Object* o = world.create_object(name, parent);
+        engine::Object* o = world->create_object(name, parent);
         o->set_position(pos);
         return o;
     }
@@ -265,7 +261,7 @@ private:
     }
 
     void build_manager() {
-        engine::Object* o = world.create_object("customer_manager");
+        engine::Object* o = world->create_object("customer_manager");
         manager = o->add_component<Hospital2_customer_manager>();
         manager->set_enabled(false);  // no spawning here
         for (int i = 0; i <= 20; ++i) manager->counting.push_back(std::to_string(i));
@@ -274,7 +270,7 @@ private:
     }
 
     void build_points() {
-        engine::Object* group = world.create_object("doctor_waypoints");
+        engine::Object* group = world->create_object("doctor_waypoints");
         for (const auto& [n, pos] : POINTS) {
             auto* p = child(group, DoctorRoutes::point_name(n), pos)->add_component<wayPoint>();
             if (n == 1 || n == 2 || n == 3) p->callFunction = "layer_for_table";
@@ -388,7 +384,7 @@ private:
     void build_room_and_patient() {
         engine::Object* hall_room = child(child(nullptr, "rooms"), "room" + std::to_string(ROOM));
         room = DoctorNeighbour::add_to(*hall_room, "Hospital2_rooms");
-        patient = world.create_object("cust1");
+        patient = world->create_object("cust1");
         record = patient->add_component<Hospital2_customer>();
         visit = DoctorNeighbour::add_to(*patient, "Hospital2_wayHolder");
         engine::Object* bubble = patient;

@@ -30,7 +30,7 @@ TEST_F(DoctorWithRoomStations, AShelfTapAndASpotTapSendHimToFetchAndHandOver) {
     tap_shelf("12");
     EXPECT_EQ(doctor->Food_counter_name_list.size(), 2u);
 
-    for (double t = 0; t < 10 && doctor->current_pos != 40; t += DT) world.step(DT);
+    for (double t = 0; t < 10 && doctor->current_pos != 40; t += DT) world->step(DT);
     EXPECT_EQ(shelf_health("12"), stock - 1);
     EXPECT_EQ(stock_digit("12"), std::to_string(stock - 1));
     EXPECT_EQ(badge_digit("20"), "1");

@@ -62,7 +62,8 @@ engine::Animation* animated(engine::Object* o, std::vector<engine::Clip> clips, 
 
 class BloodPressureGame : public MiniGameLab {
 protected:
-    void SetUp() override {
+    void prepare_world() override {
+        MiniGameLab::prepare_world();
         build_lab("room16", "Food116");
         SoundHandler::is_bp_balloon = SoundHandler::is_bp_injection = SoundHandler::is_mini_game_tick = false;
         Game::ID = Game::NOT_STARTED;
@@ -386,9 +387,7 @@ TEST_F(BloodPressureGame, TheLabelsTakeTheStoredLanguageAtTheFirstStart) {
         {"italian", "Laboratorio di pressione sanguigna", nullptr, nullptr},
     };
     for (const Case& c : cases) {
-        looks.reset();
-        world.reset();
-        SetUp();
+        fresh_world();
         if (c.language) world->prefs().set_string("language_select", c.language);
         open();
         step();

@@ -64,11 +64,11 @@ TEST_F(DoctorCart, ThePutBackGoesToTheShelvesTheRoomShows) {
                           // A level with no shelf group of its own, or none stored: the shelves on show.
                           Case{"3", "upgrade_2", "upgrade_2"}, Case{nullptr, "upgrade_1", "upgrade_1"}}) {
         SCOPED_TRACE(c.stored_level ? c.stored_level : "none");
-        rebuild();
+        fresh_world();
         if (c.stored_level)
-            world.prefs().set_int("Hospital2room11_medicine_upgrade", std::stoi(c.stored_level));
+            world->prefs().set_int("Hospital2room11_medicine_upgrade", std::stoi(c.stored_level));
         else
-            world.prefs().delete_key("Hospital2room11_medicine_upgrade");
+            world->prefs().delete_key("Hospital2room11_medicine_upgrade");
         for (const char* g : {"upgrade_1", "upgrade_2"}) inside->find_child(g)->set_active(std::string(g) == c.group_shown);
         carry({"Food13"});
         tap_slot(inside, 1);
@@ -112,7 +112,7 @@ TEST_F(DoctorCartOpenedLate, ThePanelsFirstStartShowsWhatHeFetchedUnseen) {
     walk_until_still();
     ASSERT_EQ(doctor->cart_items, std::vector<std::string>{"Food11"});
     open_interior();
-    world.step(DT);  // the panel starts
+    world->step(DT);  // the panel starts
     EXPECT_EQ(slot_picture(1), "pill 11");
     EXPECT_TRUE(shown("Doctor_cart_panel/cart_item1/base1"));
     EXPECT_FALSE(shown("Doctor_cart_panel/cart_item2/base2"));

@@ -28,7 +28,7 @@ TEST_F(Doctor, TheHandsFullTextFollowsTheLanguage) {
         SCOPED_TRACE(c.language);
         for (const char* b : {"anim_1", "anim_2"})
             inside->find_child(std::string("doctor/hand_full_anim/") + b)->get_component<engine::Label>()->set_text("scene text");
-        world.prefs().set_string("language_select", c.language);
+        world->prefs().set_string("language_select", c.language);
         doctor->set_language();
         for (const char* b : {"anim_1", "anim_2"})
             EXPECT_EQ(inside->find_child(std::string("doctor/hand_full_anim/") + b)->get_component<engine::Label>()->text(), c.text);

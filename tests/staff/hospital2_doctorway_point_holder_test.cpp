@@ -133,7 +133,7 @@ TEST_F(DoctorRouteBuilder, TheSamePlaceIsReachedAtOnceWithoutAWalk) {
         EXPECT_TRUE(shown(c.figure));
         EXPECT_EQ(body->local_scale().x, c.facing);
         if (c.place != 50) EXPECT_FALSE(badge_shown(c.place == 40 ? "upgrade_1/11" : std::to_string(c.place)));
-        world.step(DT);
+        world->step(DT);
         EXPECT_EQ(body->position(), at);
     }
     EXPECT_EQ(walk_clip(), "Doctor_Front_Idle");
@@ -146,7 +146,7 @@ TEST_F(DoctorRouteBuilder, TheFirstWalkLeavesTheTableFromItsPoint) {
     tap("20");
     EXPECT_EQ(body->position(), point(1));
     EXPECT_EQ(walker->targetPosition, point(1));
-    world.step(DT);
+    world->step(DT);
     // Point 1 counted as reached where he stood; he heads down to point 2.
     EXPECT_EQ(body->position().x, 0.0f);
     EXPECT_LT(body->position().y, point(1).y);
@@ -163,7 +163,7 @@ TEST_F(DoctorRouteBuilder, AShelfThenTheLeftChairRenumbersTheChairsBadge) {
     EXPECT_EQ(badge_digit("upgrade_1/11"), "1");
     EXPECT_EQ(badge_digit("10"), "2");
     EXPECT_EQ(route_names(), point_names({1, 2, 3, 40}));
-    for (double t = 0; t < 10 && doctor->current_pos != 40; t += DT) world.step(DT);
+    for (double t = 0; t < 10 && doctor->current_pos != 40; t += DT) world->step(DT);
     ASSERT_EQ(doctor->current_pos, 40);
     EXPECT_FALSE(badge_shown("upgrade_1/11"));
     EXPECT_TRUE(badge_shown("10"));
@@ -187,7 +187,7 @@ TEST_F(DoctorRouteBuilder, TheWaitingSpotsTaskHasNoBadgeAndTheOthersRenumberFrom
     tap_shelf("12");
     EXPECT_EQ(badge_digit("10"), "2");
     EXPECT_EQ(badge_digit("upgrade_1/12"), "3");
-    for (double t = 0; t < 10 && doctor->current_pos != 50; t += DT) world.step(DT);
+    for (double t = 0; t < 10 && doctor->current_pos != 50; t += DT) world->step(DT);
     ASSERT_EQ(doctor->current_pos, 50);
     EXPECT_EQ(doctor->Food_counter_name_list, (std::vector<std::string>{"10", "12"}));
     EXPECT_TRUE(badge_shown("10"));
@@ -213,7 +213,7 @@ TEST_F(DoctorRouteBuilder, AClosedInteriorsBadgesKeepTheirNumbers) {
     tap("20");
     tap("30");
     close_interior();
-    for (double t = 0; t < 10 && doctor->current_pos != 10; t += DT) world.step(DT);
+    for (double t = 0; t < 10 && doctor->current_pos != 10; t += DT) world->step(DT);
     ASSERT_EQ(doctor->current_pos, 10);
     // His popped task's badge goes; the others are not found among the shown objects.
     EXPECT_FALSE(badge_shown("10"));

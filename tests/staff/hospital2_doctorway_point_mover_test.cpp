@@ -49,7 +49,7 @@ TEST_F(DoctorWalker, TheWalkClipFollowsTheHeadingBands) {
 
 TEST_F(DoctorWalker, AStepStraightDownShowsHisFront) {
     tap("10");  // from the table: point 1 lies straight above point 2
-    world.step(DT);
+    world->step(DT);
     EXPECT_EQ(walk_clip(), "Doctor_Front");
     EXPECT_EQ(body->local_scale().x, 1.0f);
 }
@@ -61,14 +61,14 @@ TEST_F(DoctorWalker, WhilePausedHisPictureDoesNotChange) {
     ASSERT_EQ(clip, "Doctor_Front");
     const engine::Vec3 at = body->position();
     const float facing = body->local_scale().x;
-    world.time().time_scale = 0;
+    world->time().time_scale = 0;
     run(0.5);
     walker->on_heading(180);
     walker->on_heading(270);
     EXPECT_EQ(walk_clip(), clip);
     EXPECT_EQ(body->local_scale().x, facing);
     EXPECT_EQ(body->position(), at);
-    world.time().time_scale = 1;
+    world->time().time_scale = 1;
     walk_until_still();
     EXPECT_EQ(doctor->current_pos, 30);
 }
@@ -107,13 +107,13 @@ TEST_F(DoctorWalker, ThePointsSetTheDrawingOrderOfHisFigures) {
 }
 
 TEST_F(DoctorWalker, AShelfThenThePatientsSpotMakeHimFetchWalkAndHandOver) {
-    const int price = service_price(world, "Food11");
+    const int price = service_price(*world, "Food11");
     ASSERT_GT(price, 0);
-    const int served_before = world.prefs().get_int(Hospital2_DoctorwayPointMover::SERVED_MEDICINES_KEY);
+    const int served_before = world->prefs().get_int(Hospital2_DoctorwayPointMover::SERVED_MEDICINES_KEY);
     patient_asks(10, "Food11", "11");
     tap_shelf("11");
     tap("10");
-    for (double t = 0; t < 10 && doctor->current_pos != 40; t += DT) world.step(DT);
+    for (double t = 0; t < 10 && doctor->current_pos != 40; t += DT) world->step(DT);
     EXPECT_EQ(doctor->cart_items, std::vector<std::string>{"Food11"});
     EXPECT_EQ(slot_picture(1), "pill 11");
     EXPECT_EQ(shelf("11")->health, STOCK - 1);
@@ -124,7 +124,7 @@ TEST_F(DoctorWalker, AShelfThenThePatientsSpotMakeHimFetchWalkAndHandOver) {
     EXPECT_EQ(doctor->current_pos, 10);
     EXPECT_EQ(visit->total_money_given, price);
     EXPECT_EQ(visit->next_request_calls, 1);
-    EXPECT_EQ(world.prefs().get_int(Hospital2_DoctorwayPointMover::SERVED_MEDICINES_KEY), served_before + 1);
+    EXPECT_EQ(world->prefs().get_int(Hospital2_DoctorwayPointMover::SERVED_MEDICINES_KEY), served_before + 1);
     EXPECT_TRUE(doctor->cart_items.empty());
     EXPECT_EQ(doctor->Doctor_cart_health, 0);
     EXPECT_EQ(slot_picture(1), "");
@@ -147,7 +147,7 @@ TEST_F(DoctorWalker, AtThePatientsPlaceAlreadyHeHandsOverWithinTheTap) {
     carry({"Food13"});
     patient_asks(20, "Food13", "13");
     tap("20");
-    EXPECT_EQ(visit->total_money_given, service_price(world, "Food13"));
+    EXPECT_EQ(visit->total_money_given, service_price(*world, "Food13"));
     EXPECT_TRUE(doctor->cart_items.empty());
     EXPECT_FALSE(walker->isStartMoving);
 }
@@ -155,7 +155,7 @@ TEST_F(DoctorWalker, AtThePatientsPlaceAlreadyHeHandsOverWithinTheTap) {
 TEST_F(DoctorWalker, AThirdPickWithAFullCartShowsHandsFullForThreeSecondsAndTakesNothing) {
     carry({"Food11", "Food12"});
     tap_shelf("13");
-    for (double t = 0; t < 10 && doctor->current_pos != 40; t += DT) world.step(DT);
+    for (double t = 0; t < 10 && doctor->current_pos != 40; t += DT) world->step(DT);
     ASSERT_EQ(doctor->current_pos, 40);
     EXPECT_EQ(doctor->cart_items, (std::vector<std::string>{"Food11", "Food12"}));
     EXPECT_EQ(doctor->Doctor_cart_health, 2);
@@ -244,16 +244,16 @@ TEST_F(DoctorWalker, NoHandOverWhenTheRequestDoesNotMatch) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        rebuild();
+        fresh_world();
         c.arrange();
-        const int served_before = world.prefs().get_int(Hospital2_DoctorwayPointMover::SERVED_MEDICINES_KEY);
+        const int served_before = world->prefs().get_int(Hospital2_DoctorwayPointMover::SERVED_MEDICINES_KEY);
         tap_shelf("11");
         walk_until_still();
         ASSERT_EQ(doctor->current_pos, 40);
         EXPECT_EQ(doctor->cart_items, std::vector<std::string>{"Food11"});
         EXPECT_EQ(visit->total_money_given, 0);
         EXPECT_EQ(visit->next_request_calls, 0);
-        EXPECT_EQ(world.prefs().get_int(Hospital2_DoctorwayPointMover::SERVED_MEDICINES_KEY), served_before);
+        EXPECT_EQ(world->prefs().get_int(Hospital2_DoctorwayPointMover::SERVED_MEDICINES_KEY), served_before);
         EXPECT_FALSE(doctor->is_doctor_activity);
         EXPECT_EQ(SoundHandler::is_error, c.error_sound);
     }

@@ -27,7 +27,8 @@ constexpr double FLIGHT = 0.6 + 2.0 / 60;
 
 class EcgGame : public MiniGameLab {
 protected:
-    void SetUp() override {
+    void prepare_world() override {
+        MiniGameLab::prepare_world();
         SoundHandler::isButton_popup = SoundHandler::is_mini_game_tick = SoundHandler::is_ecg_lead_placed = false;
         build_lab("room12", "Food112");
         record = patient->get_component<Hospital2_customer>();
@@ -226,9 +227,7 @@ TEST_F(EcgGame, FourPlacedLeadsWinOnceWithTheBonusOfTheTimeLeft) {
         int bonus;
     };
     for (const Case c : {Case{0, 30}, Case{12, 20}, Case{20, 10}, Case{26.4, 0}}) {
-        looks.reset();
-        world.reset();
-        SetUp();
+        fresh_world();
         open();
         run(c.wait);
         place_all();
@@ -311,9 +310,7 @@ TEST_F(EcgGame, ALastLeadLandingCloseToTheTimeOutCountsButHandsBackOnce) {
         bool lands_before_time_out;
     };
     for (const Case c : {Case{0.8, true}, Case{0.3, false}}) {
-        looks.reset();
-        world.reset();
-        SetUp();
+        fresh_world();
         open();
         for (int i = 0; i < 3; ++i) {
             send(i, i);
@@ -353,9 +350,7 @@ TEST_F(EcgGame, TheLabelsTakeTheStoredLanguageAtTheFirstStart) {
         {"korean", "심전도 실험실", nullptr, nullptr},
     };
     for (const Case& c : cases) {
-        looks.reset();
-        world.reset();
-        SetUp();
+        fresh_world();
         if (c.language) world->prefs().set_string("language_select", c.language);
         open();
         auto text_of = [](engine::Object* o) { return o->get_component<engine::Label>()->text(); };

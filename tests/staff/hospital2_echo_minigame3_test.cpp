@@ -27,12 +27,10 @@ constexpr engine::Color GERMY{0.2f, 0.8f, 0.2f, 0.5f};
 
 class EchoGame : public MiniGameLab {
 protected:
-    void SetUp() override { build(); }
-
-    void build() {
+    void prepare_world() override {
+        MiniGameLab::prepare_world();
         SoundHandler::is_echo_nerve = SoundHandler::is_echo_spring = SoundHandler::is_echo_nerve_clean = false;
         Hospital2_wave_movement::movement_count = 0;
-        looks.reset();  // a rebuild drops the last world, which the looks refer to
         build_lab("room17", "Food117");
         world->create_object("tutorial");
         engine::Object* star = world->create_object("Star_particle", games);
@@ -334,7 +332,7 @@ TEST_F(EchoGame, TheLabelsFollowTheStoredLanguage) {
                          Case{"german", "Kardiologie-Labor", "Clear 1. Nerv", "Klare 2. Nerv"},
                          Case{"korean", "심장학 연구실", "제 1 신경을 깨끗하게하십시오", "제 2 신경을 맑게해라."},
                          Case{"france", "Laboratoire de cardiologie", "Nettoyer le 1er nerf", "Nettoyer le 2e nerf"}}) {
-        build();
+        fresh_world();
         if (c.language) world->prefs().set_string("language_select", c.language);
         open();
         const std::string which = c.language ? c.language : "(none)";

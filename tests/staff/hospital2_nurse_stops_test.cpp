@@ -37,8 +37,8 @@ WS_REGISTER_COMPONENT(VisitCalls)
 
 class NurseStops : public Hospital2StationsScene {
 protected:
-    void SetUp() override {
-        Hospital2StationsScene::SetUp();
+    void prepare_world() override {
+        Hospital2StationsScene::prepare_world();
         load_with_levels();
         ASSERT_NE(walker(), nullptr);
     }

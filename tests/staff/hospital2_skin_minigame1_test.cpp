@@ -39,7 +39,8 @@ constexpr const char* COVERS[] = {"single_bandage_wound", "round_bandage_wound",
 
 class SkinGame : public MiniGameLab {
 protected:
-    void SetUp() override {
+    void prepare_world() override {
+        MiniGameLab::prepare_world();
         build_lab("room11", "Food111");
         Hospital2_Skin_minigame1::bandage_ID = Hospital2_Skin_minigame1::NONE;
         engine::Object* tutorial = world->create_object("tutorial");
@@ -246,9 +247,7 @@ TEST_F(SkinGame, TheLabelsTakeTheStoredLanguageAtTheFirstStart) {
     };
     auto text_of = [](engine::Object* o) { return o->get_component<engine::Label>()->text(); };
     for (const Case& c : cases) {
-        looks.reset();
-        world.reset();
-        SetUp();
+        fresh_world();
         world->create_object("Game_name", panel)->add_component<engine::Label>()->set_text("Skin");
         engine::ObjectRef* labels[] = {&game->text1, &game->text2, &game->text3, &game->text4};
         for (int k = 0; k < 4; ++k) {

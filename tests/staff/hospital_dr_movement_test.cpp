@@ -177,7 +177,7 @@ TEST_F(HospitalDrMovementTest, ASeatedFigureStartsWithARandomBreathingClip) {
     };
     for (const Case c : {Case{0.0, "breath_Animation_0"}, Case{0.4, "breath_Animation_1"}, Case{0.99, "breath_Animation_2"}}) {
         SCOPED_TRACE(c.clip);
-        world = std::make_unique<engine::World>();
+        fresh_world();
         load({c.draw, c.draw});
         EXPECT_EQ(state(DOCTOR16), c.clip);
         EXPECT_EQ(state(DOCTOR18), c.clip);

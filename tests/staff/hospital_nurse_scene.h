@@ -75,8 +75,8 @@ protected:
     Hospital_wayPointMover* walker = nullptr;
     FakeNursePlayState* ps = nullptr;
 
-    void SetUp() override {
-        SceneFixture::SetUp();
+    void prepare_world() override {
+        SceneFixture::prepare_world();
         reset_nurse();
         world->set_prefs(engine::SettingsStore::in_memory());
         world->random().seed(7);
@@ -105,8 +105,8 @@ protected:
         ASSERT_NE(walker, nullptr);
         step();
     }
-    void TearDown() override {
-        SceneFixture::TearDown();
+    void finish_world() override {
+        SceneFixture::finish_world();
         reset_nurse();
     }
     static void reset_nurse() {

@@ -101,8 +101,8 @@ protected:
     engine::Object* patient = nullptr;
     engine::Object* front = nullptr;
 
-    void SetUp() override {
-        HospitalNurseScene::SetUp();
+    void prepare_world() override {
+        HospitalNurseScene::prepare_world();
         front = world->create_object("Wheel_chair_front");
         world->create_object("Sitting_Pos", front)->set_position({1, 2, 0});
         ps->Wheel_chair_front = front->ref();

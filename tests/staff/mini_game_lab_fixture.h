@@ -1,7 +1,8 @@
 // The level around a mini-game panel, built in code for the mini-games' tests: a customer
 // manager, a patient with its visit holder lying in the lab "room" + N, the touch blocker and
-// "mini_games" under "UI Root", and the lab door that opens the panel. A test builds its panel
-// under `games` (with its game component) and then calls `connect`.
+// "mini_games" under "UI Root", and the lab door that opens the panel. A game's fixture builds its
+// panel under `games` (with its game component) in its prepare_world and then calls `connect`, so
+// that each world (a test's, or a table row's from fresh_world()) has the whole lab.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,7 +10,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/log.h"
 #include "engine/object.h"
 #include "engine/presentation.h"
 #include "engine/world.h"
@@ -20,23 +20,30 @@
 #include "shell/sound_handler.h"
 #include "staff/hospital2_minigame_handler.h"
 #include "staff/mini_game_frame.h"
+#include "support/world_fixture.h"
 #include "visits/hospital2_way_holder.h"
 
 namespace game::testing {
 
-class MiniGameLab : public ::testing::Test {
+class MiniGameLab : public WorldFixture {
 protected:
     static constexpr double FRAME = 1.0 / 60;
 
-    // The level without the panel; `test_request` is the patient's one request.
-    void build_lab(const std::string& lab_name, const std::string& test_request) {
-        engine::set_log_to_stderr(false);
+    // Each world has its own settings and looks, and the statics a panel reads as a new level has them.
+    void prepare_world() override {
+        WorldFixture::prepare_world();
         SoundHandler::isButtonClick = SoundHandler::is_minigame_complete = false;
         Hospital2_UIManager::is_game_over = false;
-        world = std::make_unique<engine::World>();
         world->set_prefs(engine::SettingsStore::in_memory());
         looks = std::make_unique<engine::Presentation>(*world);
+    }
+    void release_world() override {
+        WorldFixture::release_world();
+        looks.reset();
+    }
 
+    // The level without the panel; `test_request` is the patient's one request.
+    void build_lab(const std::string& lab_name, const std::string& test_request) {
         customers = world->create_object("customer_manager")->add_component<Hospital2_customer_manager>();
         patient = world->create_object("cust3");
         patient->add_component<Hospital2_customer>()->food_req_list = {test_request};
@@ -70,7 +77,6 @@ protected:
         step();
     }
 
-    std::unique_ptr<engine::World> world;
     std::unique_ptr<engine::Presentation> looks;
     Hospital2_customer_manager* customers = nullptr;
     engine::Object* patient = nullptr;
