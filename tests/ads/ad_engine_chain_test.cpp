@@ -54,7 +54,7 @@ TEST_F(AdChain, EachNetworkFailsOverToTheNextAndTheLastFailureShowsTheSorryPromp
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        new_run();
+        fresh_world();
         create_engine();
         boot_ready();
         events.clear();
@@ -214,7 +214,7 @@ class AdSignIn : public AdFixture {};
 TEST_F(AdSignIn, BootSignsInAndOnlyASuccessSetsTheFlag) {
     for (auto answer : {platform::FakeAnswer::Succeed, platform::FakeAnswer::Fail}) {
         SCOPED_TRACE(answer == platform::FakeAnswer::Succeed ? "success" : "failure");
-        new_run();
+        fresh_world();
         game_services.sign_in_answer = answer;
         create_engine();
         EXPECT_TRUE(game_services.calls.empty());

@@ -23,9 +23,17 @@ constexpr const char* CURRENCY_ZONE = "vz0000000000000000c3";
 
 class AdNetworks : public AdFixture {
 protected:
+    void prepare_world() override {
+        AdFixture::prepare_world();
+        reset_adapters();
+    }
+    void finish_world() override {
+        AdFixture::finish_world();
+        reset_adapters();
+    }
+    // The networks' settings and the facade's call-backs, once per test.
     void SetUp() override {
         AdFixture::SetUp();
-        reset_adapters();
         auto parsed = platform::Config::parse(R"({"ad_networks": {
             "zone_app_id": "app0123456789abcdef01", "zone_interstitial_zone": "vz0000000000000000a1",
             "zone_adview_zone": "vz0000000000000000b2", "zone_currency_zone": "vz0000000000000000c3",
@@ -35,10 +43,6 @@ protected:
         facade.set_event_sink([this](const std::string& receiver, const std::string& op, const std::string& text) {
             if (engine::Object* o = world->find(receiver)) o->send_message(op, text);
         });
-    }
-    void TearDown() override {
-        AdFixture::TearDown();
-        reset_adapters();
     }
     static void reset_adapters() {
         game::ZoneAdAdapter::reset_statics();

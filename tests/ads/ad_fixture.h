@@ -23,21 +23,35 @@
 #include "platform/main_thread_queue.h"
 #include "platform/services.h"
 #include "shell/application_control.h"
+#include "support/world_fixture.h"
 
 namespace game::testing {
 
-class AdFixture : public ::testing::Test {
+class AdFixture : public WorldFixture {
 protected:
     static constexpr double STEP = 1.0 / 60;
     static constexpr const char* AD_SERVER = "http://ads.test:8080";
     static constexpr const char* APP_NUMBER = "4321";
 
     void SetUp() override {
-        engine::set_log_to_stderr(false);
-        reset_run();
         m_saved = platform::services();
+        WorldFixture::SetUp();
+    }
+    // Each world (a test's, or a table row's from fresh_world()) is a run of its own: fresh
+    // statics, the fakes installed again, their earlier requests and calls forgotten (the fakes
+    // themselves stay).
+    void prepare_world() override {
+        WorldFixture::prepare_world();
+        reset_run();
         install_services();
-        world = std::make_unique<engine::World>();
+        events.clear();
+        game_services.calls.clear();
+        m_first_request = http.requests().size();
+        ads = nullptr;
+    }
+    void finish_world() override {
+        WorldFixture::finish_world();
+        reset_run();
     }
     void install_services() {
         config.ad_server = AD_SERVER;
@@ -52,21 +66,8 @@ protected:
         s.config = &config;
     }
     void TearDown() override {
-        world.reset();
+        WorldFixture::TearDown();
         platform::services() = m_saved;
-        reset_run();
-    }
-    // A fresh world and statics within one test (a case of a table): the fakes stay, installed
-    // again, their earlier requests and calls forgotten.
-    void new_run() {
-        world.reset();
-        reset_run();
-        install_services();
-        events.clear();
-        game_services.calls.clear();
-        m_first_request = http.requests().size();
-        ads = nullptr;
-        world = std::make_unique<engine::World>();
     }
     static void reset_run() {
         AdEngine::reset_statics();
@@ -135,7 +136,6 @@ protected:
     platform::FakeGameServices game_services{queue};
     platform::FakeAndroidBridge android{queue, {"com.example.wardshift", 7, "2.4.1"}};
     platform::Config config;
-    std::unique_ptr<engine::World> world;
     AdEngine* ads = nullptr;
     std::vector<std::string> events;
 

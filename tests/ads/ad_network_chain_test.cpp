@@ -15,13 +15,13 @@ constexpr const char* PLACEMENT = "Rewarded_Android";
 
 class AdNetworkChainTest : public AdapterFixture {
 protected:
-    void SetUp() override {
-        AdapterFixture::SetUp();
+    void prepare_world() override {
+        AdapterFixture::prepare_world();
         AdEngine::reset_statics();
         platform::services().main_queue = &queue;
     }
-    void TearDown() override {
-        AdapterFixture::TearDown();
+    void finish_world() override {
+        AdapterFixture::finish_world();
         AdEngine::reset_statics();
     }
 

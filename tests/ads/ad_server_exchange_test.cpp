@@ -87,7 +87,7 @@ TEST_F(AdExchange, TheReplyBecomesTheListThroughTheWhitelist) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        new_run();
+        fresh_world();
         create_engine();
         boot_with_reply(c.reply);
         EXPECT_EQ(ads->videoadPriority, c.list);
@@ -96,7 +96,7 @@ TEST_F(AdExchange, TheReplyBecomesTheListThroughTheWhitelist) {
 
 TEST_F(AdExchange, TheProbesAnswerChangesNothing) {
     for (const auto& probe : {FakeHttpClient::reply(200, "7"), FakeHttpClient::reply(500, "x"), FakeHttpClient::failed()}) {
-        new_run();
+        fresh_world();
         create_engine();
         answer_request(0, probe);
         frame();
@@ -133,7 +133,7 @@ TEST_F(AdExchange, SetUpStartsTheListedNetworksOnceInTheOrderZonePlacementFacade
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reply);
-        new_run();
+        fresh_world();
         create_engine(c.rewarded);
         std::vector<int> log;
         for (int id : {3, 4, 6, 7}) ads->set_network(id, std::make_unique<RecordingNetwork>(id, log));
@@ -160,7 +160,7 @@ TEST_F(AdExchange, UntilTheReplyComesATapFindsNoNetworkReady) {
 TEST_F(AdExchange, WithoutAClientOrAnAddressTheBuildsListIsSetUp) {
     for (bool no_client : {true, false}) {
         SCOPED_TRACE(no_client ? "no HTTP client" : "no ad server address");
-        new_run();
+        fresh_world();
         if (no_client) platform::services().http = nullptr;
         else config.ad_server.clear();
         create_engine({3, 6});

@@ -27,6 +27,7 @@
 #include "platform/fake_zone_ads.h"
 #include "platform/services.h"
 #include "support/test_component.h"
+#include "support/world_fixture.h"
 
 namespace game::testing {
 
@@ -93,10 +94,17 @@ inline constexpr const char* TEST_SETTINGS = R"({
 // The rewarded zone that TEST_SETTINGS names.
 inline constexpr const char* CURRENCY_ZONE = "vz000000000000000000c3";
 
-class AdapterFixture : public ::testing::Test {
+class AdapterFixture : public WorldFixture {
 protected:
     void SetUp() override {
-        engine::set_log_to_stderr(false);
+        m_saved = platform::services();
+        WorldFixture::SetUp();
+    }
+    // Each world (a test's, or a table row's from fresh_world()) is a run of its own: fresh
+    // statics and packages, the settings read again, and "Engine" with the host that notes what
+    // the adapters tell it.
+    void prepare_world() override {
+        WorldFixture::prepare_world();
         reset_statics();
         zone = {};
         placement = {};
@@ -107,7 +115,6 @@ protected:
         analytics.events.clear();
         analytics.game_starts = 0;
         analytics.performance_reporting = false;
-        m_saved = platform::services();
         auto parsed = platform::Config::parse(TEST_SETTINGS);
         ASSERT_TRUE(parsed.ok()) << parsed.error();
         config = *parsed;
@@ -122,15 +129,17 @@ protected:
         facade.set_event_sink([this](const std::string& receiver, const std::string& op, const std::string& text) {
             if (engine::Object* o = world ? world->find(receiver) : nullptr) o->send_message(op, text);
         });
-        world = std::make_unique<engine::World>();
         engine_object = world->create_object("Engine");
         host = engine_object->add_component<AdapterHost>();
         host->told = &told;
     }
-    void TearDown() override {
-        world.reset();
-        platform::services() = m_saved;
+    void finish_world() override {
+        WorldFixture::finish_world();
         reset_statics();
+    }
+    void TearDown() override {
+        WorldFixture::TearDown();
+        platform::services() = m_saved;
     }
     static void reset_statics() {
         ZoneAdAdapter::reset_statics();
@@ -150,7 +159,6 @@ protected:
     std::vector<std::string> told;
     LoggingAnalytics analytics{told};
     platform::Config config;
-    std::unique_ptr<engine::World> world;
     engine::Object* engine_object = nullptr;
     AdapterHost* host = nullptr;
     ZoneAdAdapter& zone_net() { return host->zone; }

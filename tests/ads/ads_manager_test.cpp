@@ -28,8 +28,7 @@ TEST_F(AdsManagerTest, TheRunningPlatformChoosesThePlacementAndTheGameId) {
     for (const Case& c : {Case{"Android and every other platform", false, "Rewarded_Android", "1111111"},
                           Case{"iOS", true, "Rewarded_iOS", "2222222"}}) {
         SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
+        fresh_world();
         AdsManager* ads = make_adapter(c.ios);
         EXPECT_EQ(ads->_rewardedId, c.placement);
         ASSERT_NE(ads->rewardListener, nullptr);

@@ -20,8 +20,7 @@ TEST_F(FacadeAdAdapterTest, SetUpMakesTheNetworkReadyAndStopsAtTheFirstRefusedCa
     for (const Case& c : {Case{"", 5}, Case{"set_sdk_key", 1}, Case{"start", 2}, Case{"set_test_ads", 3},
                           Case{"set_event_receiver", 4}, Case{"set_rewarded_user_name", 5}}) {
         SCOPED_TRACE(c.failing);
-        TearDown();
-        SetUp();
+        fresh_world();
         facade.failing_call = c.failing;
         facade_net().Facade_init();
         EXPECT_TRUE(FacadeAdAdapter::isInitialize);

@@ -15,8 +15,8 @@ protected:
     // Quarter-second frames add up to whole seconds exactly.
     static constexpr double QUARTER = 0.25;
 
-    void SetUp() override {
-        SceneFixture::SetUp();
+    void prepare_world() override {
+        SceneFixture::prepare_world();
         prompt = world->create_object("LoadingPrompt");
         prompt->set_active(false);
         engine::Object* bar_object = world->create_object("bar", prompt);

@@ -55,8 +55,7 @@ TEST_F(PlacementAdAdapterTest, TheRewardIsDueOnlyWhenThePlayerClosedTheAdBeforeI
     };
     for (const Case& c : {Case{"closed", true, {"loaded", "grant"}}, Case{"not closed", false, {"loaded", "withdraw"}}}) {
         SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
+        fresh_world();
         auto& ad = loaded_ad();
         placement_net().ShowRewardedVideo();
         EXPECT_EQ(ad.shows, 1);

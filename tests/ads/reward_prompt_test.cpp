@@ -15,13 +15,13 @@ namespace {
 
 class RewardPromptTest : public SceneFixture {
 protected:
-    void SetUp() override {
-        SceneFixture::SetUp();
+    void prepare_world() override {
+        SceneFixture::prepare_world();
         AdEngine::reset_statics();
         AdCoVideoAdCalling::reset_statics();
     }
-    void TearDown() override {
-        SceneFixture::TearDown();
+    void finish_world() override {
+        SceneFixture::finish_world();
         AdEngine::reset_statics();
         AdCoVideoAdCalling::reset_statics();
     }

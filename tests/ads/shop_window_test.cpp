@@ -26,16 +26,22 @@ constexpr const char* CONFIRMATION = "UI Root/INAppHandler/In_appConfirmationPro
 class ShopWindowTest : public SceneFixture {
 protected:
     void SetUp() override {
-        SceneFixture::SetUp();
-        reset();
         platform::services().main_queue = &queue;
         platform::services().store = &store;
+        SceneFixture::SetUp();
+    }
+    void prepare_world() override {
+        SceneFixture::prepare_world();
+        reset();
+    }
+    void finish_world() override {
+        SceneFixture::finish_world();
+        reset();
     }
     void TearDown() override {
         platform::services().store = nullptr;
         platform::services().main_queue = nullptr;
         SceneFixture::TearDown();
-        reset();
     }
     static void reset() {
         inAppScript::reset_statics();

@@ -13,13 +13,13 @@ constexpr const char* SHOP_WINDOW = "UI Root/INAppHandler/In_appPrompt";
 
 class UpgradeScreenShopTest : public UpgradeSceneFixture {
 protected:
-    void SetUp() override {
-        UpgradeSceneFixture::SetUp();
+    void prepare_world() override {
+        UpgradeSceneFixture::prepare_world();
         inAppScript::reset_statics();
         AdEngine::reset_statics();
     }
-    void TearDown() override {
-        UpgradeSceneFixture::TearDown();
+    void finish_world() override {
+        UpgradeSceneFixture::finish_world();
         inAppScript::reset_statics();
         AdEngine::reset_statics();
     }

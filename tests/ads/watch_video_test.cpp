@@ -9,12 +9,12 @@ namespace {
 
 class WatchVideoTest : public AdFixture {
 protected:
-    void SetUp() override {
-        AdFixture::SetUp();
+    void prepare_world() override {
+        AdFixture::prepare_world();
         AdCoVideoAdCalling::reset_statics();
     }
-    void TearDown() override {
-        AdFixture::TearDown();
+    void finish_world() override {
+        AdFixture::finish_world();
         AdCoVideoAdCalling::reset_statics();
     }
     // The ad manager with network 6 alone, ready, then the home screen.

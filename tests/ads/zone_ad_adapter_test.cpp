@@ -26,8 +26,7 @@ TEST_F(ZoneAdAdapterTest, ConfiguresOnceWithTheSettingsIdsAndThePlayersOwnConsen
     };
     for (const Case& c : {Case{"agreed", 1, "1"}, Case{"declined", 0, "0"}, Case{"not asked yet", -1, "0"}}) {
         SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
+        fresh_world();
         if (c.accepted >= 0) world->prefs().set_int("PrivacyAccepted", c.accepted);
         zone_net().ConfigureAds();
         zone_net().ConfigureAds();
