@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/object.h"
+#include "engine/scene_file_cache.h"
 #include "engine/scene_loader.h"
 #include "engine/world.h"
 
@@ -134,8 +135,10 @@ BENCHMARK(BM_Frame300Objects)->Name("one frame of 300 objects, 40 per-frame comp
 
 // A scene of `groups` groups of 10 objects: each child with a collider and a per-frame
 // component, every tenth group's last child pointing at its first by a path, read from a JSON
-// file and built; the previous copy is removed on each load, as a scene change does.
+// file and built; the previous copy is removed on each load, as a scene change does. The file is
+// parsed at each load (a game run parses each scene file once and keeps it).
 static void load_scene_bench(benchmark::State& state, int groups) {
+    engine::SceneFileCache::set_enabled(false);
     namespace fs = std::filesystem;
     fs::path dir = fs::temp_directory_path() / "wardshift_bench_scene";
     fs::create_directories(dir);
@@ -165,6 +168,7 @@ static void load_scene_bench(benchmark::State& state, int groups) {
     }
     std::error_code ec;
     fs::remove(dir / (name + ".json"), ec);
+    engine::SceneFileCache::set_enabled(true);
 }
 
 static void BM_LoadScene1000(benchmark::State& state) { load_scene_bench(state, 100); }

@@ -7,6 +7,7 @@
 
 #include "engine/log.h"
 #include "engine/object.h"
+#include "engine/scene_file_cache.h"
 #include "engine/world.h"
 
 namespace engine {
@@ -171,15 +172,9 @@ void apply_fields(Component& c, const Json& spec, const RefContext& refs, const 
 
 Result<void> SceneLoader::load_file(World& world, const std::filesystem::path& file,
                                     std::vector<std::shared_ptr<Object>>& roots) {
-    std::ifstream in(file);
-    if (!in) return make_error("no scene file " + file.string());
-    Json j;
-    try {
-        j = Json::parse(in);
-    } catch (const Json::parse_error& e) {
-        return make_error(file.string() + ": not valid JSON: " + e.what());
-    }
-    return load_json(world, j, file.string(), roots);
+    auto parsed = SceneFileCache::read(file);
+    if (!parsed) return make_error(parsed.error());
+    return load_json(world, **parsed, file.string(), roots);
 }
 
 Result<void> SceneLoader::load_json(World& world, const Json& scene, const std::string& source,

@@ -31,7 +31,8 @@ public:
     static constexpr int MAX_DEPTH = 100;
 
     // Builds the objects of a scene file, dormant (nothing woken); the caller adds the roots to
-    // the world and wakes them.
+    // the world and wakes them. A file is parsed once per run (SceneFileCache); each load
+    // builds from its parsed form with every check.
     static Result<void> load_file(World& world, const std::filesystem::path& file,
                                   std::vector<std::shared_ptr<Object>>& roots);
     static Result<void> load_json(World& world, const Json& scene, const std::string& source,
