@@ -41,17 +41,8 @@ using game::Hospital2_wayHolder;
 using bot::bubble_picture;
 using bot::collect;
 using bot::enabled_collider;
-using bot::id_of;
 using bot::number_of;
-using bot::shown;
-
-struct Hospital2FloorTraits {
-    using Manager = Hospital2_customer_manager;
-    using Player = Hospital2_player;
-    using Holder = Hospital2_wayHolder;
-    using Walker = game::Hospital2_waymover;
-};
-using Floor = bot::BotFloor<Hospital2FloorTraits>;
+using Step = BotMark::Step;
 
 constexpr const char* SCREEN_ROOT = "UI Root";
 // The in-level screen's parts that belong to play; its buttons and prompts (pause, results,
@@ -84,32 +75,43 @@ bool is_spot(int n) { return std::find(std::begin(SPOTS), std::end(SPOTS), n) !=
 struct InteriorTask {
     enum class Kind { Spot, Shelf, DoctorToSpot } kind = Kind::Spot;
     int number = 0;  // the spot, or the shelf's item number
-    std::string mark;
-    std::string why;
+    BotMark mark;
+    const std::string* picture = nullptr;  // the bubble's picture
+
+    // What the bot means by it (made only for the tap it makes).
+    std::string why() const {
+        switch (kind) {
+        case Kind::Spot: return "patient to spot " + *picture;
+        case Kind::Shelf: return "doctor to shelf " + *picture;
+        case Kind::DoctorToSpot: return "doctor with " + *picture + " to spot " + std::to_string(number);
+        }
+        return {};
+    }
 };
 
-std::optional<InteriorTask> interior_task(const engine::Object& patient, const std::set<std::string>& done) {
-    const auto* r = patient.get_component<Hospital2_customer>();
+std::optional<InteriorTask> interior_task(bot::KeptScene& scene, const engine::Object& patient, const BotMarks& done) {
+    const auto* r = scene.component_of<Hospital2_customer>(patient);
     if (!r || !r->is_interior) return std::nullopt;
-    const auto picture = bubble_picture(patient, INTERIOR_BUBBLE, INTERIOR_PICTURE);
+    const std::string* picture = bubble_picture(scene, patient, INTERIOR_BUBBLE, INTERIOR_PICTURE);
     const auto n = picture ? number_of(*picture) : std::nullopt;
     if (!n) return std::nullopt;
     // One mark per request: the request lists shrink as each is served.
-    const std::string request = id_of(patient) + "/" + std::to_string(r->food_req_list.size()) + "/" +
-                                std::to_string(r->treatment_counter_list.size());
+    const uint64_t id = patient.id();
+    const int foods = static_cast<int>(r->food_req_list.size());
+    const int treatments = static_cast<int>(r->treatment_counter_list.size());
     if (is_spot(*n)) {
         if (r->treatment_counter_list.empty() || r->treatment_counter_list.front() != *n) return std::nullopt;
-        InteriorTask t{InteriorTask::Kind::Spot, *n, request + "/go" + *picture, "patient to spot " + *picture};
+        InteriorTask t{InteriorTask::Kind::Spot, *n, {id, Step::GoToSpot, foods, treatments, *n}, picture};
         if (done.count(t.mark)) return std::nullopt;
         return t;
     }
     if (*n < FIRST_ROOM_ITEM) return std::nullopt;
     // The patient sits at its spot before the doctor is sent there.
     if (r->current_pos != r->destination_pos || !is_spot(r->current_pos)) return std::nullopt;
-    InteriorTask shelf{InteriorTask::Kind::Shelf, *n, request + "/shelf" + *picture, "doctor to shelf " + *picture};
+    InteriorTask shelf{InteriorTask::Kind::Shelf, *n, {id, Step::Shelf, foods, treatments, *n}, picture};
     if (!done.count(shelf.mark)) return shelf;
-    InteriorTask spot{InteriorTask::Kind::DoctorToSpot, r->current_pos, request + "/doctor",
-                      "doctor with " + *picture + " to spot " + std::to_string(r->current_pos)};
+    InteriorTask spot{InteriorTask::Kind::DoctorToSpot, r->current_pos, {id, Step::DoctorToSpot, foods, treatments},
+                      picture};
     if (!done.count(spot.mark)) return spot;
     return std::nullopt;
 }
@@ -153,7 +155,7 @@ std::vector<engine::Object*> AutoPlayer::tappable(engine::World& world) {
     return out;
 }
 
-std::vector<Hospital2_rooms*> AutoPlayer::shown_rooms() const { return m_rooms.shown_rooms(m_world); }
+const std::vector<Hospital2_rooms*>& AutoPlayer::shown_rooms() const { return m_rooms.shown_rooms(m_scene); }
 
 Hospital2_rooms* AutoPlayer::room_of_interior(const engine::Object& interior) const {
     for (Hospital2_rooms* room : shown_rooms())
@@ -194,12 +196,17 @@ int stars_on(const Screen& screen) {
 bool AutoPlayer::level_over(const engine::World& world) { return result_on(screen_of(world)); }
 
 bool AutoPlayer::level_over() const {
-    engine::Object* screen = m_screen.get();
-    if (!screen || !screen->active_in_hierarchy()) {
-        screen = screen_of(m_world);
-        m_screen = screen ? screen->ref() : engine::ObjectRef();
+    // The result shows by objects shown or hidden, which move the structure version on.
+    if (m_over_version != m_world.structure_version()) {
+        m_over_version = m_world.structure_version();
+        engine::Object* screen = nullptr;
+        auto* first = m_first_hospital ? m_scene.component<game::Hospital_UIManager>() : nullptr;
+        if (first) screen = &first->object();
+        else if (auto* second = m_scene.component<game::Hospital2_UIManager>()) screen = &second->object();
+        else if ((first = m_scene.component<game::Hospital_UIManager>())) screen = &first->object();
+        m_over = result_on(screen);
     }
-    return result_on(screen);
+    return m_over;
 }
 
 int AutoPlayer::stars(const engine::World& world) {
@@ -216,7 +223,7 @@ void AutoPlayer::step() {
     if (!m_taps.empty() && !m_pending_mark.empty()) {
         const engine::Object* hit = m_world.last_tapped();
         if (!hit || hit->id() != m_pending_target) m_done.erase(m_pending_mark);
-        m_pending_mark.clear();
+        m_pending_mark = {};
     }
     Choice c = m_policy == Policy::Smart ? decide() : decide_random();
     if (!c.target || !touch(m_world, *c.target)) return;
@@ -238,17 +245,19 @@ AutoPlayer::Choice AutoPlayer::decide_random() {
 }
 
 AutoPlayer::Choice AutoPlayer::decide() {
-    auto* cm = bot::cached<Hospital2_customer_manager>(m_world, m_manager);
+    // A level is one hospital's or the other's: the one found last is asked first (a search
+    // that misses walks the whole scene).
+    if (m_first_hospital && m_first.manager()) return m_first.decide(m_done);
+    auto* cm = m_scene.component<Hospital2_customer_manager>();
     if (!cm) {
         // Not the second hospital's level: the first hospital's, when it is one.
-        if (m_first.manager()) return m_first.decide(m_done);
+        m_first_hospital = m_first.manager() != nullptr;
+        if (m_first_hospital) return m_first.decide(m_done);
         return {};
     }
+    m_first_hospital = false;
     // An open mini-game covers the level: it is played to its end first.
-    if (engine::Object* games = shown(m_world, MINI_GAMES))
-        for (auto& panel : games->children())
-            if (panel->active_self() && !panel->get_components<game::MiniGameFrame>().empty())
-                return mini_game_action(*panel);
+    if (engine::Object* panel = open_mini_game()) return mini_game_action(*panel);
     if (engine::Object* interior = cm->is_interior ? cm->Active_Room_interior.get() : nullptr)
         return decide_in_interior(*interior);
     return floor_action();
@@ -257,13 +266,13 @@ AutoPlayer::Choice AutoPlayer::decide() {
 AutoPlayer::Choice AutoPlayer::decide_in_interior(engine::Object& interior) {
     Choice here = interior_action(interior);
     if (here.target) return here;
-    engine::Object* exit = interior.find_child(EXIT_BUTTON);
+    engine::Object* exit = m_scene.find(&interior, EXIT_BUTTON);
     if (!exit || !enabled_collider(*exit)) return {};
     // Nothing to tap here now: leave when the floor or another room has a tap waiting, or when
     // this room's patient has nothing more to ask.
     Hospital2_rooms* room = room_of_interior(interior);
     engine::Object* patient = room ? room->room_customer.get() : nullptr;
-    const auto* r = patient ? patient->get_component<Hospital2_customer>() : nullptr;
+    const auto* r = patient ? m_scene.component_of<Hospital2_customer>(*patient) : nullptr;
     const bool patient_pending = r && r->is_interior && !r->food_req_list.empty();
     if (!patient_pending || floor_action().target || room_needing_player(&interior))
         return {exit, "leave the room interior", {}, {}};
@@ -273,10 +282,10 @@ AutoPlayer::Choice AutoPlayer::decide_in_interior(engine::Object& interior) {
 AutoPlayer::Choice AutoPlayer::interior_action(engine::Object& interior) {
     Hospital2_rooms* room = room_of_interior(interior);
     engine::Object* patient = room ? room->room_customer.get() : nullptr;
-    engine::Object* inside = interior.find_child(INSIDE);
+    engine::Object* inside = m_scene.find(&interior, INSIDE);
     if (!patient || !inside) return {};
     if (Choice lab = lab_door_action(interior, *patient); lab.target) return lab;
-    const auto task = interior_task(*patient, m_done);
+    const auto task = interior_task(m_scene, *patient, m_done);
     if (!task) return {};
     engine::Object* target = nullptr;
     if (task->kind == InteriorTask::Kind::Shelf) {
@@ -285,24 +294,38 @@ AutoPlayer::Choice AutoPlayer::interior_action(engine::Object& interior) {
         for (auto* shelf : shelves)
             if (shelf->counter_number == task->number && shelf->object().active_in_hierarchy()) target = &shelf->object();
     } else {
-        target = inside->find_child(std::to_string(task->number));
+        target = m_scene.find(inside, std::to_string(task->number));
     }
     if (!target || !enabled_collider(*target)) return {};
-    return {target, task->why, task->mark, {}};
+    return {target, task->why(), task->mark, {}};
 }
 
 AutoPlayer::Choice AutoPlayer::lab_door_action(engine::Object& interior, engine::Object& patient) {
-    engine::Object* door = interior.find_child(LAB_DOOR);
-    const auto* r = patient.get_component<Hospital2_customer>();
+    engine::Object* door = m_scene.find(&interior, LAB_DOOR);
+    const auto* r = m_scene.component_of<Hospital2_customer>(patient);
     if (!door || !door->active_self() || !enabled_collider(*door) || !r) return {};
     if (r->current_pos != LAB_BED || r->food_counter_list.empty() || r->food_counter_list.front() != LAB_TEST) return {};
     // A lab without its game keeps its door shut; the patient's bar runs on instead.
     const auto* handler = door->get_component<game::Hospital2_minigame_handler>();
     const engine::Object* panel = handler ? handler->mini_game_panel.get() : nullptr;
     if (!panel || panel->get_components<game::MiniGameFrame>().empty()) return {};
-    const std::string mark = id_of(patient) + "/lab/" + std::to_string(r->food_req_list.size());
+    const BotMark mark{patient.id(), Step::Lab, static_cast<int>(r->food_req_list.size())};
     if (done(mark)) return {};
     return {door, "open the lab for the test", mark, {}};
+}
+
+engine::Object* AutoPlayer::open_mini_game() {
+    if (m_games_version != m_world.structure_version()) {
+        m_games_version = m_world.structure_version();
+        m_open_game = nullptr;
+        if (engine::Object* games = m_scene.shown(MINI_GAMES))
+            for (auto& panel : games->children())
+                if (panel->active_self() && panel->get_component<game::MiniGameFrame>()) {
+                    m_open_game = panel.get();
+                    break;
+                }
+    }
+    return m_open_game;
 }
 
 AutoPlayer::Choice AutoPlayer::mini_game_action(engine::Object& panel) {
@@ -374,39 +397,39 @@ engine::Object* AutoPlayer::room_needing_player(const engine::Object* except_int
     for (Hospital2_rooms* room : shown_rooms()) {
         if (room->isroom_empty || room->Room_Interior.get() == except_interior) continue;
         engine::Object* patient = room->room_customer.get();
-        if (patient && interior_task(*patient, m_done)) return &room->object();
+        if (patient && interior_task(m_scene, *patient, m_done)) return &room->object();
     }
     return nullptr;
 }
 
 AutoPlayer::Choice AutoPlayer::floor_action() {
-    auto* cm = bot::cached<Hospital2_customer_manager>(m_world, m_manager);
-    auto* ps = bot::cached<Hospital2_player>(m_world, m_record);
+    auto* cm = m_scene.component<Hospital2_customer_manager>();
+    auto* ps = m_scene.component<Hospital2_player>();
     if (!cm || !ps) return {};
 
     // The room selection is open: the room it is for, and nothing else meanwhile.
-    if (shown(m_world, bot::SELECTION_OVERLAY)) return Floor::selected_room(m_world, *ps);
-    if (Choice pay = Floor::payment(m_world, *cm, m_done); pay.target) return pay;
-    if (Choice desk = Floor::desk_patient(m_world); desk.target) return desk;
+    if (m_scene.shown(bot::SELECTION_OVERLAY)) return m_floor.selected_room(*ps);
+    if (Choice pay = m_floor.payment(*cm, m_done); pay.target) return pay;
+    if (Choice desk = m_floor.desk_patient(); desk.target) return desk;
 
     // A companion on a sofa asks for food or a drink: the nurse fetches it, then serves the sofa.
     for (auto [occupant, sofa_path] : {std::pair{&ps->sofa1_request_customer, bot::FIRST_SOFA},
                                        std::pair{&ps->sofa2_request_customer, bot::SECOND_SOFA}}) {
         if (occupant->empty()) continue;
-        engine::Object* companion = m_world.find(*occupant);
-        const auto picture = companion ? bubble_picture(*companion, FLOOR_BUBBLE, FLOOR_PICTURE) : std::nullopt;
+        engine::Object* companion = m_scene.named(*occupant);
+        const std::string* picture = companion ? bubble_picture(m_scene, *companion, FLOOR_BUBBLE, FLOOR_PICTURE) : nullptr;
         const auto n = picture ? number_of(*picture) : std::nullopt;
         if (!n || *n >= FIRST_ROOM_ITEM) continue;
         const std::string item = "Food" + *picture;
-        const std::string request = id_of(*companion) + "/sofa" + *picture;
+        const BotMark at_counter{companion->id(), Step::SofaCounter, *n}, at_sofa{companion->id(), Step::SofaServe, *n};
         const bool carried = std::find(ps->cart_items.begin(), ps->cart_items.end(), item) != ps->cart_items.end();
-        if (!carried && !done(request + "/counter")) {
-            engine::Object* counter = shown(m_world, std::string(bot::FLOOR_COUNTERS) + "/" + item);
-            if (counter && enabled_collider(*counter)) return {counter, "nurse to " + item, request + "/counter", {}};
+        if (!carried && !done(at_counter)) {
+            engine::Object* counter = m_scene.shown(bot::FLOOR_COUNTERS, item);
+            if (counter && enabled_collider(*counter)) return {counter, "nurse to " + item, at_counter, {}};
         }
-        engine::Object* sofa = shown(m_world, sofa_path);
-        if (sofa && enabled_collider(*sofa) && !done(request + "/sofa"))
-            return {sofa, "nurse with " + item + " to " + sofa->name(), request + "/sofa", {}};
+        engine::Object* sofa = m_scene.shown(sofa_path);
+        if (sofa && enabled_collider(*sofa) && !done(at_sofa))
+            return {sofa, "nurse with " + item + " to " + sofa->name(), at_sofa, {}};
     }
 
     // A room whose patient waits for a tap inside.

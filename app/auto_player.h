@@ -36,12 +36,24 @@ namespace game {
 class Hospital2_BP_minigame4;
 class Hospital2_ECHO_minigame3;
 class Hospital2_ECG_minigame;
+class Hospital2_customer_manager;
+class Hospital2_player;
 class Hospital2_rooms;
+class Hospital2_wayHolder;
+class Hospital2_waymover;
 }  // namespace game
 
 namespace app {
 
 class GameHost;
+
+// The second hospital's classes for the hall's taps both hospitals share (bot::BotFloor).
+struct SecondHospitalFloor {
+    using Manager = game::Hospital2_customer_manager;
+    using Player = game::Hospital2_player;
+    using Holder = game::Hospital2_wayHolder;
+    using Walker = game::Hospital2_waymover;
+};
 
 class AutoPlayer {
 public:
@@ -110,25 +122,35 @@ private:
     Choice bp_game_action(engine::Object& panel, const game::Hospital2_BP_minigame4& bp);
     // The ECHO game: the probe, then a nerve still to treat.
     Choice echo_action(game::Hospital2_ECHO_minigame3& echo, const std::vector<engine::Button*>& buttons);
+    // The first shown mini-game panel (one with a game on it), kept while the structure stands.
+    engine::Object* open_mini_game();
     // The ECG test's next tap: a lead on the tray, then a free spot for it.
     Choice ecg_game_action(const game::Hospital2_ECG_minigame& ecg);
-    bool done(const std::string& mark) const { return m_done.count(mark) > 0; }
+    bool done(const BotMark& mark) const { return m_done.count(mark) > 0; }
 
-    // The level's one screen, manager and play-state record, found once per scene.
-    mutable engine::ObjectRef m_screen, m_manager, m_record;
-    std::vector<game::Hospital2_rooms*> shown_rooms() const;
+    const std::vector<game::Hospital2_rooms*>& shown_rooms() const;
     game::Hospital2_rooms* room_of_interior(const engine::Object& interior) const;
-    bot::HallRooms<game::Hospital2_rooms> m_rooms;
 
     engine::World& m_world;
+    // What the bot looks up in the scene, kept while its structure stands.
+    mutable bot::KeptScene m_scene{m_world};
+    bot::HallRooms<game::Hospital2_rooms> m_rooms;
+    bot::BotFloor<SecondHospitalFloor> m_floor{m_scene};
+    // Whether the level's result shows, kept with the structure version it was read at.
+    mutable uint64_t m_over_version = ~uint64_t{0};
+    mutable bool m_over = false;
+    // The last level was the first hospital's.
+    bool m_first_hospital = false;
+    uint64_t m_games_version = ~uint64_t{0};
+    engine::Object* m_open_game = nullptr;
     // The first hospital's levels are played by their own policy.
-    HospitalBotPolicy m_first{m_world};
+    HospitalBotPolicy m_first{m_world, m_scene};
     Policy m_policy;
     engine::Random m_random;
     engine::Seconds m_next_tap_at = 0;
-    std::set<std::string> m_done;
+    BotMarks m_done;
     // The last tap's step and aim, checked against where it landed.
-    std::string m_pending_mark;
+    BotMark m_pending_mark;
     uint64_t m_pending_target = 0;
     std::string m_picked;  // the mini-game piece in hand
     std::vector<Tap> m_taps;

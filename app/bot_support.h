@@ -1,14 +1,20 @@
-// What the bot's policies share: the tap a policy chooses (BotChoice), the small looks at the
-// screen every policy takes (an enabled collider, an object that shows, a bubble's picture), and
-// the taps on the hall that both hospitals' floors take alike (BotFloor, over a traits record
-// per hospital): the room for the patient being placed, the payment at the cash desk and the
-// patient waiting at the reception desk.
+// What the bot's policies share: the tap a policy chooses (BotChoice) and the step it completes
+// (BotMark), the lookups of the scene they keep while its structure stands (KeptScene), the small
+// looks at the screen every policy takes (an enabled collider, a bubble's picture), and the taps
+// on the hall that both hospitals' floors take alike (BotFloor, over a traits record per
+// hospital): the room for the patient being placed, the payment at the cash desk and the patient
+// waiting at the reception desk.
 #pragma once
 
 #include <charconv>
+#include <compare>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/collider.h"
@@ -20,12 +26,25 @@
 
 namespace app {
 
+// The step a tap completes, by the object it serves and the request's own numbers (how many
+// requests it has left, the picture it shows): the same step is not made twice for one request.
+struct BotMark {
+    enum class Step : uint8_t { None, Pay, Lab, GoToSpot, Shelf, DoctorToSpot, SofaCounter, SofaServe };
+    uint64_t object = 0;
+    Step step = Step::None;
+    int a = 0, b = 0, c = 0;
+
+    bool empty() const { return step == Step::None; }
+    auto operator<=>(const BotMark&) const = default;
+};
+using BotMarks = std::set<BotMark>;
+
 // One tap a policy wants made now.
 struct BotChoice {
     engine::Object* target = nullptr;
     std::string why;
     // The step this tap completes; it is not made twice for the same request.
-    std::string mark;
+    BotMark mark;
     // A mini-game piece this tap picks up (its button's operation).
     std::string picks;
 };
@@ -55,17 +74,6 @@ inline const engine::Collider* enabled_collider(const engine::Object& o) {
     return nullptr;
 }
 
-// The picture a bubble shows, when the bubble itself is up (open or not, its own flag).
-inline std::optional<std::string> bubble_picture(const engine::Object& character, const char* bubble,
-                                                 const char* picture) {
-    const engine::Object* b = character.find_child(bubble);
-    if (!b || !b->active_self()) return std::nullopt;
-    const engine::Object* p = character.find_child(picture);
-    const auto* sprite = p ? p->get_component<engine::Sprite>() : nullptr;
-    if (!sprite) return std::nullopt;
-    return sprite->picture();
-}
-
 inline std::string id_of(const engine::Object& o) { return std::to_string(o.id()); }
 
 // An object of the level by its path from the scene's top, when it shows: the same object the
@@ -81,6 +89,147 @@ inline engine::Object* tappable_at(const engine::World& w, const std::string& pa
     engine::Object* o = shown(w, path);
     return o && enabled_collider(*o) ? o : nullptr;
 }
+
+// The bot's lookups of the scene, kept while its structure stands: until an object is made,
+// removed, moved, shown, hidden or re-tagged, or a component added (World::structure_version()),
+// every lookup gives the answer it gave before, and no object it handed out has gone, so the
+// answers are plain pointers. The bot asks the same few dozen questions every frame, and the
+// structure changes in about one frame of twenty-five; renames, which do not move the version,
+// are checked on each answer by name.
+class KeptScene {
+public:
+    explicit KeptScene(const engine::World& w) : m_world(w) {}
+
+    const engine::World& world() const { return m_world; }
+
+    // The object at `path` under `parent` (Object::find_child), or from the scene's top when
+    // `parent` is null (World::find_any); active or not. Null on a miss.
+    engine::Object* find(const engine::Object* parent, std::string_view path) {
+        Entry& e = entry(parent, path, {});
+        return e.object;
+    }
+    // The object at `path` from the scene's top, when it shows (active in hierarchy).
+    engine::Object* shown(std::string_view path) { return shown_entry(path, {}).object; }
+    // The object at `folder` + "/" + `name`, when it shows.
+    engine::Object* shown(std::string_view folder, std::string_view name) { return shown_entry(folder, name).object; }
+    // The same, when it also takes taps now (its collider's enabled flag is read on each ask).
+    engine::Object* tappable(std::string_view path) { return tappable_entry(shown_entry(path, {})); }
+    engine::Object* tappable(std::string_view folder, std::string_view name) {
+        return tappable_entry(shown_entry(folder, name));
+    }
+
+    // The active objects with this tag, in scene order (World::find_all_with_tag).
+    const std::vector<engine::Object*>& tagged(const std::string& tag) {
+        sync();
+        auto [it, made] = m_tags.try_emplace(tag);
+        if (made) it->second = m_world.find_all_with_tag(tag);
+        return it->second;
+    }
+    // The first active object by this name or path (World::find).
+    engine::Object* named(const std::string& name) {
+        sync();
+        auto [it, made] = m_names.try_emplace(name, nullptr);
+        // A rename does not move the version: an answer that no longer bears the name is asked again.
+        const std::string_view last = std::string_view(name).substr(name.rfind('/') + 1);
+        if (made || (it->second && it->second->name() != last))
+            it->second = m_world.find(name);
+        return it->second;
+    }
+
+    // The scene's one component of type T (the level's screen, manager or play-state record),
+    // or null: a lookup by type walks the whole scene. The answer stays while the structure
+    // stands; then a find is looked for first on the object it was found on.
+    template <class T>
+    T* component() {
+        sync();
+        static const char type_key = 0;
+        Found& f = m_found[&type_key];
+        if (f.version == m_version) return static_cast<T*>(f.component);
+        f.version = m_version;
+        if (engine::Object* o = f.ref.get(); o && o->active_in_hierarchy())
+            if (T* c = o->get_component<T>()) return static_cast<T*>(f.component = c);
+        T* c = m_world.find_component<T>();
+        f.ref = c ? c->object().ref() : engine::ObjectRef();
+        f.component = c;
+        return c;
+    }
+
+    // The first component of type T on `o`, kept while the structure stands (a lookup by a
+    // class that has subclasses casts each component).
+    template <class T>
+    T* component_of(const engine::Object& o) {
+        sync();
+        static const char type_key = 0;
+        auto [it, made] = m_of.try_emplace({&o, &type_key}, nullptr);
+        if (made) it->second = o.get_component<T>();
+        return static_cast<T*>(it->second);
+    }
+
+private:
+    struct Entry {
+        engine::Object* object = nullptr;
+        const engine::Collider* collider = nullptr;  // its collider, enabled or not
+        bool several_colliders = false;              // then each ask looks for an enabled one
+        bool shown = false;
+    };
+
+    void sync() {
+        if (m_version == m_world.structure_version()) return;
+        m_version = m_world.structure_version();
+        m_entries.clear();
+        m_tags.clear();
+        m_names.clear();
+        m_of.clear();
+    }
+    Entry& entry(const engine::Object* parent, std::string_view path, std::string_view name) {
+        sync();
+        // The key: the parent's address, then the path (and the name after a slash).
+        m_key.assign(reinterpret_cast<const char*>(&parent), sizeof parent);
+        m_key.append(path);
+        if (!name.empty()) m_key.append("/").append(name);
+        auto [it, made] = m_entries.try_emplace(m_key);
+        Entry& e = it->second;
+        if (made) {
+            const std::string rel = m_key.substr(sizeof parent);
+            e.object = parent ? parent->find_child(rel) : m_world.find_any(rel);
+            e.shown = e.object && e.object->active_in_hierarchy();
+            if (e.object)
+                for (auto& c : e.object->components())
+                    if (auto* col = dynamic_cast<const engine::Collider*>(c.get())) {
+                        e.several_colliders = e.collider != nullptr;
+                        e.collider = col;
+                    }
+        }
+        return e;
+    }
+    Entry shown_entry(std::string_view path, std::string_view name) {
+        const Entry& e = entry(nullptr, path, name);
+        return e.shown ? e : Entry{};
+    }
+    static engine::Object* tappable_entry(const Entry& e) {
+        if (e.several_colliders) return enabled_collider(*e.object) ? e.object : nullptr;
+        return e.collider && e.collider->enabled() ? e.object : nullptr;
+    }
+
+    const engine::World& m_world;
+    uint64_t m_version = ~uint64_t{0};
+    std::string m_key;
+    std::unordered_map<std::string, Entry> m_entries;
+    std::unordered_map<std::string, std::vector<engine::Object*>> m_tags;
+    std::unordered_map<std::string, engine::Object*> m_names;
+    struct Found {
+        engine::ObjectRef ref;               // the object of the last find
+        engine::Component* component = nullptr;  // the answer while the structure stands
+        uint64_t version = ~uint64_t{0};
+    };
+    std::unordered_map<const void*, Found> m_found;
+    struct PairHash {
+        size_t operator()(const std::pair<const void*, const void*>& k) const {
+            return std::hash<const void*>()(k.first) * 31 + std::hash<const void*>()(k.second);
+        }
+    };
+    std::unordered_map<std::pair<const void*, const void*>, engine::Component*, PairHash> m_of;
+};
 
 // Every object under `root` (itself included) that carries a T and is active in the scene.
 template <class T>
@@ -101,14 +250,30 @@ T* cached(const engine::World& w, engine::ObjectRef& cache) {
     return found;
 }
 
+// The picture a bubble of `character` shows, when the bubble itself is up (open or not, its own
+// flag); null otherwise.
+inline const std::string* bubble_picture(KeptScene& scene, const engine::Object& character, const char* bubble,
+                                         const char* picture) {
+    const engine::Object* b = scene.find(&character, bubble);
+    if (!b || !b->active_self()) return nullptr;
+    const engine::Object* p = scene.find(&character, picture);
+    const auto* sprite = p ? p->get_component<engine::Sprite>() : nullptr;
+    return sprite ? &sprite->picture() : nullptr;
+}
+
 // The hall's rooms (components of type Room under "rooms") in scene order, found once per
-// scene; only the shown ones are handed out.
+// hall; the shown ones are handed out, kept while the scene's structure stands.
 template <class Room>
 class HallRooms {
 public:
-    std::vector<Room*> shown_rooms(const engine::World& w) const {
-        engine::Object* hall = shown(w, ROOMS);
-        if (!hall) return {};
+    const std::vector<Room*>& shown_rooms(KeptScene& scene) const {
+        const engine::World& w = scene.world();
+        if (m_version == w.structure_version()) return m_shown;
+        m_version = w.structure_version();
+        m_shown.clear();
+        engine::Object* hall = scene.shown(ROOMS);
+        if (!hall) return m_shown;
+        // The rooms are found once per hall; which of them show, once per structure.
         if (hall != m_hall.get()) {
             m_hall = hall->ref();
             m_rooms.clear();
@@ -120,57 +285,79 @@ public:
                 for (auto it = o->children().rbegin(); it != o->children().rend(); ++it) stack.push_back(it->get());
             }
         }
-        std::vector<Room*> out;
         for (auto& ref : m_rooms)
-            if (Room* room = ref.get(); room && room->object().active_in_hierarchy()) out.push_back(room);
-        return out;
+            if (Room* room = ref.get(); room && room->object().active_in_hierarchy()) m_shown.push_back(room);
+        return m_shown;
     }
 
 private:
     mutable engine::ObjectRef m_hall;
     mutable std::vector<engine::CompRef<Room>> m_rooms;
+    mutable uint64_t m_version = ~uint64_t{0};
+    mutable std::vector<Room*> m_shown;
 };
 
 // The hall's taps that both hospitals take alike. Traits name the hospital's customer manager
 // (`Manager`), play-state record (`Player`), visit holder (`Holder`) and patient walker
-// (`Walker`).
+// (`Walker`). It keeps the patients that could come to the desk while the scene's structure
+// stands, and reads their state on each ask.
 template <class Traits>
-struct BotFloor {
+class BotFloor {
+public:
     using Manager = typename Traits::Manager;
     using Player = typename Traits::Player;
     using Holder = typename Traits::Holder;
     using Walker = typename Traits::Walker;
 
+    explicit BotFloor(KeptScene& scene) : m_scene(scene) {}
+
     // The room selection is open for a tapped patient: the room it is for.
-    static BotChoice selected_room(const engine::World& w, const Player& ps) {
-        if (!shown(w, SELECTION_OVERLAY) || ps.Selected_Patient_Disease == 0) return {};
-        engine::Object* room = tappable_at(w, ROOM_PREFIX + std::to_string(ps.Selected_Patient_Disease));
+    BotChoice selected_room(const Player& ps) {
+        if (!m_scene.shown(SELECTION_OVERLAY) || ps.Selected_Patient_Disease == 0) return {};
+        engine::Object* room = m_scene.tappable(ROOM_PREFIX + std::to_string(ps.Selected_Patient_Disease));
         if (!room) return {};
         return {room, "room for the selected patient", {}, {}};
     }
 
     // The head of the pay queue waits at the cash desk.
-    static BotChoice payment(const engine::World& w, const Manager& cm, const std::set<std::string>& done) {
+    BotChoice payment(const Manager& cm, const BotMarks& done) {
         if (cm.customer_onExitreception.empty()) return {};
         engine::Object* head = cm.customer_onExitreception.front().get();
-        const Holder* h = Holder::of(head);
-        engine::Object* desk = tappable_at(w, CASH_DESK);
+        const Holder* h = head ? m_scene.component_of<Holder>(*head) : nullptr;
+        engine::Object* desk = m_scene.tappable(CASH_DESK);
         if (!h || !h->customer_pay_wait || !desk) return {};
-        std::string mark = id_of(*head) + "/pay";
+        const BotMark mark{head->id(), BotMark::Step::Pay};
         if (done.count(mark)) return {};
         return {desk, "take the payment", mark, {}};
     }
 
     // A patient at the reception desk: to its room, or to a chair while the room is busy.
-    static BotChoice desk_patient(const engine::World& w) {
-        for (engine::Object* patient : w.find_all_with_tag(CUSTOMER_TAG)) {
-            const Holder* h = Holder::of(patient);
-            if (!h || !h->move_to_reception || !patient->template get_component<Walker>()) continue;
-            const auto* col = patient->template get_component<engine::BoxCollider2D>();
-            if (col && col->enabled()) return {patient, "patient at the desk", {}, {}};
+    BotChoice desk_patient() {
+        const engine::World& w = m_scene.world();
+        if (m_version != w.structure_version()) {
+            m_version = w.structure_version();
+            m_patients.clear();
+            for (engine::Object* patient : m_scene.tagged(CUSTOMER_TAG)) {
+                const Holder* h = m_scene.component_of<Holder>(*patient);
+                if (!h || !m_scene.component_of<Walker>(*patient)) continue;
+                if (const auto* col = m_scene.component_of<engine::BoxCollider2D>(*patient))
+                    m_patients.push_back({patient, h, col});
+            }
         }
+        for (const Patient& p : m_patients)
+            if (p.holder->move_to_reception && p.collider->enabled()) return {p.object, "patient at the desk", {}, {}};
         return {};
     }
+
+private:
+    struct Patient {
+        engine::Object* object;
+        const Holder* holder;
+        const engine::BoxCollider2D* collider;
+    };
+    KeptScene& m_scene;
+    uint64_t m_version = ~uint64_t{0};
+    std::vector<Patient> m_patients;  // tagged, with a visit holder, a walker and a collider
 };
 
 }  // namespace bot

@@ -26,14 +26,6 @@ using game::Hospital_player;
 using game::Hospital_rooms;
 using game::Hospital_wayHolder;
 
-struct HospitalFloorTraits {
-    using Manager = game::Hospital_customer_manager;
-    using Player = Hospital_player;
-    using Holder = Hospital_wayHolder;
-    using Walker = game::Hospital_waymover;
-};
-using Floor = bot::BotFloor<HospitalFloorTraits>;
-
 constexpr const char* ITEM_PREFIX = "Food";
 constexpr const char* LUGGAGE_PREFIX = "lugg";
 constexpr const char* GARBAGE = "garbage";
@@ -63,8 +55,8 @@ bool brewing(const game::Hospital_coffee_machine_working& m) {
 }
 
 // A luggage piece on the carpet by the room it belongs to.
-engine::Object* luggage_piece(const engine::World& w, int room_no) {
-    return bot::shown(w, std::string(CARPET) + "/" + LUGGAGE_PREFIX + std::to_string(room_no));
+engine::Object* luggage_piece(bot::KeptScene& scene, int room_no) {
+    return scene.shown(CARPET, LUGGAGE_PREFIX + std::to_string(room_no));
 }
 
 bool wheelchair_trip(const Hospital_player& ps) { return ps.is_wheel_chair_Active || ps.is_wheel_chair_req; }
@@ -72,25 +64,25 @@ bool wheelchair_trip(const Hospital_player& ps) { return ps.is_wheel_chair_Activ
 }  // namespace
 
 game::Hospital_customer_manager* HospitalBotPolicy::manager() const {
-    return bot::cached<game::Hospital_customer_manager>(m_world, m_manager);
+    return m_scene.component<game::Hospital_customer_manager>();
 }
 
-std::vector<Hospital_rooms*> HospitalBotPolicy::shown_rooms() const { return m_rooms.shown_rooms(m_world); }
+const std::vector<Hospital_rooms*>& HospitalBotPolicy::shown_rooms() const { return m_rooms.shown_rooms(m_scene); }
 
-BotChoice HospitalBotPolicy::decide(const std::set<std::string>& done) {
+BotChoice HospitalBotPolicy::decide(const BotMarks& done) {
     auto* cm = manager();
-    auto* ps = bot::cached<Hospital_player>(m_world, m_record);
+    auto* ps = m_scene.component<Hospital_player>();
     if (!cm || !ps) return {};
     const std::vector<Want> all = wants(*ps);
     note(all);
     Plan p = plan(*ps, all);
-    if (BotChoice c = Floor::selected_room(m_world, *ps); c.target) return c;
+    if (BotChoice c = m_floor.selected_room(*ps); c.target) return c;
     if (BotChoice c = wheelchair_room(*ps, p); c.target) return c;
-    if (BotChoice c = Floor::payment(m_world, *cm, done); c.target) return c;
+    if (BotChoice c = m_floor.payment(*cm, done); c.target) return c;
     if (BotChoice c = wheelchair_rider(*ps, p); c.target) return c;
     // A patient at the desk takes no tap while a room selection is under way.
-    if (!bot::shown(m_world, bot::SELECTION_OVERLAY) && ps->Selected_Patient_Disease == 0)
-        if (BotChoice c = Floor::desk_patient(m_world); c.target) return c;
+    if (!m_scene.shown(bot::SELECTION_OVERLAY) && ps->Selected_Patient_Disease == 0)
+        if (BotChoice c = m_floor.desk_patient(); c.target) return c;
     if (BotChoice c = serve(*ps, all, p); c.target) return c;
     if (BotChoice c = garbage(*ps, p); c.target) return c;
     if (BotChoice c = give_back(*ps, all); c.target) return c;
@@ -98,17 +90,17 @@ BotChoice HospitalBotPolicy::decide(const std::set<std::string>& done) {
 }
 
 void HospitalBotPolicy::note(const std::vector<Want>& wants) {
-    if (m_level.get() != m_manager.get()) {
-        m_level = m_manager;
+    engine::Object* level = &manager()->object();
+    if (m_level.get() != level) {
+        m_level = level->ref();
         m_noted.clear();
         m_asked.clear();
     }
     for (const Want& w : wants) {
-        const auto* r = w.patient ? w.patient->get_component<Hospital_customer>() : nullptr;
-        const std::string key = w.patient ? bot::id_of(*w.patient) + "/" + w.item + "/" +
-                                                std::to_string(r ? r->food_req_list.size() : 0)
-                                          : std::string();
-        if (m_noted.insert(key).second) ++m_asked[w.item];
+        const auto* r = w.patient ? m_scene.component_of<Hospital_customer>(*w.patient) : nullptr;
+        auto key = w.patient ? std::tuple(w.patient->id(), w.item, r ? r->food_req_list.size() : 0)
+                             : std::tuple(uint64_t{0}, std::string(), size_t{0});
+        if (m_noted.insert(std::move(key)).second) ++m_asked[w.item];
     }
 }
 
@@ -121,9 +113,9 @@ BotChoice HospitalBotPolicy::stock_up(const Hospital_player& ps, const Plan& pla
         if (starts_with(item, ITEM_PREFIX) && item != SOUP && count_of(ps.cart_items, item) < 2) by_count.push_back({n, item});
     std::stable_sort(by_count.begin(), by_count.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     for (const auto& [n, item] : by_count) {
-        engine::Object* counter = bot::tappable_at(m_world, std::string(bot::FLOOR_COUNTERS) + "/" + item);
+        engine::Object* counter = m_scene.tappable(bot::FLOOR_COUNTERS, item);
         if (!counter) continue;
-        const auto* c = counter->get_component<game::Hospital_food_counter>();
+        const auto* c = m_scene.component_of<game::Hospital_food_counter>(*counter);
         if (item != NEWSPAPERS && (!c || c->health <= 0)) continue;
         return {counter, "stock the cart with " + item, {}, {}};
     }
@@ -133,8 +125,8 @@ BotChoice HospitalBotPolicy::stock_up(const Hospital_player& ps, const Plan& pla
 std::vector<HospitalBotPolicy::Want> HospitalBotPolicy::wants(const Hospital_player& ps) const {
     std::vector<Want> out;
     auto add = [&](engine::Object* station, const std::string& station_name, const engine::Object* patient) {
-        const auto* r = patient ? patient->get_component<Hospital_customer>() : nullptr;
-        const Hospital_wayHolder* h = Hospital_wayHolder::of(patient);
+        const auto* r = patient ? m_scene.component_of<Hospital_customer>(*patient) : nullptr;
+        const Hospital_wayHolder* h = patient ? m_scene.component_of<Hospital_wayHolder>(*patient) : nullptr;
         if (!station || !r || !h || !r->requesting_item || r->food_req_list.empty()) return;
         const std::string& item = r->food_req_list.front();
         // The wheelchair request is the wheelchair room's (see wheelchair_room()).
@@ -150,8 +142,8 @@ std::vector<HospitalBotPolicy::Want> HospitalBotPolicy::wants(const Hospital_pla
     for (auto [occupant, sofa_path] : {std::pair{&ps.sofa1_request_customer, bot::FIRST_SOFA},
                                        std::pair{&ps.sofa2_request_customer, bot::SECOND_SOFA}}) {
         if (occupant->empty()) continue;
-        engine::Object* sofa = bot::shown(m_world, sofa_path);
-        if (sofa) add(sofa, sofa->name(), m_world.find(*occupant));
+        engine::Object* sofa = m_scene.shown(sofa_path);
+        if (sofa) add(sofa, sofa->name(), m_scene.named(*occupant));
     }
     // The patient that has waited longest first.
     std::stable_sort(out.begin(), out.end(), [](const Want& a, const Want& b) { return a.urgency > b.urgency; });
@@ -164,14 +156,14 @@ HospitalBotPolicy::Plan HospitalBotPolicy::plan(const Hospital_player& ps, const
     for (const std::string& item : ps.cart_items) ++p.supply[item];
     for (const std::string& name : ps.Food_counter_name_list) {
         if (starts_with(name, ITEM_PREFIX)) {
-            engine::Object* counter = bot::shown(m_world, std::string(bot::FLOOR_COUNTERS) + "/" + name);
+            engine::Object* counter = m_scene.shown(bot::FLOOR_COUNTERS, name);
             if (!counter) continue;
             if (name == SOUP) {
                 // A visit to a machine without a ready serving only starts it.
                 const auto* m = soup_machine(*counter);
                 if (!m || !m->iscoffee_ready) continue;
             } else if (name != NEWSPAPERS) {
-                const auto* c = counter->get_component<game::Hospital_food_counter>();
+                const auto* c = m_scene.component_of<game::Hospital_food_counter>(*counter);
                 if (!c || c->health <= 0) continue;
             }
             ++p.supply[name];
@@ -179,7 +171,7 @@ HospitalBotPolicy::Plan HospitalBotPolicy::plan(const Hospital_player& ps, const
         } else if (starts_with(name, LUGGAGE_PREFIX)) {
             // A luggage stop is queued by its nurse stop; the piece belongs to its room.
             const auto stop = bot::number_of(name.substr(4));
-            if (engine::Object* carpet = bot::shown(m_world, CARPET); carpet && stop)
+            if (engine::Object* carpet = m_scene.shown(CARPET); carpet && stop)
                 for (auto& piece : carpet->children())
                     if (const auto* t = piece->get_component<game::Hospital_trolly_pickup>(); t && t->counter_number == *stop) {
                         ++p.supply[LUGGAGE_PREFIX + std::to_string(t->room_no)];
@@ -195,7 +187,7 @@ HospitalBotPolicy::Plan HospitalBotPolicy::plan(const Hospital_player& ps, const
 
 BotChoice HospitalBotPolicy::wheelchair_room(const Hospital_player& ps, const Plan& plan) const {
     if (ps.wheelchair_needed.empty() || ps.is_wheel_chair_Active || plan.queued.count(WHEELCHAIR_ROOM)) return {};
-    engine::Object* room = bot::tappable_at(m_world, std::string(bot::ROOM_PREFIX) + "7");
+    engine::Object* room = m_scene.tappable(std::string(bot::ROOM_PREFIX) + "7");
     if (!room) return {};
     return {room, "fetch the wheelchair for a patient leaving its room", {}, {}};
 }
@@ -203,13 +195,13 @@ BotChoice HospitalBotPolicy::wheelchair_room(const Hospital_player& ps, const Pl
 BotChoice HospitalBotPolicy::wheelchair_rider(const Hospital_player& ps, const Plan& plan) const {
     engine::Object* rider = ps.Cust_on_wheelchair.get();
     if (!rider || wheelchair_trip(ps) || !ps.wheelchair_needed.empty() || plan.queued.count(WHEELCHAIR_ROOM)) return {};
-    if (ps.Selected_Patient_Disease != 0 || bot::shown(m_world, bot::SELECTION_OVERLAY)) return {};
-    const auto* r = rider->get_component<Hospital_customer>();
-    const Hospital_wayHolder* h = Hospital_wayHolder::of(rider);
+    if (ps.Selected_Patient_Disease != 0 || m_scene.shown(bot::SELECTION_OVERLAY)) return {};
+    const auto* r = m_scene.component_of<Hospital_customer>(*rider);
+    const Hospital_wayHolder* h = m_scene.component_of<Hospital_wayHolder>(*rider);
     if (!r || !h || !r->is_on_wheel_chair || h->move_to_reception || !bot::enabled_collider(*rider)) return {};
     // Its treatment room must be free before the nurse can push it there.
-    engine::Object* room = bot::shown(m_world, bot::ROOM_PREFIX + r->cust_disease);
-    const auto* rc = room ? room->get_component<Hospital_rooms>() : nullptr;
+    engine::Object* room = m_scene.shown(bot::ROOM_PREFIX + r->cust_disease);
+    const auto* rc = room ? m_scene.component_of<Hospital_rooms>(*room) : nullptr;
     if (!rc || !rc->isroom_empty) return {};
     return {rider, "send the nurse with the wheelchair for " + rider->name(), {}, {}};
 }
@@ -237,7 +229,7 @@ BotChoice HospitalBotPolicy::pickup(const Hospital_player& ps, const std::string
     if (plan.queued.count(item)) return {};  // on its way already
     if (starts_with(item, LUGGAGE_PREFIX)) {
         const auto room_no = bot::number_of(item.substr(4));
-        engine::Object* piece = room_no ? luggage_piece(m_world, *room_no) : nullptr;
+        engine::Object* piece = room_no ? luggage_piece(m_scene, *room_no) : nullptr;
         // A piece is asked for once a level.
         if (!piece || plan.cart_full || !bot::enabled_collider(*piece) || count_of(ps.trolly_carpet_select, item) > 0)
             return {};
@@ -245,14 +237,14 @@ BotChoice HospitalBotPolicy::pickup(const Hospital_player& ps, const std::string
         if (!t || plan.queued.count(LUGGAGE_PREFIX + std::to_string(t->counter_number))) return {};
         return {piece, "nurse to the carpet for " + item, {}, {}};
     }
-    engine::Object* counter = bot::tappable_at(m_world, std::string(bot::FLOOR_COUNTERS) + "/" + item);
+    engine::Object* counter = m_scene.tappable(bot::FLOOR_COUNTERS, item);
     if (!counter) return {};
     if (item == SOUP) {
         const auto* m = soup_machine(*counter);
         if (!m || brewing(*m)) return {};
         if (!m->iscoffee_ready) return {counter, "nurse to start the soup machine", {}, {}};
     } else if (item != NEWSPAPERS) {
-        const auto* c = counter->get_component<game::Hospital_food_counter>();
+        const auto* c = m_scene.component_of<game::Hospital_food_counter>(*counter);
         if (!c || c->health <= 0) return {};
     }
     if (plan.cart_full) return {};
@@ -261,14 +253,14 @@ BotChoice HospitalBotPolicy::pickup(const Hospital_player& ps, const std::string
 
 BotChoice HospitalBotPolicy::garbage(const Hospital_player& ps, const Plan& plan) const {
     if (count_of(ps.cart_items, GARBAGE) == 0) return {};
-    auto* bin = bot::cached<game::Hospital_dustbin>(m_world, m_dustbin);
+    auto* bin = m_scene.component<game::Hospital_dustbin>();
     if (!bin || plan.queued.count(bin->counter_name) || !bot::enabled_collider(bin->object())) return {};
     return {&bin->object(), "nurse to the dustbin with the garbage", {}, {}};
 }
 
 BotChoice HospitalBotPolicy::give_back(const Hospital_player& ps, const std::vector<Want>& wants) const {
     if (ps.Player_cart_health < ps.Player_cart_max_health) return {};
-    auto* slider = bot::cached<game::Hospital_cart_slider>(m_world, m_slider);
+    auto* slider = m_scene.component<game::Hospital_cart_slider>();
     if (!slider) return {};
     const engine::ObjectRef* slots[] = {&slider->cart_item1, &slider->cart_item2, &slider->cart_item3,
                                         &slider->cart_item4, &slider->cart_item5};

@@ -12,9 +12,11 @@
 // and cart, so a tap that landed elsewhere or a request that changed is simply decided again.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/bot_support.h"
@@ -28,19 +30,30 @@ namespace game {
 class Hospital_customer_manager;
 class Hospital_player;
 class Hospital_rooms;
+class Hospital_wayHolder;
+class Hospital_waymover;
 }  // namespace game
 
 namespace app {
 
+// The first hospital's classes for the hall's taps both hospitals share (bot::BotFloor).
+struct FirstHospitalFloor {
+    using Manager = game::Hospital_customer_manager;
+    using Player = game::Hospital_player;
+    using Holder = game::Hospital_wayHolder;
+    using Walker = game::Hospital_waymover;
+};
+
 class HospitalBotPolicy {
 public:
-    explicit HospitalBotPolicy(engine::World& world) : m_world(world) {}
+    // `scene` is the bot's kept lookups of the world's scene.
+    HospitalBotPolicy(engine::World& world, bot::KeptScene& scene) : m_world(world), m_scene(scene) {}
 
     // The level's customer manager, when the running scene is a first-hospital level.
     game::Hospital_customer_manager* manager() const;
 
     // This frame's tap, if one is due; `done` holds the steps already made (see BotChoice).
-    BotChoice decide(const std::set<std::string>& done);
+    BotChoice decide(const BotMarks& done);
 
 private:
     // What a patient in a room, or a companion on a sofa, waits for now.
@@ -80,12 +93,13 @@ private:
     // Counts each request as it first shows.
     void note(const std::vector<Want>& wants);
 
-    std::vector<game::Hospital_rooms*> shown_rooms() const;
+    const std::vector<game::Hospital_rooms*>& shown_rooms() const;
 
     engine::World& m_world;
-    mutable engine::ObjectRef m_manager, m_record, m_slider, m_dustbin;
+    bot::KeptScene& m_scene;
     bot::HallRooms<game::Hospital_rooms> m_rooms;
-    std::set<std::string> m_noted;         // requests seen: patient, item, requests left
+    bot::BotFloor<FirstHospitalFloor> m_floor{m_scene};
+    std::set<std::tuple<uint64_t, std::string, size_t>> m_noted;  // requests seen: patient, item, requests left
     std::map<std::string, int> m_asked;    // how often each item was asked for this level
     engine::ObjectRef m_level;             // the manager the counts belong to
 };
