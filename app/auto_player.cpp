@@ -218,7 +218,8 @@ int AutoPlayer::stars(const engine::World& world) {
 void AutoPlayer::step() {
     if (level_over()) return;
     const engine::Seconds now = m_world.time().time;
-    if (now < m_next_tap_at) return;
+    const bool held = m_world.time().time_scale == 0;
+    if (held ? m_world.time().real_time < m_next_held_tap_at : now < m_next_tap_at) return;
     // A tap that landed on something in front of its target did not do its step.
     if (!m_taps.empty() && !m_pending_mark.empty()) {
         const engine::Object* hit = m_world.last_tapped();
@@ -235,6 +236,7 @@ void AutoPlayer::step() {
         m_pending_target = c.target->id();
     }
     m_next_tap_at = now + m_random.range(static_cast<float>(MIN_PAUSE), static_cast<float>(MAX_PAUSE));
+    m_next_held_tap_at = m_world.time().real_time + MAX_PAUSE;
 }
 
 AutoPlayer::Choice AutoPlayer::decide_random() {

@@ -148,6 +148,8 @@ private:
     Policy m_policy;
     engine::Random m_random;
     engine::Seconds m_next_tap_at = 0;
+    // While a panel holds the game still (time scale 0) the pauses run in real time.
+    engine::Seconds m_next_held_tap_at = 0;
     BotMarks m_done;
     // The last tap's step and aim, checked against where it landed.
     BotMark m_pending_mark;

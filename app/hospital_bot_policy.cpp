@@ -37,6 +37,9 @@ constexpr const char* XRAY_ROOM = "room19";
 constexpr const char* SOUP = "Food4";
 constexpr const char* NEWSPAPERS = "Food5";
 constexpr const char* SOUP_MACHINE = "light";
+// The tutorial's panels, and the dark tap area of one that waits to be read.
+constexpr const char* TUTORIAL = "tutorial";
+constexpr const char* PANEL_TAP_AREA = "black_screen";
 
 bool starts_with(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
@@ -76,6 +79,7 @@ BotChoice HospitalBotPolicy::decide(const BotMarks& done) {
     const std::vector<Want> all = wants(*ps);
     note(all);
     Plan p = plan(*ps, all);
+    if (BotChoice c = held_panel(); c.target) return c;
     if (BotChoice c = m_floor.selected_room(*ps); c.target) return c;
     if (BotChoice c = wheelchair_room(*ps, p); c.target) return c;
     if (BotChoice c = m_floor.payment(*cm, done); c.target) return c;
@@ -83,6 +87,9 @@ BotChoice HospitalBotPolicy::decide(const BotMarks& done) {
     // A patient at the desk takes no tap while a room selection is under way.
     if (!m_scene.shown(bot::SELECTION_OVERLAY) && ps->Selected_Patient_Disease == 0)
         if (BotChoice c = m_floor.desk_patient(); c.target) return c;
+    // Garbage that keeps a wanted item out of the cart goes first; otherwise once nothing waits.
+    if (p.cart_full)
+        if (BotChoice c = garbage(*ps, p); c.target) return c;
     if (BotChoice c = serve(*ps, all, p); c.target) return c;
     if (BotChoice c = garbage(*ps, p); c.target) return c;
     if (BotChoice c = give_back(*ps, all); c.target) return c;
@@ -181,7 +188,10 @@ HospitalBotPolicy::Plan HospitalBotPolicy::plan(const Hospital_player& ps, const
     }
     for (const Want& w : wants)
         if (p.queued.count(w.station_name)) ++p.demand[w.item];
-    p.cart_full = ps.Player_cart_health + p.pickups >= ps.Player_cart_max_health;
+    // A queued dustbin visit comes before the pickups queued after it and makes room for them.
+    auto* bin = m_scene.component<game::Hospital_dustbin>();
+    p.dropping = bin && p.queued.count(bin->counter_name) ? count_of(ps.cart_items, GARBAGE) : 0;
+    p.cart_full = ps.Player_cart_health - p.dropping + p.pickups >= ps.Player_cart_max_health;
     return p;
 }
 
@@ -252,10 +262,22 @@ BotChoice HospitalBotPolicy::pickup(const Hospital_player& ps, const std::string
 }
 
 BotChoice HospitalBotPolicy::garbage(const Hospital_player& ps, const Plan& plan) const {
-    if (count_of(ps.cart_items, GARBAGE) == 0) return {};
+    // Not with the wheelchair: its rider would wait through the detour.
+    if (count_of(ps.cart_items, GARBAGE) == 0 || wheelchair_trip(ps)) return {};
     auto* bin = m_scene.component<game::Hospital_dustbin>();
     if (!bin || plan.queued.count(bin->counter_name) || !bot::enabled_collider(bin->object())) return {};
     return {&bin->object(), "nurse to the dustbin with the garbage", {}, {}};
+}
+
+BotChoice HospitalBotPolicy::held_panel() const {
+    engine::Object* panels = m_scene.shown(TUTORIAL);
+    if (!panels) return {};
+    for (auto& panel : panels->children()) {
+        if (!panel->active_self()) continue;
+        engine::Object* tap = panel->find_child(PANEL_TAP_AREA);
+        if (tap && tap->active_self() && bot::enabled_collider(*tap)) return {tap, "read " + panel->name(), {}, {}};
+    }
+    return {};
 }
 
 BotChoice HospitalBotPolicy::give_back(const Hospital_player& ps, const std::vector<Want>& wants) const {

@@ -70,6 +70,7 @@ private:
         std::map<std::string, int> supply;  // items in the cart or on their way into it
         std::map<std::string, int> demand;  // items queued rooms and sofas will take
         int pickups = 0;                    // queued stations that put something into the cart
+        int dropping = 0;                   // garbage a queued dustbin visit takes out
         bool cart_full = false;             // a pickup now would find no room
     };
 
@@ -83,6 +84,8 @@ private:
     BotChoice serve(const game::Hospital_player& ps, const std::vector<Want>& wants, Plan& plan) const;
     // The tap that puts `item` into the cart, when one is possible now.
     BotChoice pickup(const game::Hospital_player& ps, const std::string& item, const Plan& plan) const;
+    // A tutorial panel that holds the game until it is read (the VIP panel) is tapped away.
+    BotChoice held_panel() const;
     // Carried garbage goes to the dustbin.
     BotChoice garbage(const game::Hospital_player& ps, const Plan& plan) const;
     // A full cart gives back an item that nobody asks for.

@@ -21,6 +21,9 @@ using Core = CustomerManagerCore<HospitalManagerTraits>;
 
 constexpr std::string_view ROOM_TYPE = "Hospital_rooms";
 constexpr int SERVICE_PRICE_INDEX = 3;
+constexpr const char* VIP_CATEGORY = "vip";
+constexpr const char* TUTORIAL_OBJECT = "tutorial";
+constexpr const char* VIP_PANEL = "tut_vipRoom";
 
 }  // namespace
 
@@ -62,7 +65,21 @@ engine::Object* Hospital_customer_manager::create_patient() {
     context.item_price = [this](const std::string& item) { return item_price(item); };
     orderhandler = 1;
     HospitalPatientCreation::create(*record, kind, *LMR, {temp_disease, tuto_count, tuto_soup_count}, context);
+    vip_tutorial(*clone);
     return clone;
+}
+
+void Hospital_customer_manager::vip_tutorial(engine::Object& patient) {
+    engine::World& w = world();
+    const auto category = DeclaredFieldAccess::get(patient, HospitalManagerTraits::HOLDER_TYPE, "customer_category");
+    if (!category || !category->is_string() || category->get<std::string>() != VIP_CATEGORY) return;
+    if (!TutorialFlags::vip_tutorial(w.prefs())) return;
+    engine::Object* tutorial = w.find_any(TUTORIAL_OBJECT);
+    engine::Object* panel = tutorial ? tutorial->find_child(VIP_PANEL) : nullptr;
+    if (!panel) return;
+    w.prefs().set_int(TutorialFlags::IS_TUTO_VIP_ROOM, 0);
+    panel->set_active(true);
+    w.time().time_scale = 0.0f;
 }
 
 bool Hospital_customer_manager::is_room_empty(const std::string& room_number) const {

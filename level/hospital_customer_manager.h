@@ -40,6 +40,9 @@ private:
     int item_price(const std::string& item) const;
     // Whether the hall room "rooms/room" + number is free.
     bool is_room_empty(const std::string& room_number) const;
+    // The first VIP patient of the hospital's tutorial (past the first level's) holds the game
+    // at the panel "tut_vipRoom" once, until its tap (`vipTut_false`) lets time run again.
+    void vip_tutorial(engine::Object& patient);
 };
 
 }  // namespace game

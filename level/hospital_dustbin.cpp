@@ -35,13 +35,21 @@ void Hospital_dustbin::start() {
 void Hospital_dustbin::DustbinRemove() {
     DeclaredTaskQueue queue(player_obj.get(), PLAY_STATE_TYPE);
     if (queue.holds(counter_name)) return;
-    if (home_script::mode1_level_no == 1 && TutorialFlags::hospital_tutorial(world().prefs())) end_first_tutorial();
+    if (home_script::mode1_level_no == 1 && TutorialFlags::first_level_tutorial(world().prefs()) && hint_shown())
+        end_first_tutorial();
     queue.enqueue(object(), counter_number, counter_name, wphold.get());
+}
+
+bool Hospital_dustbin::hint_shown() const {
+    engine::Object* tutorial = world().find(TUTORIAL);
+    engine::Object* step = tutorial ? tutorial->find_child(DUSTBIN_STEP) : nullptr;
+    return step && step->active_self();
 }
 
 void Hospital_dustbin::end_first_tutorial() {
     engine::World& w = world();
-    w.prefs().set_int(TutorialFlags::IS_HOSPITAL_TUTORIAL, 0);
+    // "isHospitalTutorial" stays: the first level's thank-you and the level-21 soup steps run
+    // while it is set, and the thank-you ends the first level's tutorial.
     if (engine::Object* room = w.find(TUTORIAL_ROOM)) {
         // The room moves between the lists: taking part once, and no longer dimmed.
         const engine::Json id = room->id();

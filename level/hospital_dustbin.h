@@ -1,8 +1,9 @@
 // Hospital_dustbin: the first hospital's dustbin, where the nurse empties her cart of garbage.
 // A tap (bound by the scene to `DustbinRemove`) queues one visit: a dustbin already in the
 // nurse's task queue refuses until she has been there. Its name is four letters followed by its
-// nurse stop, like every station's. In the first level's tutorial this tap ends the first
-// tutorial and brings "room12" into play.
+// nurse stop, like every station's. In the first level's tutorial, while its pointer
+// "tut_tapDustbin" shows (the first garbage holds the game there), this tap takes the pointer
+// down, lets time run again, opens the hall's stations and brings "room12" into play.
 //
 // The play-state record ("Hospital_player" on "Player") and the nurse's route builder (on
 // "WaypointsHolder") are reached through their declared fields and operations.
@@ -34,6 +35,7 @@ public:
     void DustbinRemove();
 
 private:
+    bool hint_shown() const;
     void end_first_tutorial();
 };
 

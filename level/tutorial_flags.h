@@ -15,12 +15,20 @@ public:
     static constexpr const char* IS_HOSPITAL_TUTORIAL = FIRST_RUN_TUTORIAL_KEYS[0];
     static constexpr const char* IS_TUTO_LEVEL_1 = FIRST_RUN_TUTORIAL_KEYS[2];
     static constexpr const char* IS_TUTO_LEVEL_21 = FIRST_RUN_TUTORIAL_KEYS[5];
+    // The first hospital's VIP panel is still to come (missing counts as set); ours, as the
+    // first run writes no such flag.
+    static constexpr const char* IS_TUTO_VIP_ROOM = "is_tuto_vipRoom";
 
     // "isHospitalTutorial" is set.
     static bool hospital_tutorial(const engine::SettingsStore& prefs) { return prefs.get_int(IS_HOSPITAL_TUTORIAL) == 1; }
     // The first level's tutorial: "isHospitalTutorial" and "is_tuto_Level_1" are both set.
     static bool first_level_tutorial(const engine::SettingsStore& prefs) {
         return hospital_tutorial(prefs) && prefs.get_int(IS_TUTO_LEVEL_1) == 1;
+    }
+    // The first hospital's VIP panel is due: the hospital's tutorial runs, the first level's
+    // tutorial is over and the panel has not shown yet.
+    static bool vip_tutorial(const engine::SettingsStore& prefs) {
+        return hospital_tutorial(prefs) && prefs.get_int(IS_TUTO_LEVEL_1) != 1 && prefs.get_int(IS_TUTO_VIP_ROOM, 1) == 1;
     }
     // The first hospital's soup tutorial flags: "isHospitalTutorial" and "is_tuto_Level_21".
     static bool soup_tutorial(const engine::SettingsStore& prefs) {

@@ -9,6 +9,7 @@
 #include "engine/world.h"
 #include "level/declared_field_access.h"
 #include "level/hospital_customer.h"
+#include "level/hospital_dustbin.h"
 #include "level/item_number.h"
 #include "level/tutorial_flags.h"
 #include "shell/home_script.h"
@@ -28,6 +29,8 @@ using M = Hospital_wayPointMover;
 
 constexpr const char* CART_PANEL_OBJECT = "player_cart_panel";
 constexpr const char* GARBAGE = "garbage";
+constexpr const char* HALL_GARBAGE_OBJECT = "garbage";
+constexpr const char* DUSTBIN_HINT = "tut_tapDustbin";
 constexpr const char* LUGGAGE_PREFIX = "lugg";
 constexpr const char* TAKEN_SERVING = "item_change";
 constexpr const char* UI_ROOT_OBJECT = "UI Root";
@@ -348,8 +351,11 @@ void Hospital_wayPointMover::room_req_check() {
     const int listed = service_price(request);
     const bool own_price = request == "Food4" || request == "Food5";
     if (listed < 0 && !own_price) return;
+    const PlayState ps{player()};
+    const bool had_room = ps && ps.integer("Player_cart_health") < ps.integer("Player_cart_max_health");
     if (!take_from_cart(request)) return;
     SoundHandler::is_item_pick = true;
+    if (had_room) leave_waste(request);
     redraw_cart();
     pay(*patient, own_price ? record->Food_Value : listed, true);
     if (home_script::mode1_level_no == 1 && TutorialFlags::first_level_tutorial(world().prefs())) open_tutorial_stations();
@@ -391,6 +397,52 @@ void Hospital_wayPointMover::reached_dustbin() {
     ps.set("item_index_no", engine::Json(indices));
     ps.set("Player_cart_health", carried);
     redraw_cart();
+    if (engine::Object* hall_garbage = world().find_any(HALL_GARBAGE_OBJECT)) hall_garbage->set_active(false);
+}
+
+bool Hospital_wayPointMover::leaves_waste(const std::string& item) {
+    return item == "Food1" || item == "Food2" || item == "Food3";
+}
+
+void Hospital_wayPointMover::leave_waste(const std::string& item) {
+    const PlayState ps{player()};
+    if (!ps || !leaves_waste(item)) return;
+    std::vector<std::string> items = ps.texts("cart_items");
+    const int carried = ps.integer("Player_cart_health");
+    if (std::count(items.begin(), items.end(), GARBAGE) > 0 || carried >= ps.integer("Player_cart_max_health")) return;
+    // The garbage's picture is the one the request pictures name "garbage"; a scene without
+    // one has no garbage to draw, and makes none.
+    engine::Object* manager = customer_manager.get();
+    const auto pictures =
+        manager ? DeclaredFieldAccess::get(*manager, CUSTOMER_MANAGER_TYPE, "total_food_sprite") : std::nullopt;
+    if (!pictures || !pictures->is_array()) return;
+    int picture = -1;
+    for (size_t i = 0; i < pictures->size(); ++i)
+        if ((*pictures)[i].is_string() && (*pictures)[i].get<std::string>() == GARBAGE) picture = static_cast<int>(i);
+    if (picture < 0) return;
+    items.push_back(GARBAGE);
+    std::vector<int> indices = ps.numbers("item_index_no");
+    indices.push_back(picture);
+    ps.set("cart_items", engine::Json(items));
+    ps.set("item_index_no", engine::Json(indices));
+    ps.set("Player_cart_health", carried + 1);
+    if (engine::Object* hall_garbage = world().find_any(HALL_GARBAGE_OBJECT)) hall_garbage->set_active(true);
+    first_garbage_tutorial();
+}
+
+void Hospital_wayPointMover::first_garbage_tutorial() {
+    if (m_dustbin_hint_given || home_script::mode1_level_no != 1 || !TutorialFlags::first_level_tutorial(world().prefs()))
+        return;
+    engine::Object* tutorial = world().find_any("tutorial");
+    engine::Object* hint = tutorial ? tutorial->find_child(DUSTBIN_HINT) : nullptr;
+    auto* dustbin = world().find_component<Hospital_dustbin>();
+    engine::Object* bin = dustbin ? &dustbin->object() : nullptr;
+    // Without the dustbin to tap the hint would hold the game for good.
+    if (!hint || !bin) return;
+    m_dustbin_hint_given = true;
+    world().time().time_scale = 0.0f;
+    hint->set_active(true);
+    set_collider(bin, true);
 }
 
 void Hospital_wayPointMover::sofa1_request_fn() { sofa_request("sofa30", "sofa1_request_customer", "right"); }

@@ -35,6 +35,7 @@ public:
     static constexpr const char* COUNTER_TYPE = "Hospital_food_counter";
     static constexpr const char* COFFEE_MACHINE_TYPE = "Hospital_coffee_machine_working";
     static constexpr const char* UI_MANAGER_TYPE = "Hospital_UIManager";
+    static constexpr const char* CUSTOMER_MANAGER_TYPE = "Hospital_customer_manager";
     static constexpr const char* SERVED_MEDICINES_KEY = "Hospital_Served_Medicins";
     static constexpr int SOUP_TUTORIAL_LEVEL = 21;
     static constexpr const char* DEFAULT_LAYER = "Default";
@@ -95,6 +96,15 @@ private:
     void first_level_pick_tutorial();
     void soup_served_tutorial();
     void open_tutorial_stations();
+    // A used medicine leaves its waste in the cart at the hand-over (see leave_waste()).
+    static bool leaves_waste(const std::string& item);
+    // The waste of an item just handed over goes into the cart as "garbage", and the hall's
+    // garbage beside the dustbin shows: one garbage at a time, and only when the cart had room
+    // as the nurse came with the item.
+    void leave_waste(const std::string& item);
+    // In the first level's tutorial the first garbage holds the game at the dustbin's pointer.
+    void first_garbage_tutorial();
+    bool m_dustbin_hint_given = false;
 
     void main_sprites_to(const char* layer);
 };

@@ -25,8 +25,10 @@ WALK_SPEED = 5.0
 # there first.
 WHEELCHAIR_PICTURE = str(L.WHEELCHAIR_ROOM)
 # Request pictures by counter number n at index n - 1: the five counters, the wheelchair (7),
-# the X-ray (10); the numbers no station has keep their number.
-ITEM_PICTURES = ["glucose", "injections", "medicine", "soup", "newspaper", "6", "wheelchair", "8", "9", "x-ray"]
+# the X-ray (10); the numbers no station has keep their number. After them the cart's own
+# pictures: the garbage a used medicine leaves (the nurse finds it by its name).
+ITEM_PICTURES = ["glucose", "injections", "medicine", "soup", "newspaper", "6", "wheelchair", "8", "9", "x-ray",
+                 "garbage"]
 POSES = ["front_walk", "back_walk", "counter_wait", "Exitcounter_wait", "room_waiting", "waiting_counter"]
 
 

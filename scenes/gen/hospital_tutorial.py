@@ -39,13 +39,14 @@ POINTER_PANELS = {
     "tut_itemRequest_soup2": (_COUNTER(4), (1.6, 1.6)),
     "tut_itemRequest_soup3": (_COUNTER(4), (1.6, 1.6)),
     "tut_itemRequest_soup4": (_COUNTER(4), (1.6, 1.6)),
+    # The first garbage holds the game here; the dustbin's tap takes it down.
+    "tut_tapDustbin": (L.DUSTBIN, (1.0, 1.2)),
 }
 
 # Hints that no step of the level takes down again: they point without holding up any tap.
 HINT_PANELS = {
     "tut_tapLug": (_CARPET, (2.6, 1.7)),
     "tut_tapRoom1": (_ROOM_11, (2.6, 3.5)),
-    "tut_tapDustbin": (L.DUSTBIN, (1.0, 1.2)),
 }
 
 # The call-out texts the scene carries (the English ones; the language step rewrites them).

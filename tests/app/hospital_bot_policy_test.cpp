@@ -1,7 +1,8 @@
 // The bot in the first hospital: with counters stocked well enough, every patient of a level is
 // served and pays, whatever errand its visit takes (a companion's request on a sofa, the X-ray
-// room, soup from the machine, a wheelchair patient pushed to its room and out again), and the
-// bot's taps show it ran that errand as a player taps it.
+// room, soup from the machine, a wheelchair patient pushed to its room and out again, the
+// garbage of used medicines taken to the dustbin), and the bot's taps show it ran that errand
+// as a player taps it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -51,6 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrandCase{19, 5, false, 10, "the X-ray room serves by itself", {{"rooms/room19", 1}}},
         // Started, then taken once ready.
         ErrandCase{21, 5, true, 9, "soup from the machine", {{"floor_Counters/Food4", 2}}},
+        // The used glucose drips, injections and medicines leave garbage in the cart.
+        ErrandCase{15, 3, true, 7, "garbage to the dustbin", {{"dust32", 3}}},
         // Sent to the wheelchair room, pushed to its room, fetched from it.
         ErrandCase{25, 1, true, 11, "a wheelchair patient", {{"rooms/room7", 2}}}),
     [](const auto& info) { return "level" + std::to_string(info.param.level); });

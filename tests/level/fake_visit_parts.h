@@ -21,6 +21,7 @@ public:
     engine::ObjectRef customer_child;
     engine::ObjectRef customer_parent;
     bool onsofa_request = false;
+    std::string customer_category;  // "vip" on a VIP template
     // The walker's release flag.
     bool reset_check_wait_on_enter = false;
     // A room's occupancy.
@@ -38,6 +39,7 @@ public:
         t.field("customer_child", &FakeVisitPart::customer_child)
             .field("customer_parent", &FakeVisitPart::customer_parent)
             .field("onsofa_request", &FakeVisitPart::onsofa_request)
+            .field("customer_category", &FakeVisitPart::customer_category)
             .field("reset_check_wait_on_enter", &FakeVisitPart::reset_check_wait_on_enter)
             .field("isroom_empty", &FakeVisitPart::isroom_empty)
             .field("room_customer", &FakeVisitPart::room_customer)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/animator.h"
+#include "engine/collider.h"
 #include "engine/sprite.h"
 #include "level/hospital_customer.h"
 #include "level/hospital_rooms.h"
@@ -281,7 +282,7 @@ TEST_F(FirstHospitalNurseStops, RoomHandOverPaysThePriceAndCountsMedicines) {
     walker->room_req_check();
     EXPECT_EQ(money(medicine), walker->service_price("Food2"));
     EXPECT_GT(money(medicine), 0);
-    EXPECT_TRUE(ps->cart_items.empty());
+    EXPECT_EQ(ps->cart_items, (Names{"garbage"})) << "the used injection's waste stays in the cart";
     EXPECT_EQ(world->prefs().get_int(Hospital_wayPointMover::SERVED_MEDICINES_KEY), 1);
 }
 
@@ -312,6 +313,130 @@ TEST_F(FirstHospitalNurseStops, EveryGarbageGoesAtTheDustbinAndOtherItemsStay) {
     EXPECT_EQ(ps->cart_items, (Names{"Food2"}));
     EXPECT_EQ(ps->item_index_no, (std::vector<int>{1}));
     EXPECT_EQ(ps->Player_cart_health, 1);
+}
+
+// The garbage's picture: the request pictures' entry named "garbage" (after the ten counter
+// numbers' pictures).
+constexpr int GARBAGE_PICTURE = 10;
+
+struct WasteCase {
+    const char* what;
+    Names cart;           // carried as the nurse comes to the room
+    std::string request;  // what the room's patient asks for
+    Names cart_after;
+    bool garbage_shown;   // the hall's garbage beside the dustbin
+};
+
+class NurseWaste : public FirstHospitalNurseStops, public ::testing::WithParamInterface<WasteCase> {
+protected:
+    static std::vector<int> pictures_of(const Names& items) {
+        std::vector<int> out;
+        for (const std::string& i : items) out.push_back(i == "garbage" ? GARBAGE_PICTURE : std::stoi(i.substr(4)) - 1);
+        return out;
+    }
+    void carry(const Names& items) {
+        ps->cart_items = items;
+        ps->item_index_no = pictures_of(items);
+        ps->Player_cart_health = static_cast<int>(items.size());
+    }
+    bool hall_garbage_shown() { return world->find_any("garbage")->active_self(); }
+};
+
+// A used medicine (glucose drip, injection, the medical store's medicine) leaves its waste in
+// the cart at the hand-over: one garbage at a time, and none when the nurse came with a full cart.
+TEST_P(NurseWaste, AUsedMedicineLeavesOneGarbageInTheCart) {
+    const WasteCase& c = GetParam();
+    ps->Player_cart_max_health = 3;
+    carry(c.cart);
+    engine::Object* p = patient_in_room(11, c.request, 9);
+    arrive(11, "11", "room11");
+    walker->room_req_check();
+    EXPECT_GT(money(p), 0) << c.what << ": served";
+    EXPECT_EQ(ps->cart_items, c.cart_after) << c.what;
+    EXPECT_EQ(ps->item_index_no, pictures_of(c.cart_after)) << c.what;
+    EXPECT_EQ(ps->Player_cart_health, static_cast<int>(c.cart_after.size())) << c.what;
+    EXPECT_EQ(hall_garbage_shown(), c.garbage_shown) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FirstHospital, NurseWaste,
+    ::testing::Values(
+        WasteCase{"glucose drip", {"Food1"}, "Food1", {"garbage"}, true},
+        WasteCase{"injection, another item kept", {"Food5", "Food2"}, "Food2", {"Food5", "garbage"}, true},
+        WasteCase{"medicine", {"Food3"}, "Food3", {"garbage"}, true},
+        WasteCase{"soup leaves nothing", {"Food4"}, "Food4", {}, false},
+        WasteCase{"the newspaper leaves nothing", {"Food5"}, "Food5", {}, false},
+        WasteCase{"a garbage already carried: still one", {"garbage", "Food3"}, "Food3", {"garbage"}, false},
+        WasteCase{"a full cart at the room: no garbage", {"Food3", "Food1", "Food5"}, "Food3", {"Food1", "Food5"},
+                  false}),
+    [](const ::testing::TestParamInfo<WasteCase>& info) { return "case" + std::to_string(info.index); });
+
+TEST_F(NurseWaste, TheGarbageShowsItsArrowWhileCarriedAndTheDustbinTakesItAway) {
+    carry({"Food2"});
+    patient_in_room(12, "Food2");
+    arrive(12, "12", "room12");
+    walker->room_req_check();
+    ASSERT_TRUE(hall_garbage_shown());
+    EXPECT_FALSE(world->find_any("garbage/arrow")->active_self());
+    run(5.1);
+    EXPECT_TRUE(world->find_any("garbage/arrow")->active_self()) << "the pointer at the dustbin, 5 s later";
+
+    arrive(32, "32", "dust32");
+    walker->reached_dustbin();
+    EXPECT_TRUE(ps->cart_items.empty());
+    EXPECT_EQ(ps->Player_cart_health, 0);
+    EXPECT_FALSE(hall_garbage_shown());
+
+    // The next used medicine makes garbage again.
+    carry({"Food3"});
+    patient_in_room(14, "Food3");
+    arrive(14, "14", "room14");
+    walker->room_req_check();
+    EXPECT_EQ(ps->cart_items, (Names{"garbage"}));
+    EXPECT_TRUE(hall_garbage_shown());
+}
+
+// In the first level's tutorial the first garbage holds the game at the dustbin's pointer, with
+// the dustbin's tap opened; later garbage of the level does not.
+TEST_F(NurseWaste, TheFirstLevelsFirstGarbagePointsAtTheDustbinOnce) {
+    world->prefs().set_int(TutorialFlags::IS_HOSPITAL_TUTORIAL, 1);
+    world->prefs().set_int(TutorialFlags::IS_TUTO_LEVEL_1, 1);
+    engine::Object* hint = world->find_any("tutorial/tut_tapDustbin");
+    engine::Object* bin = world->find_any("dust32");
+    ASSERT_NE(hint, nullptr);
+    ASSERT_NE(bin, nullptr);
+    bin->get_component<engine::BoxCollider2D>()->set_enabled(false);
+    carry({"Food3"});
+    patient_in_room(11, "Food3");
+    arrive(11, "11", "room11");
+    walker->room_req_check();
+    EXPECT_TRUE(hint->active_self());
+    EXPECT_EQ(world->time().time_scale, 0.0f);
+    EXPECT_TRUE(bin->get_component<engine::BoxCollider2D>()->enabled()) << "the one tap the pointer leaves open";
+
+    hint->set_active(false);
+    world->time().time_scale = 1.0f;
+    arrive(32, "32", "dust32");
+    walker->reached_dustbin();
+    carry({"Food3"});
+    patient_in_room(12, "Food3");
+    arrive(12, "12", "room12");
+    walker->room_req_check();
+    EXPECT_EQ(ps->cart_items, (Names{"garbage"}));
+    EXPECT_FALSE(hint->active_self());
+    EXPECT_EQ(world->time().time_scale, 1.0f);
+}
+
+TEST_F(NurseWaste, OutsideTheFirstLevelsTutorialGarbageHoldsNothing) {
+    world->prefs().set_int(TutorialFlags::IS_HOSPITAL_TUTORIAL, 1);
+    world->prefs().set_int(TutorialFlags::IS_TUTO_LEVEL_1, 0);
+    carry({"Food1"});
+    patient_in_room(11, "Food1");
+    arrive(11, "11", "room11");
+    walker->room_req_check();
+    EXPECT_EQ(ps->cart_items, (Names{"garbage"}));
+    EXPECT_FALSE(world->find_any("tutorial/tut_tapDustbin")->active_self());
+    EXPECT_EQ(world->time().time_scale, 1.0f);
 }
 
 TEST_F(FirstHospitalNurseStops, TheWheelchairStopSwapsCartAndWheelchair) {
