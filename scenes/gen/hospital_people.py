@@ -25,10 +25,8 @@ WALK_SPEED = 5.0
 # there first.
 WHEELCHAIR_PICTURE = str(L.WHEELCHAIR_ROOM)
 # Request pictures by counter number n at index n - 1: the five counters, the wheelchair (7),
-# the X-ray (10); the numbers no station has keep their number. After them the cart's own
-# pictures: the garbage a used medicine leaves (the nurse finds it by its name).
-ITEM_PICTURES = ["glucose", "injections", "medicine", "soup", "newspaper", "6", "wheelchair", "8", "9", "x-ray",
-                 "garbage"]
+# the X-ray (10); the numbers no station has keep their number.
+ITEM_PICTURES = ["glucose", "injections", "medicine", "soup", "newspaper", "6", "wheelchair", "8", "9", "x-ray"]
 POSES = ["front_walk", "back_walk", "counter_wait", "Exitcounter_wait", "room_waiting", "waiting_counter"]
 
 
@@ -77,11 +75,14 @@ def bar_templates():
 
 def customer_manager():
     lists = lambda names: [f"{ROOT}/patient_{n}" for n, _ in names]
+    # After the request pictures the cart's own: the garbage a used medicine leaves (the nurse
+    # finds it by its name).
+    pictures = ITEM_PICTURES + ["garbage"]
     return obj("customer_manager", comps=[
         comp("Hospital_customer_manager",
              normal_customer=lists(NORMAL_CUSTOMERS), normal_sofa=lists(NORMAL_SOFA),
              old_patient=lists(OLD_PATIENTS), couple_cutsomers=lists(COUPLES),
-             total_food_sprite=ITEM_PICTURES, invoice_img="invoice"),
+             total_food_sprite=pictures, invoice_img="invoice"),
         comp("Hospital_Level_manager_lunvek"),
     ])
 

@@ -93,47 +93,50 @@ TEST_F(HospitalSpawning, SofaAndWheelchairPatientsAreMarkedForTheSofaRequest) {
     }
 }
 
+struct VipPanelCase {
+    const char* what;
+    bool vip;
+    int hospital_tutorial, first_level_tutorial;
+    std::optional<int> vip_flag;  // "is_tuto_vipRoom", none when missing
+    bool panel;
+};
+
+class HospitalVipPanel : public HospitalSpawning, public ::testing::WithParamInterface<VipPanelCase> {};
+
 // The first VIP patient of the hospital's tutorial, once its first level is over, holds the game
 // at the VIP panel once; its tap (`vipTut_false`, beside the in-level screen) lets time run again.
-TEST_F(HospitalSpawning, TheFirstVipOfTheHospitalsTutorialShowsTheVipPanelOnce) {
-    struct Case {
-        const char* what;
-        bool vip;
-        int hospital_tutorial, first_level_tutorial;
-        std::optional<int> vip_flag;  // "is_tuto_vipRoom", none when missing
-        bool panel;
-    };
-    for (const Case c : {Case{"the first VIP", true, 1, 0, std::nullopt, true},
-                         Case{"the panel already shown", true, 1, 0, 0, false},
-                         Case{"in the first level's tutorial", true, 1, 1, std::nullopt, false},
-                         Case{"the hospital's tutorial over", true, 0, 0, std::nullopt, false},
-                         Case{"not a VIP", false, 1, 0, std::nullopt, false}}) {
-        SCOPED_TRACE(c.what);
-        world.clear();
-        world.set_prefs(engine::SettingsStore::in_memory());
-        world.time().time_scale = 1;
-        world.prefs().set_int(TutorialFlags::IS_HOSPITAL_TUTORIAL, c.hospital_tutorial);
-        world.prefs().set_int(TutorialFlags::IS_TUTO_LEVEL_1, c.first_level_tutorial);
-        if (c.vip_flag) world.prefs().set_int("is_tuto_vipRoom", *c.vip_flag);
-        load(2);
-        engine::Object* panel = world.create_object("tut_vipRoom", world.create_object("tutorial"));
-        panel->set_active(false);
-        for (auto& tmpl : world.find_any("templates")->children()) holder(*tmpl)->customer_category = c.vip ? "vip" : "";
-        lm().custType = {1};
-        lm().custOrderNO = {1};
-        lm().DiseaseType = {"11"};
-        lm().custItemNO = {"Food3"};
-        Manager::customer_total = 3;
-        cm().initial_customer = 1;
-        cm().isready = true;
-        cm().isGenerateCustomer = {true};
-        for (int i = 0; i < 400 && !patient(1); ++i) step();
-        ASSERT_NE(patient(1), nullptr);
-        EXPECT_EQ(panel->active_self(), c.panel);
-        EXPECT_EQ(world.time().time_scale, c.panel ? 0.0f : 1.0f);
-        if (c.panel) EXPECT_EQ(world.prefs().get_int("is_tuto_vipRoom", 1), 0) << "never again";
-    }
+TEST_P(HospitalVipPanel, TheFirstVipOfTheHospitalsTutorialShowsTheVipPanelOnce) {
+    const VipPanelCase& c = GetParam();
+    world.prefs().set_int(TutorialFlags::IS_HOSPITAL_TUTORIAL, c.hospital_tutorial);
+    world.prefs().set_int(TutorialFlags::IS_TUTO_LEVEL_1, c.first_level_tutorial);
+    if (c.vip_flag) world.prefs().set_int("is_tuto_vipRoom", *c.vip_flag);
+    load(2);
+    engine::Object* panel = world.create_object("tut_vipRoom", world.create_object("tutorial"));
+    panel->set_active(false);
+    for (auto& tmpl : world.find_any("templates")->children()) holder(*tmpl)->customer_category = c.vip ? "vip" : "";
+    lm().custType = {1};
+    lm().custOrderNO = {1};
+    lm().DiseaseType = {"11"};
+    lm().custItemNO = {"Food3"};
+    Manager::customer_total = 3;
+    cm().initial_customer = 1;
+    cm().isready = true;
+    cm().isGenerateCustomer = {true};
+    for (int i = 0; i < 400 && !patient(1); ++i) step();
+    ASSERT_NE(patient(1), nullptr) << c.what;
+    EXPECT_EQ(panel->active_self(), c.panel) << c.what;
+    EXPECT_EQ(world.time().time_scale, c.panel ? 0.0f : 1.0f) << c.what;
+    if (c.panel) EXPECT_EQ(world.prefs().get_int("is_tuto_vipRoom", 1), 0) << "never again";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    FirstHospital, HospitalVipPanel,
+    ::testing::Values(VipPanelCase{"the first VIP", true, 1, 0, std::nullopt, true},
+                      VipPanelCase{"the panel already shown", true, 1, 0, 0, false},
+                      VipPanelCase{"in the first level's tutorial", true, 1, 1, std::nullopt, false},
+                      VipPanelCase{"the hospital's tutorial over", true, 0, 0, std::nullopt, false},
+                      VipPanelCase{"not a VIP", false, 1, 0, std::nullopt, false}),
+    [](const ::testing::TestParamInfo<VipPanelCase>& info) { return "case" + std::to_string(info.index); });
 
 // Seated patients and the hall rooms with their occupancy.
 class HospitalRelease : public HospitalSpawning {

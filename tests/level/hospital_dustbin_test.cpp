@@ -102,8 +102,7 @@ TEST_F(HospitalDustbinTest, ElsewhereTheTapIsAnOrdinaryVisit) {
                          Case{"level 1 played again after its thank-you", 1, 0, true},
                          Case{"the first level's tutorial before its pointer", 1, 1, false}}) {
         SCOPED_TRACE(c.what);
-        world = std::make_unique<engine::World>();
-        world->set_prefs(engine::SettingsStore::in_memory());
+        fresh_world();
         set_tutorial(c.level);
         world->prefs().set_int(TutorialFlags::IS_TUTO_LEVEL_1, c.first_level_flag);
         load();

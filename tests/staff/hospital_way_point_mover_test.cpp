@@ -4,6 +4,7 @@
 // names.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/collider.h"
 #include "engine/sprite.h"
 #include "level/hospital_customer.h"
+#include "level/hospital_customer_manager.h"
 #include "level/hospital_rooms.h"
 #include "level/tutorial_flags.h"
 #include "shell/home_script.h"
@@ -315,10 +317,6 @@ TEST_F(FirstHospitalNurseStops, EveryGarbageGoesAtTheDustbinAndOtherItemsStay) {
     EXPECT_EQ(ps->Player_cart_health, 1);
 }
 
-// The garbage's picture: the request pictures' entry named "garbage" (after the ten counter
-// numbers' pictures).
-constexpr int GARBAGE_PICTURE = 10;
-
 struct WasteCase {
     const char* what;
     Names cart;           // carried as the nurse comes to the room
@@ -329,9 +327,16 @@ struct WasteCase {
 
 class NurseWaste : public FirstHospitalNurseStops, public ::testing::WithParamInterface<WasteCase> {
 protected:
-    static std::vector<int> pictures_of(const Names& items) {
+    // The garbage's picture: the scene's picture named "garbage" among the customer manager's.
+    int garbage_picture() {
+        const auto& pictures = world->find("customer_manager")->get_component<Hospital_customer_manager>()->total_food_sprite;
+        const auto it = std::find(pictures.begin(), pictures.end(), "garbage");
+        EXPECT_NE(it, pictures.end()) << "the scene draws garbage";
+        return static_cast<int>(it - pictures.begin());
+    }
+    std::vector<int> pictures_of(const Names& items) {
         std::vector<int> out;
-        for (const std::string& i : items) out.push_back(i == "garbage" ? GARBAGE_PICTURE : std::stoi(i.substr(4)) - 1);
+        for (const std::string& i : items) out.push_back(i == "garbage" ? garbage_picture() : std::stoi(i.substr(4)) - 1);
         return out;
     }
     void carry(const Names& items) {
