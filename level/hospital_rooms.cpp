@@ -18,6 +18,7 @@ namespace {
 
 constexpr const char* TUTORIAL = "tutorial";
 constexpr const char* TUTORIAL_ROOM = "room11";
+constexpr const char* LUGGAGE_HINT = "tut_tapLug";
 constexpr const char* NUMBER_LIST = "Food_counter_filling_list";
 constexpr const char* NAME_LIST = "Food_counter_name_list";
 
@@ -220,6 +221,22 @@ void Hospital_rooms::gen_luggage_on_carpet() {
     if (!piece) return;
     if (pieces_shown < CARPET_SLOTS.size()) piece->set_local_position(CARPET_SLOTS[pieces_shown]);
     piece->set_active(true);
+    luggage_tutorial(*piece);
+}
+
+void Hospital_rooms::luggage_tutorial(engine::Object& piece) {
+    engine::World& w = world();
+    if (home_script::mode1_level_no != 1 || !TutorialFlags::first_level_tutorial(w.prefs())) return;
+    // Only before the level's first luggage has been asked for: the pointer teaches the tap once.
+    const std::optional<engine::Json> asked = field_of(ps_obj, PLAY_STATE_TYPE, "trolly_carpet_select");
+    if (asked && asked->is_array() && !asked->empty()) return;
+    engine::Object* tutorial = w.find(TUTORIAL);
+    engine::Object* hint = tutorial ? tutorial->find_child(LUGGAGE_HINT) : nullptr;
+    if (!hint) return;
+    // The piece's tap is the one the pointer leaves open, whatever the tutorial keeps off.
+    if (auto* c = piece.get_component<engine::BoxCollider2D>()) c->set_enabled(true);
+    hint->set_active(true);
+    w.time().time_scale = 0.0f;
 }
 
 WS_REGISTER_COMPONENT(Hospital_rooms)

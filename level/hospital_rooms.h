@@ -43,7 +43,9 @@ public:
     void start() override;
     void on_tap() override;
 
-    // Puts the luggage of the room last allocated on the trolley carpet.
+    // Puts the luggage of the room last allocated on the trolley carpet. In the first level's
+    // tutorial the level's first piece holds the game at the carpet's pointer "tut_tapLug" until
+    // the piece is tapped.
     void gen_luggage_on_carpet();
     // The wheelchair trips: each queues this room for the nurse.
     void Player_Move_to_WheelChair();
@@ -65,6 +67,7 @@ private:
     // Appends the room name to the task queue's names and, when asked, wakes the nurse.
     void finish_queueing(bool start_nurse);
     bool level_one_tutorial() const;
+    void luggage_tutorial(engine::Object& piece);
 };
 
 }  // namespace game

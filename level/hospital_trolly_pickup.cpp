@@ -46,11 +46,14 @@ void Hospital_trolly_pickup::on_tap() {
 void Hospital_trolly_pickup::advance_tutorial() {
     engine::World& w = world();
     if (home_script::mode1_level_no != 1 || !TutorialFlags::hospital_tutorial(w.prefs())) return;
-    w.time().time_scale = 1.0f;
     engine::Object* tutorial = w.find(TUTORIAL);
-    if (!tutorial) return;
+    engine::Object* pointer = tutorial ? tutorial->find_child(TAP_LUGGAGE_STEP) : nullptr;
+    // Only the tap at the carpet's pointer, which holds the game: otherwise (a later piece, a
+    // replay of level 1) the time and the hints are not the luggage's.
+    if (!pointer || !pointer->active_self()) return;
+    w.time().time_scale = 1.0f;
     if (engine::Object* step = tutorial->find_child(TAP_ROOM_STEP)) step->set_active(true);
-    if (engine::Object* step = tutorial->find_child(TAP_LUGGAGE_STEP)) step->set_active(false);
+    pointer->set_active(false);
 }
 
 WS_REGISTER_COMPONENT(Hospital_trolly_pickup)

@@ -31,6 +31,7 @@ constexpr const char* CART_PANEL_OBJECT = "player_cart_panel";
 constexpr const char* GARBAGE = "garbage";
 constexpr const char* HALL_GARBAGE_OBJECT = "garbage";
 constexpr const char* DUSTBIN_HINT = "tut_tapDustbin";
+constexpr const char* ROOM_HINT = "tut_tapRoom1";
 constexpr const char* LUGGAGE_PREFIX = "lugg";
 constexpr const char* TAKEN_SERVING = "item_change";
 constexpr const char* UI_ROOT_OBJECT = "UI Root";
@@ -346,6 +347,8 @@ void Hospital_wayPointMover::room_req_check() {
         SoundHandler::is_item_pick = true;
         redraw_cart();
         pay(*patient, LUGGAGE_PRICE, true);
+        // The pointer at the clinic that the luggage's tap showed has done its work.
+        show(world().find_any("tutorial"), ROOM_HINT, false);
         return;
     }
     const int listed = service_price(request);

@@ -41,11 +41,13 @@ POINTER_PANELS = {
     "tut_itemRequest_soup4": (_COUNTER(4), (1.6, 1.6)),
     # The first garbage holds the game here; the dustbin's tap takes it down.
     "tut_tapDustbin": (L.DUSTBIN, (1.0, 1.2)),
+    # The level's first luggage holds the game here; the piece's tap takes it down.
+    "tut_tapLug": (_CARPET, (2.6, 1.7)),
 }
 
-# Hints that no step of the level takes down again: they point without holding up any tap.
+# Hints that point without holding up any tap (the luggage's hand-over in the room takes the
+# clinic's down).
 HINT_PANELS = {
-    "tut_tapLug": (_CARPET, (2.6, 1.7)),
     "tut_tapRoom1": (_ROOM_11, (2.6, 3.5)),
 }
 

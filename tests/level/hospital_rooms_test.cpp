@@ -33,7 +33,9 @@ protected:
     void load() {
         engine::Json luggage = engine::Json::array();
         for (int room : {7, 11, 12, 14, 16, 18, 19})
-            luggage.push_back({{"name", "lugg" + std::to_string(room)}, {"active", false}});
+            luggage.push_back({{"name", "lugg" + std::to_string(room)},
+                               {"active", false},
+                               {"components", {{{"type", "BoxCollider2D"}, {"enabled", false}}}}});
         engine::Json objects = {
             {{"name", "Player"}},
             {{"name", "WaypointsHolder"}},
@@ -44,7 +46,8 @@ protected:
               {{{"name", "tut_selectRoom"}, {"active", false}},
                {{"name", "tut_collectMoney"}, {"active", false}},
                {{"name", "tut_itemRequest"}, {"active", false}},
-               {{"name", "tut_itemRequest2"}, {"active", false}}}}},
+               {{"name", "tut_itemRequest2"}, {"active", false}},
+               {{"name", "tut_tapLug"}, {"active", false}}}}},
             {{"name", "rooms"},
              {"children", {room_json(7, 1, -6), room_json(11, 2, -3), room_json(14, 3, 0), room_json(19, 6, 3)}}},
             {{"name", "trolly_on_carpet"}, {"children", luggage}},
@@ -268,6 +271,36 @@ TEST_F(HospitalRoomsTest, LuggageGoesToTheNextFreeSlotOfTheTrolleyCarpet) {
         EXPECT_TRUE(piece->active_self());
         EXPECT_EQ(piece->local_position(), c.at);
     }
+}
+
+// In the first level's tutorial the level's first piece of luggage holds the game at the
+// carpet's pointer, with the piece's tap open; not once a piece has been asked for, nor outside it.
+TEST_F(HospitalRoomsTest, TheFirstLevelsFirstLuggagePointsAtTheCarpet) {
+    struct Case {
+        const char* what;
+        int level, first_level_flag;
+        bool asked_before;
+        bool pointer;
+    };
+    for (const Case c : {Case{"the first piece", 1, 1, false, true}, Case{"a piece asked for already", 1, 1, true, false},
+                         Case{"level 1 after its tutorial", 1, 0, false, false},
+                         Case{"another level", 2, 1, false, false}}) {
+        SCOPED_TRACE(c.what);
+        fresh_world();
+        home_script::mode1_level_no = c.level;
+        world->prefs().set_int("isHospitalTutorial", 1);
+        world->prefs().set_int("is_tuto_Level_1", c.first_level_flag);
+        load();
+        if (c.asked_before) play_state().trolly_carpet_select = {"lugg12"};
+        play_state().room_no_allocate = 11;
+        room(11).gen_luggage_on_carpet();
+        engine::Object* piece = world->find_any("trolly_on_carpet/lugg11");
+        EXPECT_TRUE(piece->active_self());
+        EXPECT_EQ(shown("tutorial/tut_tapLug"), c.pointer);
+        EXPECT_EQ(world->time().time_scale, c.pointer ? 0.0f : 1.0f);
+        EXPECT_EQ(piece->get_component<engine::BoxCollider2D>()->enabled(), c.pointer);
+    }
+    home_script::mode1_level_no = 1;
 }
 
 TEST_F(HospitalRoomsTest, TheFirstLevelsRequestStepWaitsForItsOwnTap) {

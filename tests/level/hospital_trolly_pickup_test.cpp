@@ -54,25 +54,31 @@ TEST_F(HospitalTrollyPickupTest, ARoomsLuggageIsAskedForOncePerLevelEvenAfterThe
     EXPECT_EQ(badge("trolly_on_carpet/lugg12"), "1");
 }
 
-TEST_F(HospitalTrollyPickupTest, OnlyTheFirstLevelsTutorialMovesOnToTappingTheRoom) {
+// The carpet's pointer holds the game in the first level's tutorial; the piece's tap at it lets
+// time run and points at the clinic. Without the pointer up the tap is an ordinary one.
+TEST_F(HospitalTrollyPickupTest, OnlyTheTapAtTheFirstLevelsPointerMovesOnToTappingTheRoom) {
     struct Case {
         int level;
         bool tutorial_flag;
+        bool pointer_shown;
         bool moves_on;
     };
-    for (const Case c : {Case{1, true, true}, Case{2, true, false}, Case{1, false, false}}) {
-        SCOPED_TRACE("level " + std::to_string(c.level) + (c.tutorial_flag ? " with" : " without") + " the flag");
+    for (const Case c : {Case{1, true, true, true}, Case{2, true, true, false}, Case{1, false, true, false},
+                         Case{1, true, false, false}}) {
+        SCOPED_TRACE("level " + std::to_string(c.level) + (c.tutorial_flag ? " with" : " without") + " the flag" +
+                     (c.pointer_shown ? ", pointer up" : ", no pointer"));
         fresh_world();
         home_script::mode1_level_no = c.level;
         world->prefs().set_int(TutorialFlags::IS_HOSPITAL_TUTORIAL, c.tutorial_flag ? 1 : 0);
         load();
+        world->find_any("tutorial/tut_tapLug")->set_active(c.pointer_shown);
         world->time().time_scale = 0;
         // The paused tutorial takes taps through the real-time input.
         tap("trolly_on_carpet/lugg11");
         EXPECT_EQ(play_state().Food_counter_filling_list, (Strings{"41"}));
         EXPECT_EQ(world->time().time_scale, c.moves_on ? 1.0f : 0.0f);
         EXPECT_EQ(shown("tutorial/tut_tapRoom1"), c.moves_on);
-        EXPECT_EQ(shown("tutorial/tut_tapLug"), !c.moves_on);
+        EXPECT_EQ(shown("tutorial/tut_tapLug"), c.pointer_shown && !c.moves_on);
     }
 }
 

@@ -35,6 +35,7 @@ public:
     int Selected_Patient_Disease = 0;
     std::string room_req_customer;
     int room_no_allocate = 0;
+    std::vector<std::string> trolly_carpet_select;
     engine::ObjectRef Cust_on_wheelchair;
     std::vector<int> wheelchair_needed;
     bool is_wheel_chair_Active = false;
@@ -62,6 +63,7 @@ public:
             .field("Selected_Patient_Disease", &RoomFake::Selected_Patient_Disease)
             .field("room_req_customer", &RoomFake::room_req_customer)
             .field("room_no_allocate", &RoomFake::room_no_allocate)
+            .field("trolly_carpet_select", &RoomFake::trolly_carpet_select)
             .field("Cust_on_wheelchair", &RoomFake::Cust_on_wheelchair)
             .field("wheelchair_needed", &RoomFake::wheelchair_needed)
             .field("is_wheel_chair_Active", &RoomFake::is_wheel_chair_Active)

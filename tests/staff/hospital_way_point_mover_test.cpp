@@ -288,15 +288,18 @@ TEST_F(FirstHospitalNurseStops, RoomHandOverPaysThePriceAndCountsMedicines) {
     EXPECT_EQ(world->prefs().get_int(Hospital_wayPointMover::SERVED_MEDICINES_KEY), 1);
 }
 
+// The luggage handed over pays two and takes down the pointer at the clinic that its tap showed.
 TEST_F(FirstHospitalNurseStops, LuggagePaysTwoAndANotCarriedRequestNothing) {
     engine::Object* p = patient_in_room(14, "lugg14");
     ps->cart_items = {"Food1", "lugg14"};
     ps->item_index_no = {0, 40};
     ps->Player_cart_health = 2;
+    world->find_any("tutorial/tut_tapRoom1")->set_active(true);
     arrive(14, "14", "room14");
     walker->room_req_check();
     EXPECT_EQ(money(p), Hospital_wayPointMover::LUGGAGE_PRICE);
-    EXPECT_EQ(ps->cart_items, (Names{"Food1"}));
+    EXPECT_EQ(ps->cart_items, (Names{"Food1"})) << "luggage leaves no garbage";
+    EXPECT_FALSE(world->find_any("tutorial/tut_tapRoom1")->active_self()) << "the pointer at the clinic is done";
     EXPECT_EQ(ps->item_index_no, (std::vector<int>{0}));
 
     engine::Object* q = patient_in_room(16, "Food3");
