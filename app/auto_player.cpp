@@ -226,8 +226,17 @@ void AutoPlayer::step() {
         if (!hit || hit->id() != m_pending_target) m_done.erase(m_pending_mark);
         m_pending_mark = {};
     }
+    // With nothing to tap, the smart bot looks again as soon as the scene shows or hides
+    // something, and otherwise every few frames, as a player's eye would.
+    const uint64_t version = m_world.structure_version();
+    if (m_policy == Policy::Smart && version == m_idle_version && ++m_idle_frames < LOOK_EVERY) return;
     Choice c = m_policy == Policy::Smart ? decide() : decide_random();
-    if (!c.target || !touch(m_world, *c.target)) return;
+    if (!c.target || !touch(m_world, *c.target)) {
+        m_idle_version = version;
+        m_idle_frames = 0;
+        return;
+    }
+    m_idle_version = ~uint64_t{0};
     m_taps.push_back({now, c.target->path(), c.why});
     m_picked = c.picks;
     if (!c.mark.empty()) {

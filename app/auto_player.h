@@ -62,6 +62,9 @@ public:
     // Game-time pause after each tap, drawn between these.
     static constexpr engine::Seconds MIN_PAUSE = 0.2;
     static constexpr engine::Seconds MAX_PAUSE = 0.4;
+    // With nothing to tap and nothing shown or hidden since, the smart bot looks again after
+    // this many frames.
+    static constexpr int LOOK_EVERY = 4;
 
     struct Tap {
         engine::Seconds time = 0;  // game time of the decision
@@ -150,6 +153,9 @@ private:
     engine::Seconds m_next_tap_at = 0;
     // While a panel holds the game still (time scale 0) the pauses run in real time.
     engine::Seconds m_next_held_tap_at = 0;
+    // The structure version at which the last look found nothing to tap, and the frames since.
+    uint64_t m_idle_version = ~uint64_t{0};
+    int m_idle_frames = 0;
     BotMarks m_done;
     // The last tap's step and aim, checked against where it landed.
     BotMark m_pending_mark;
