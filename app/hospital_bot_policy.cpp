@@ -274,7 +274,7 @@ BotChoice HospitalBotPolicy::held_panel() const {
     if (!panels) return {};
     for (auto& panel : panels->children()) {
         if (!panel->active_self()) continue;
-        engine::Object* tap = panel->find_child(PANEL_TAP_AREA);
+        engine::Object* tap = m_scene.find(panel.get(), PANEL_TAP_AREA);
         if (tap && tap->active_self() && bot::enabled_collider(*tap)) return {tap, "read " + panel->name(), {}, {}};
     }
     return {};
