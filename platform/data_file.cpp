@@ -38,10 +38,34 @@ void sync_folder(const std::filesystem::path& folder) {
     ::close(fd);
 }
 
+// True when `path` is a file holding exactly `content` (so replacing it would change nothing).
+bool holds(const std::filesystem::path& path, std::string_view content) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || static_cast<size_t>(st.st_size) != content.size())
+        return false;
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    std::string old(content.size(), '\0');
+    size_t done = 0;
+    while (done < old.size()) {
+        ssize_t n = ::read(fd, old.data() + done, old.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<size_t>(n);
+    }
+    char more = 0;
+    const bool at_end = done == old.size() && ::read(fd, &more, 1) == 0;
+    ::close(fd);
+    return at_end && old == content;
+}
+
 }  // namespace
 
 engine::Result<void> write_file_atomically(const std::filesystem::path& path, std::string_view content) {
     static std::atomic<unsigned> counter{0};
+    // A file that already holds the content stays as it is: the game saves the same state on
+    // every start, and each replacement waits for the disk three times.
+    if (holds(path, content)) return {};
     std::error_code ec;
     auto folder = path.parent_path();
     if (!folder.empty()) {

@@ -14,7 +14,8 @@
 
 namespace platform {
 
-// Replaces `path` with `content`, creating missing parent folders.
+// Replaces `path` with `content`, creating missing parent folders; a file that already holds
+// `content` is left untouched.
 engine::Result<void> write_file_atomically(const std::filesystem::path& path, std::string_view content);
 
 // The whole file; empty when it does not exist. A file that exists but cannot be read is an error.
