@@ -103,7 +103,7 @@ struct SmtpMailSender::Shared {
 
 SmtpMailSender::SmtpMailSender(MailSettings settings, MainThreadQueue& main_thread, const engine::WallClock& clock)
     : m_clock(clock),
-      m_shared((ensure_curl_initialised(), std::make_shared<Shared>(std::move(settings), main_thread))),
+      m_shared(std::make_shared<Shared>(std::move(settings), main_thread)),
       m_worker([shared = m_shared] { run_worker(*shared); }) {}
 
 SmtpMailSender::~SmtpMailSender() {
@@ -143,6 +143,9 @@ void SmtpMailSender::send(const MailMessage& message, Callback done) {
     if (!text) return fail(text.error());
     auto password = read_password(m_shared->settings);
     if (!password) return fail(password.error());
+    // libcurl is loaded and set up by the first mail (on this thread, before the worker uses it),
+    // not by a run that sends none.
+    ensure_curl_initialised();
     auto job = std::make_shared<MailJob>();
     job->from = message.from;
     job->to = message.to;
