@@ -49,9 +49,11 @@ struct State {
     }
 };
 
+// Never destroyed: freeing every kept scene at the process's end would only make quitting slower
+// (by a sixth of a boot's processor time for the home screen's scene).
 State& state() {
-    static State s;
-    return s;
+    static State* s = new State;
+    return *s;
 }
 
 bool stamp_of(const std::filesystem::path& file, Stamp& out) {

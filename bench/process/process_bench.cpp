@@ -13,13 +13,15 @@
 // benchmark as it is written.
 //
 // boot: the real time of a run from its start to its end, against an empty C++ program and
-// /bin/true run the same way in turn; prints the medians and the game's excess over each.
+// /bin/true run the same way in turn; prints the medians and the game's excess over each, and
+// the processor time of the game and of the empty program (which waits on the disk leave out).
 // exit: the time from the run's last output line to its end, as a player sees a quit take;
 // prints the distribution and the runs over 1 s.
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -48,6 +50,7 @@ struct RunResult {
     int status = -1;
     double total_ms = 0;      // start to end
     double after_last_ms = 0; // last output line to end
+    double cpu_ms = 0;        // the program's own processor time, user and system
     std::string output;
 };
 
@@ -104,7 +107,10 @@ std::optional<RunResult> run(const std::vector<std::string>& argv, const std::ve
     }
     // What is still on the terminal once the program has ended.
     for (pollfd rest{master, POLLIN, 0}; output_open && poll(&rest, 1, 0) > 0;) read_some();
-    waitpid(pid, &result.status, 0);
+    rusage usage{};
+    wait4(pid, &result.status, 0, &usage);
+    result.cpu_ms = (static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+                     static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3);
     close(pidfd);
     close(master);
     result.total_ms = ms(*end - start);
@@ -184,14 +190,18 @@ int main(int argc, char** argv) {
     };
     if (!checked_game_run("setup.txt")) return 1;
 
-    std::vector<double> game_ms, empty_ms, true_ms, exit_ms;
+    std::vector<double> game_ms, empty_ms, true_ms, exit_ms, game_cpu, empty_cpu;
     for (int i = 0; i < runs; ++i) {
         auto r = checked_game_run("run.txt");
         if (!r) return 1;
         game_ms.push_back(r->total_ms);
+        game_cpu.push_back(r->cpu_ms);
         exit_ms.push_back(r->after_last_ms);
         if (boot) {
-            if (auto e = run({empty.string()}, {})) empty_ms.push_back(e->total_ms);
+            if (auto e = run({empty.string()}, {})) {
+                empty_ms.push_back(e->total_ms);
+                empty_cpu.push_back(e->cpu_ms);
+            }
             if (auto t = run({"/bin/true"}, {})) true_ms.push_back(t->total_ms);
         }
     }
@@ -207,6 +217,8 @@ int main(int argc, char** argv) {
         std::printf("  game above the empty C++ program: %.2f ms; above /bin/true: %.2f ms\n", g - e, g - t);
         std::printf("  game runs: 10th percentile %.2f ms, 90th %.2f ms\n", percentile(game_ms, 0.1),
                     percentile(game_ms, 0.9));
+        std::printf("  processor time (user and system): game %.2f ms, empty C++ program %.2f ms\n",
+                    percentile(game_cpu, 0.5), percentile(empty_cpu, 0.5));
         return 0;
     }
     const long over = std::count_if(exit_ms.begin(), exit_ms.end(), [](double v) { return v > 1000; });
