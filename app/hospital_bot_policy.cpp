@@ -262,8 +262,10 @@ BotChoice HospitalBotPolicy::pickup(const Hospital_player& ps, const std::string
 }
 
 BotChoice HospitalBotPolicy::garbage(const Hospital_player& ps, const Plan& plan) const {
-    // Not with the wheelchair: its rider would wait through the detour.
-    if (count_of(ps.cart_items, GARBAGE) == 0 || wheelchair_trip(ps)) return {};
+    // Not while the wheelchair is out or wanted: its rider would wait through the detour.
+    if (count_of(ps.cart_items, GARBAGE) == 0 || wheelchair_trip(ps) || !ps.wheelchair_needed.empty() ||
+        ps.Cust_on_wheelchair.get())
+        return {};
     auto* bin = m_scene.component<game::Hospital_dustbin>();
     if (!bin || plan.queued.count(bin->counter_name) || !bot::enabled_collider(bin->object())) return {};
     return {&bin->object(), "nurse to the dustbin with the garbage", {}, {}};
