@@ -6,6 +6,8 @@
 #include <fstream>
 #include <vector>
 
+#include <unistd.h>
+
 #include "engine/object.h"
 #include "engine/scene_file_cache.h"
 #include "engine/scene_loader.h"
@@ -177,3 +179,132 @@ static void BM_LoadScene100000(benchmark::State& state) { load_scene_bench(state
 BENCHMARK(BM_LoadScene1000)->Name("loading a 1,000-object scene file")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadScene10000)->Name("loading a 10,000-object scene file")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadScene100000)->Name("loading a 100,000-object scene file")->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Scenes of other shapes, `count` objects each:
+//   flat     every object at the top level;
+//   wide     one root holding every other object as its child;
+//   deep     chains of 100 objects, each the child of the one before (the deepest a file may nest);
+//   grouped  groups of 10 under their own roots, as above.
+// Every object but the roots of the grouped and wide shapes has a collider and a per-frame
+// component, every second one also a routine waiting 0.5 s (started on the first frame), and
+// every tenth a button whose target is a path to the object nine places before it (in a chain:
+// nine links up).
+namespace {
+
+enum class Shape { Flat, Wide, Deep, Grouped };
+
+engine::Json shaped_item(const std::string& name, int i, const std::string& target) {
+    engine::Json o = {{"name", name}, {"position", {(i % 100) * 0.1, (i / 100 % 100) * 0.1, 0}}};
+    o["components"] = engine::Json::array({{{"type", "BoxCollider2D"}, {"size", {1, 1, 1}}},
+                                           {{"type", "BenchMover"}, {"speed", 2}}});
+    if (i % 2 == 0) o["components"].push_back({{"type", "BenchWaiter"}});
+    if (!target.empty()) o["components"].push_back({{"type", "Button"}, {"target", target}});
+    return o;
+}
+
+engine::Json shaped_scene(Shape shape, int count) {
+    engine::Json objects = engine::Json::array();
+    auto item = [](int i) { return "item" + std::to_string(i); };
+    switch (shape) {
+        case Shape::Flat:
+            for (int i = 0; i < count; ++i)
+                objects.push_back(shaped_item(item(i), i, i % 10 == 9 ? item(i - 9) : ""));
+            break;
+        case Shape::Wide: {
+            engine::Json hall = {{"name", "hall"}, {"children", engine::Json::array()}};
+            for (int i = 1; i < count; ++i)
+                hall["children"].push_back(shaped_item(item(i), i, i % 10 == 0 ? "hall/" + item(i - 9) : ""));
+            objects.push_back(std::move(hall));
+            break;
+        }
+        case Shape::Deep: {
+            constexpr int LENGTH = engine::SceneLoader::MAX_DEPTH;
+            for (int c = 0; c * LENGTH < count; ++c) {
+                // Built from the deepest link up; link j's path is chain/link1/.../linkj.
+                std::vector<std::string> paths{"chain" + std::to_string(c)};
+                for (int j = 1; j < LENGTH; ++j) paths.push_back(paths.back() + "/" + item(j));
+                engine::Json below;
+                for (int j = LENGTH - 1; j >= 0; --j) {
+                    engine::Json link = shaped_item(j == 0 ? paths[0] : item(j), c * LENGTH + j,
+                                                    j % 10 == 9 ? paths[static_cast<size_t>(j - 9)] : "");
+                    if (!below.is_null()) link["children"] = engine::Json::array({std::move(below)});
+                    below = std::move(link);
+                }
+                objects.push_back(std::move(below));
+            }
+            break;
+        }
+        case Shape::Grouped:
+            for (int g = 0; g * 10 < count; ++g) {
+                const std::string group = "group" + std::to_string(g);
+                engine::Json root = {{"name", group}, {"children", engine::Json::array()}};
+                for (int j = 1; j < 10; ++j)
+                    root["children"].push_back(shaped_item(item(j), g * 10 + j, j == 9 ? group + "/" + item(1) : ""));
+                objects.push_back(std::move(root));
+            }
+            break;
+    }
+    return engine::Json{{"objects", std::move(objects)}};
+}
+
+const char* shape_name(Shape shape) {
+    switch (shape) {
+        case Shape::Flat: return "flat";
+        case Shape::Wide: return "wide";
+        case Shape::Deep: return "deep";
+        case Shape::Grouped: return "grouped";
+    }
+    return "";
+}
+
+// `removal` false: each iteration loads the scene over its previous copy (which it removes, as a
+// scene change does) and runs the first frame (the starts, which start the routines).
+// `removal` true: the scene and its first frame are set up untimed, then a change to an empty
+// scene, which removes it, is timed.
+void shaped_scene_bench(benchmark::State& state, Shape shape, int count, bool removal) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("wardshift_bench_shapes_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const std::string name = std::string(shape_name(shape)) + std::to_string(count);
+    std::ofstream(dir / (name + ".json")) << shaped_scene(shape, count).dump();
+    std::ofstream(dir / "empty.json") << R"({"objects": []})";
+    engine::World world;
+    world.set_scenes_dir(dir);
+    for (auto _ : state) {
+        if (removal) {
+            state.PauseTiming();
+            auto r = world.load_scene_now(name);
+            if (!r) state.SkipWithError(r.error().c_str());
+            world.step(1.0 / 60);
+            state.ResumeTiming();
+            r = world.load_scene_now("empty");
+            if (!r) state.SkipWithError(r.error().c_str());
+        } else {
+            auto r = world.load_scene_now(name);
+            if (!r) state.SkipWithError(r.error().c_str());
+            world.step(1.0 / 60);
+        }
+    }
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+}
+
+void register_shaped_scene_benches() {
+    for (Shape shape : {Shape::Flat, Shape::Wide, Shape::Deep, Shape::Grouped})
+        for (int count : {10'000, 100'000})
+            for (bool removal : {false, true}) {
+                const std::string n = count == 10'000 ? "10,000" : "100,000";
+                const std::string title = removal ? "removing a " + n + "-object " + shape_name(shape) + " scene"
+                                                  : "loading a " + n + "-object " + shape_name(shape) +
+                                                        " scene and its first frame";
+                auto* b = benchmark::RegisterBenchmark(title.c_str(), [=](benchmark::State& s) {
+                    shaped_scene_bench(s, shape, count, removal);
+                });
+                b->Unit(benchmark::kMillisecond);
+                if (count == 100'000) b->Iterations(3);
+            }
+}
+
+const bool shaped_scene_benches_registered = (register_shaped_scene_benches(), true);
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/log.h"
@@ -14,7 +15,11 @@ namespace engine {
 
 namespace {
 
-// References in scene files and `show`: paths.
+// References in scene files and `show`: paths. A path's first part names a root (of the scene
+// being loaded first, then of the world; the first such root under which the rest is found),
+// each later part the first child of that name. Looked up by name through tables made the first
+// time a root list or an object's children are searched, so resolving a scene's references costs
+// its size once, however many point into one long list of siblings.
 class PathRefs : public RefContext {
 public:
     PathRefs(World& world, const std::vector<std::shared_ptr<Object>>* scene_roots)
@@ -26,25 +31,62 @@ public:
     }
     bool decode(const Json& j, ObjectRef& out) const override {
         if (!j.is_string()) return false;
-        std::string path = j.get<std::string>();
-        size_t slash = path.find('/');
-        std::string first = path.substr(0, slash);
-        auto try_root = [&](Object& r) -> Object* {
-            if (r.name() != first) return nullptr;
-            if (slash == std::string::npos) return &r;
-            return r.find_child(path.substr(slash + 1));
+        const std::string& path = j.get_ref<const std::string&>();
+        const size_t slash = path.find('/');
+        const std::string_view first = std::string_view(path).substr(0, slash);
+        auto try_roots = [&](const std::vector<std::shared_ptr<Object>>& roots, RootTable& table) -> Object* {
+            if (!table.made) {
+                for (auto& r : roots) table.by_name[r->name()].push_back(r.get());
+                table.made = true;
+            }
+            auto it = table.by_name.find(first);
+            if (it == table.by_name.end()) return nullptr;
+            for (Object* r : it->second) {
+                if (slash == std::string::npos) return r;
+                if (Object* f = follow(*r, std::string_view(path).substr(slash + 1))) return f;
+            }
+            return nullptr;
         };
-        if (m_roots)
-            for (auto& r : *m_roots)
-                if (Object* f = try_root(*r)) { out = ObjectRef(f); return true; }
-        for (auto& r : m_world.roots())
-            if (Object* f = try_root(*r)) { out = ObjectRef(f); return true; }
-        return false;
+        Object* f = m_roots ? try_roots(*m_roots, m_scene_table) : nullptr;
+        if (!f) f = try_roots(m_world.roots(), m_world_table);
+        if (!f) return false;
+        out = ObjectRef(f);
+        return true;
     }
 
 private:
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    struct RootTable {
+        bool made = false;
+        std::unordered_map<std::string, std::vector<Object*>, Hash, std::equal_to<>> by_name;
+    };
+    using ChildTable = std::unordered_map<std::string, Object*, Hash, std::equal_to<>>;
+
+    // As Object::find_child: each part the first child of that name.
+    Object* follow(Object& from, std::string_view rest) const {
+        Object* cur = &from;
+        size_t start = 0;
+        for (;;) {
+            const size_t s = rest.find('/', start);
+            const std::string_view part = rest.substr(start, s == std::string_view::npos ? std::string_view::npos : s - start);
+            auto [table, fresh] = m_children.try_emplace(cur);
+            if (fresh)
+                for (auto& ch : cur->children()) table->second.try_emplace(ch->name(), ch.get());
+            auto it = table->second.find(part);
+            if (it == table->second.end()) return nullptr;
+            cur = it->second;
+            if (s == std::string_view::npos) return cur;
+            start = s + 1;
+        }
+    }
+
     World& m_world;
     const std::vector<std::shared_ptr<Object>>* m_roots;
+    mutable RootTable m_scene_table, m_world_table;
+    mutable std::unordered_map<const Object*, ChildTable> m_children;
 };
 
 // References while cloning: object ids, mapped into the copy where they point inside it.

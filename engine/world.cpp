@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <string_view>
+#include <unordered_set>
 
 #include "engine/collider.h"
 #include "engine/log.h"
@@ -88,7 +90,11 @@ Object* World::create_object(const std::string& name, Object* parent) {
 void World::component_woke(Component& c) {
     if (!c.m_awoken) {
         c.m_awoken = true;
-        if (c.type().tracked) m_tracked[&c.type()].push_back(&c);
+        if (c.type().tracked) {
+            auto& list = m_tracked[&c.type()].components;
+            m_tracked_slots[&c] = list.size();
+            list.push_back(&c);
+        }
         c.awake();
     }
     if (c.m_enabled && !c.m_enable_notified && c.m_object->active_in_hierarchy()) {
@@ -120,28 +126,71 @@ void World::run_starts() {
     }
 }
 
-void World::subtree_stopped(Object& root) {
+// Which routines and delayed calls each object owned when a removal of many subtrees began (by
+// their places in the lists, which only grow until the frame's next pass over them); those
+// added since are looked at one by one.
+struct World::WorkOwners {
+    std::unordered_map<const Object*, std::vector<size_t>> routines, invokes;
+    size_t routines_known = 0, invokes_known = 0;
+    explicit WorkOwners(const World& w) : routines_known(w.m_routines.size()), invokes_known(w.m_invokes.size()) {
+        for (size_t i = 0; i < routines_known; ++i)
+            if (!w.m_routines[i]->dead) routines[w.m_routines[i]->owner_object].push_back(i);
+        for (size_t i = 0; i < invokes_known; ++i)
+            if (!w.m_invokes[i]->dead) invokes[w.m_invokes[i]->owner_object].push_back(i);
+    }
+};
+
+namespace {
+// The whole subtree, inactive objects too, depth first in scene order.
+std::vector<Object*> subtree_of(Object& root) {
     std::vector<Object*> objs;
-    std::function<void(Object&)> visit = [&](Object& o) {
-        objs.push_back(&o);
-        for (auto& ch : o.m_children) visit(*ch);
-    };
-    visit(root);
-    for (Object* o : objs) stop_object_work(*o);
+    std::vector<Object*> stack{&root};
+    while (!stack.empty()) {
+        Object* o = stack.back();
+        stack.pop_back();
+        objs.push_back(o);
+        for (auto it = o->children().rbegin(); it != o->children().rend(); ++it) stack.push_back(it->get());
+    }
+    return objs;
+}
+}  // namespace
+
+void World::subtree_stopped(Object& root) {
+    stop_work(subtree_of(root), nullptr);
     for (FrameSystem* s : m_systems) s->subtree_stopped(root);
 }
 
-void World::stop_object_work(Object& o) {
-    for (auto& r : m_routines) {
-        if (r->dead || r->owner_object != &o) continue;
-        r->dead = true;
-        if (!r->running && r->handle) {
-            r->handle.destroy();
-            r->handle = {};
+void World::stop_work(const std::vector<Object*>& objs, const WorkOwners* owners) {
+    auto stop_routine = [](RoutineEntry& r) {
+        r.dead = true;
+        if (!r.running && r.handle) {
+            r.handle.destroy();
+            r.handle = {};
         }
+    };
+    size_t routines_from = 0, invokes_from = 0;
+    if (owners) {
+        for (Object* o : objs) {
+            if (auto it = owners->routines.find(o); it != owners->routines.end())
+                for (size_t i : it->second)
+                    if (!m_routines[i]->dead) stop_routine(*m_routines[i]);
+            if (auto it = owners->invokes.find(o); it != owners->invokes.end())
+                for (size_t i : it->second) m_invokes[i]->dead = true;
+        }
+        routines_from = owners->routines_known;
+        invokes_from = owners->invokes_known;
     }
-    for (auto& i : m_invokes)
-        if (i->owner_object == &o) i->dead = true;
+    if (routines_from == m_routines.size() && invokes_from == m_invokes.size()) return;
+    // The rest one by one: against a set when the subtree is large.
+    std::unordered_set<const Object*> set;
+    if (objs.size() > 8) set.insert(objs.begin(), objs.end());
+    auto in = [&](const Object* o) {
+        return objs.size() > 8 ? set.count(o) > 0 : std::find(objs.begin(), objs.end(), o) != objs.end();
+    };
+    for (size_t i = routines_from; i < m_routines.size(); ++i)
+        if (!m_routines[i]->dead && in(m_routines[i]->owner_object)) stop_routine(*m_routines[i]);
+    for (size_t i = invokes_from; i < m_invokes.size(); ++i)
+        if (in(m_invokes[i]->owner_object)) m_invokes[i]->dead = true;
 }
 
 // ---- routines ----
@@ -370,9 +419,11 @@ void World::step(Seconds real_dt) {
 void World::remove_system(FrameSystem* system) { std::erase(m_systems, system); }
 
 void World::clear() {
-    std::vector<Object*> all;
-    for (auto& r : m_roots) all.push_back(r.get());
-    for (Object* o : all) remove_object(*o);
+    std::vector<ObjectRef> all;
+    for (auto& r : m_roots) all.push_back(r->ref());
+    // Each leaves from the back of the list (see remove_objects).
+    std::reverse(m_roots.begin(), m_roots.end());
+    remove_objects(all);
     m_pending_destroy.clear();
     m_delayed_destroy.clear();
     m_pending_starts.clear();
@@ -389,7 +440,25 @@ void World::destroy(Object* obj, Seconds delay) {
     m_pending_destroy.push_back(obj->ref());
 }
 
-void World::remove_object(Object& o) {
+void World::remove_objects(const std::vector<ObjectRef>& tops) {
+    // Many at once (a scene change): who owns which routine is looked up once for all.
+    std::optional<WorkOwners> owners;
+    if (tops.size() > 8) owners.emplace(*this);
+    // Each is looked up as its turn comes: removing one may have removed another with it.
+    for (const ObjectRef& ref : tops)
+        if (Object* o = ref.get()) remove_object(*o, owners ? &*owners : nullptr);
+}
+
+void World::untrack(Component& c) {
+    auto slot = m_tracked_slots.find(&c);
+    if (slot == m_tracked_slots.end()) return;
+    TrackedList& list = m_tracked[&c.type()];
+    list.components[slot->second] = nullptr;
+    ++list.gaps;
+    m_tracked_slots.erase(slot);
+}
+
+void World::remove_object(Object& o, const WorkOwners* owners) {
     std::shared_ptr<Object> keep = o.shared_from_this();
     structure_changed();
     if (o.active_in_hierarchy()) {
@@ -406,14 +475,18 @@ void World::remove_object(Object& o) {
         for (auto& c : x.m_components) {
             if (!c->m_awoken) continue;
             c->on_destroy();
-            if (c->type().tracked) std::erase(m_tracked[&c->type()], c.get());
+            if (c->type().tracked) untrack(*c);
         }
         for (auto& ch : x.m_children) destroy_calls(*ch);
     };
     destroy_calls(o);
-    subtree_stopped(o);
+    stop_work(subtree_of(o), owners);
+    for (FrameSystem* s : m_systems) s->subtree_stopped(o);
+    // A scene change and clear() line their objects up at the back of the list, so each leaves
+    // without the rest moving.
     auto& from = o.m_parent ? o.m_parent->m_children : m_roots;
-    from.erase(std::remove(from.begin(), from.end(), keep), from.end());
+    if (!from.empty() && from.back() == keep) from.pop_back();
+    else from.erase(std::remove(from.begin(), from.end(), keep), from.end());
     o.m_parent = nullptr;
 }
 
@@ -431,8 +504,7 @@ void World::end_of_frame() {
     while (!m_pending_destroy.empty()) {
         auto batch = std::move(m_pending_destroy);
         m_pending_destroy.clear();
-        for (auto& ref : batch)
-            if (Object* o = ref.get()) remove_object(*o);
+        remove_objects(batch);
     }
     if (!m_pending_scene.empty()) {
         std::string name = std::move(m_pending_scene);
@@ -471,7 +543,14 @@ void World::application_focus(bool focused) {
 const std::vector<Component*>& World::tracked(const ComponentType& type) const {
     static const std::vector<Component*> none;
     auto it = m_tracked.find(&type);
-    return it == m_tracked.end() ? none : it->second;
+    if (it == m_tracked.end()) return none;
+    TrackedList& list = it->second;
+    if (list.gaps > 0) {
+        std::erase(list.components, nullptr);
+        list.gaps = 0;
+        for (size_t i = 0; i < list.components.size(); ++i) m_tracked_slots[list.components[i]] = i;
+    }
+    return list.components;
 }
 
 Object* World::find(const std::string& path) const {
@@ -572,10 +651,15 @@ Result<void> World::load_scene_now(const std::string& name) {
             return r;
         }
     }
-    std::vector<Object*> old;
+    std::vector<ObjectRef> old;
     for (auto& root : m_roots)
-        if (!root->m_persistent) old.push_back(root.get());
-    for (Object* o : old) remove_object(*o);
+        if (!root->m_persistent) old.push_back(root->ref());
+    // The persistent roots keep their order in front; the old scene's go behind them last to
+    // first, so that each leaves from the back of the list, first to last.
+    auto persistent_end = std::stable_partition(m_roots.begin(), m_roots.end(),
+                                                [](const std::shared_ptr<Object>& r) { return r->m_persistent; });
+    std::reverse(persistent_end, m_roots.end());
+    remove_objects(old);
     std::erase_if(m_pending_destroy, [](const ObjectRef& r) { return !r; });
     m_scene_name = name;
     if (builder != m_scene_builders.end()) {

@@ -130,7 +130,7 @@ public:
 
     // Internal: used by Object and Component.
     void component_woke(Component& c);
-    void stop_object_work(Object& o);  // routines, delayed calls and systems of one object
+    // Stops the routines, delayed calls and systems' work of the subtree.
     void subtree_stopped(Object& root);
     bool start_routine_entry(Component& owner, Routine r, const std::string& name);
     void stop_routines(Component& owner, const std::string& name, bool by_name_only);
@@ -151,6 +151,7 @@ public:
 private:
     struct RoutineEntry;
     struct InvokeEntry;
+    struct WorkOwners;
     struct DelayedDestroy {
         ObjectRef obj;
         Seconds at;
@@ -165,7 +166,12 @@ private:
     void run_invokes();
     void end_of_frame();
     void apply_scene_load(const std::string& name);
-    void remove_object(Object& o);
+    // Removes the subtrees of `tops` in turn; what each object owns is looked up once for all.
+    void remove_objects(const std::vector<ObjectRef>& tops);
+    void remove_object(Object& o, const WorkOwners* owners);
+    // Stops the routines and delayed calls of these objects; `owners` may say who owns what.
+    void stop_work(const std::vector<Object*>& objs, const WorkOwners* owners);
+    void untrack(Component& c);
     void collect_active_components(std::vector<Component*>& out, bool updating_only = false) const;
     // Calls f on every active object (inactive ones hide their subtree), depth first in scene
     // order, until f returns false.
@@ -210,7 +216,14 @@ private:
     std::vector<Component*> m_frame_components;  // the update pass's list, kept between frames
     uint64_t m_structure_version = 0;
     uint64_t m_frame_components_version = ~uint64_t{0};
-    std::unordered_map<const ComponentType*, std::vector<Component*>> m_tracked;
+    // A removed component leaves an empty slot, found by m_tracked_slots; tracked() closes the
+    // gaps of a list before handing it out, so removing many costs one pass.
+    struct TrackedList {
+        std::vector<Component*> components;
+        size_t gaps = 0;
+    };
+    mutable std::unordered_map<const ComponentType*, TrackedList> m_tracked;
+    mutable std::unordered_map<const Component*, size_t> m_tracked_slots;
     // Kept while the structure version stands (see structure_changed()).
     struct TagList {
         uint64_t version = ~uint64_t{0};
