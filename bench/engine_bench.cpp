@@ -257,11 +257,13 @@ const char* shape_name(Shape shape) {
     return "";
 }
 
-// `removal` false: each iteration loads the scene over its previous copy (which it removes, as a
-// scene change does) and runs the first frame (the starts, which start the routines).
+// `removal` false: each iteration reads and parses the file (the run's cache of parsed scene files
+// is off), loads the scene over its previous copy (which it removes, as a scene change does) and
+// runs the first frame (the starts, which start the routines).
 // `removal` true: the scene and its first frame are set up untimed, then a change to an empty
 // scene, which removes it, is timed.
 void shaped_scene_bench(benchmark::State& state, Shape shape, int count, bool removal) {
+    engine::SceneFileCache::set_enabled(false);
     namespace fs = std::filesystem;
     fs::path dir = fs::temp_directory_path() / ("wardshift_bench_shapes_" + std::to_string(::getpid()));
     fs::create_directories(dir);
@@ -287,6 +289,7 @@ void shaped_scene_bench(benchmark::State& state, Shape shape, int count, bool re
     }
     std::error_code ec;
     fs::remove_all(dir, ec);
+    engine::SceneFileCache::set_enabled(true);
 }
 
 void register_shaped_scene_benches() {
