@@ -243,9 +243,15 @@ void AutoPlayer::step() {
         m_done.insert(c.mark);
         m_pending_mark = c.mark;
         m_pending_target = c.target->id();
+        if (m_done.size() >= std::max<size_t>(64, 2 * m_marks_kept)) forget_marks_of_gone_objects();
     }
     m_next_tap_at = now + m_random.range(static_cast<float>(MIN_PAUSE), static_cast<float>(MAX_PAUSE));
     m_next_held_tap_at = m_world.time().real_time + MAX_PAUSE;
+}
+
+void AutoPlayer::forget_marks_of_gone_objects() {
+    std::erase_if(m_done, [this](const BotMark& mark) { return !m_world.object_by_id(mark.object); });
+    m_marks_kept = m_done.size();
 }
 
 AutoPlayer::Choice AutoPlayer::decide_random() {

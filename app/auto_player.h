@@ -90,6 +90,8 @@ public:
     // Forgets the taps made so far (a caller that has reported them: a long run keeps none).
     void clear_taps() { m_taps.clear(); }
     Policy policy() const { return m_policy; }
+    // How many steps the bot remembers having done (each of an object still in the world).
+    size_t marks() const { return m_done.size(); }
 
     // A touch at the centre of `target`'s enabled collider, for the next frame. False when it
     // has no enabled collider.
@@ -156,7 +158,11 @@ private:
     // The structure version at which the last look found nothing to tap, and the frames since.
     uint64_t m_idle_version = ~uint64_t{0};
     int m_idle_frames = 0;
+    // A mark of an object that is gone (a patient who left, a level that ended) is never asked
+    // for again: they are forgotten whenever the set has doubled since the last time.
     BotMarks m_done;
+    size_t m_marks_kept = 0;
+    void forget_marks_of_gone_objects();
     // The last tap's step and aim, checked against where it landed.
     BotMark m_pending_mark;
     uint64_t m_pending_target = 0;

@@ -11,6 +11,8 @@ engine::Result<JavaValue> ScriptedJavaObject::get_field(const std::string& name)
 engine::Result<JavaValue> ScriptedJavaObject::call(const std::string& method, const JavaArgs& args) {
     std::string record = method + "(";
     for (size_t i = 0; i < args.size(); ++i) record += (i ? ", " : "") + describe(args[i]);
+    // The newest records only: a long session makes calls without end.
+    if (calls.size() >= 2 * KEPT_CALLS) calls.erase(calls.begin(), calls.begin() + static_cast<std::ptrdiff_t>(KEPT_CALLS));
     calls.push_back(record + ")");
     auto it = methods.find(method);
     if (it == methods.end()) return engine::make_error("java.lang.NoSuchMethodError: " + m_class_name + "." + method);

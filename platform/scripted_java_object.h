@@ -21,7 +21,9 @@ public:
 
     std::map<std::string, JavaValue> fields;
     std::map<std::string, Method> methods;
+    // The calls made, oldest first: at least the newest KEPT_CALLS of them.
     std::vector<std::string> calls;
+    static constexpr size_t KEPT_CALLS = 1'000;
 
     // A method that always answers `value`.
     void answer(const std::string& method, JavaValue value);

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "app/auto_player.h"
+#include "app/headless_session.h"
 #include "engine/collider.h"
 #include "engine/log.h"
 #include "engine/world.h"
@@ -113,6 +117,37 @@ TEST_F(AutoPlayerTest, RandomTapsAreRepeatableByTheirSeedAndPacedLikeAHand) {
     }
     const auto [other, landed_other] = play(8);
     EXPECT_NE(landed, landed_other) << "another seed taps another order";
+}
+
+// One bot through level after level in one run, as a long script's `autoplay` lines use it:
+// what it remembers of its steps is about the objects of the level in play, not every patient
+// of the run (before, the marks grew by about 25 a level for good).
+TEST_F(AutoPlayerTest, ABotPlayingLevelAfterLevelForgetsTheStepsOfObjectsThatAreGone) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("wardshift-bot-marks-test-" + std::to_string(::getpid()));
+    {
+        app::HeadlessSession session(dir, 1);
+        std::vector<std::string> start = app::returning_player_prefs();
+        start.insert(start.end(), {"boot", "run 1.5", "expect scene home"});
+        ASSERT_EQ(session.execute_all(start), "");
+        AutoPlayer bot(session.world(), AutoPlayer::Policy::Smart, 7);
+        size_t most = 0;
+        for (int level : {2, 3, 4, 7, 8, 9, 10, 2}) {
+            ASSERT_EQ(session.execute_all({"frames 1", "tap UI Root/map_btn",
+                                           "tap UI Root/Level_prompt_mode1/mode1_panel/screen1/" + std::to_string(level),
+                                           "run 1.6", "expect scene Hospital_Mode2_Store",
+                                           "tap UI Root/briefing/Panel/close", "run 0.5", "tap UI Root/base_ui/start_btn",
+                                           "run 0.7", "expect scene hospital2_gameplay"}),
+                      "")
+                << "level " << level;
+            AutoPlayer::play(session.host(), bot, 600, DT);
+            ASSERT_TRUE(bot.level_over()) << "level " << level;
+            most = std::max(most, bot.marks());
+            ASSERT_EQ(session.execute_all({"run 2", "load home", "run 1.5", "expect scene home"}), "");
+        }
+        EXPECT_LE(most, 100u);
+    }
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -202,4 +202,18 @@ TEST(FakeAndroidBridge, RecordsCallsAndCanBeUnreachable) {
     EXPECT_FALSE(read_package_version(bridge).ok());
 }
 
+// The plug-in's record of calls, which the desktop bridge is built on too: a long session calls
+// it on every level, so it keeps the newest calls only, in order.
+TEST(FakeAndroidBridge, KeepsTheNewestCallsOfALongSession) {
+    MainThreadQueue queue;
+    FakeAndroidBridge bridge(queue);
+    auto ctx = *plugin_context(bridge);
+    for (int i = 0; i < 5'000; ++i) ASSERT_TRUE(ctx->call_void("submitScoreOnGBoard", {i}).ok());
+    const auto& calls = bridge.calls();
+    ASSERT_GE(calls.size(), 1'000u);
+    ASSERT_LE(calls.size(), 2'000u);
+    for (size_t k = 0; k < calls.size(); ++k)
+        ASSERT_EQ(calls[calls.size() - 1 - k], "submitScoreOnGBoard(" + std::to_string(4'999 - k) + ")") << k;
+}
+
 }  // namespace
