@@ -90,6 +90,31 @@ inline engine::Object* tappable_at(const engine::World& w, const std::string& pa
     return o && enabled_collider(*o) ? o : nullptr;
 }
 
+// A few names with a number each (the stations in the nurse's queue, the items her cart holds
+// or will take): a flat list, since it holds a handful and is made again on each look.
+class Tally {
+public:
+    // The number kept for `name`, made 0 on the first ask (as a map's operator[]).
+    int& operator[](std::string_view name) {
+        for (auto& [n, c] : m_entries)
+            if (n == name) return c;
+        return m_entries.emplace_back(std::string(name), 0).second;
+    }
+    // 1 when `name` has been asked for or put in, else 0 (as a map's count()).
+    size_t count(std::string_view name) const {
+        for (const auto& e : m_entries)
+            if (e.first == name) return 1;
+        return 0;
+    }
+    template <class It>
+    void insert(It first, It last) {
+        for (; first != last; ++first) (*this)[*first] = 1;
+    }
+
+private:
+    std::vector<std::pair<std::string, int>> m_entries;
+};
+
 // The bot's lookups of the scene, kept while its structure stands: until an object is made,
 // removed, moved, shown, hidden or re-tagged, or a component added (World::structure_version()),
 // every lookup gives the answer it gave before, and no object it handed out has gone, so the

@@ -66,9 +66,9 @@ private:
     };
     // What the nurse's queue and cart hold now.
     struct Plan {
-        std::set<std::string> queued;       // station names in the task queue
-        std::map<std::string, int> supply;  // items in the cart or on their way into it
-        std::map<std::string, int> demand;  // items queued rooms and sofas will take
+        bot::Tally queued;  // station names in the task queue
+        bot::Tally supply;  // items in the cart or on their way into it
+        bot::Tally demand;  // items queued rooms and sofas will take
         int pickups = 0;                    // queued stations that put something into the cart
         int dropping = 0;                   // garbage a queued dustbin visit takes out
         bool cart_full = false;             // a pickup now would find no room
