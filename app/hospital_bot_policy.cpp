@@ -91,6 +91,7 @@ BotChoice HospitalBotPolicy::decide(const BotMarks& done) {
     if (p.cart_full)
         if (BotChoice c = garbage(*ps, p); c.target) return c;
     if (BotChoice c = serve(*ps, all, p); c.target) return c;
+    if (BotChoice c = luggage(*ps, all, p); c.target) return c;
     if (BotChoice c = garbage(*ps, p); c.target) return c;
     if (BotChoice c = give_back(*ps, all); c.target) return c;
     return stock_up(*ps, p);
@@ -259,6 +260,21 @@ BotChoice HospitalBotPolicy::pickup(const Hospital_player& ps, const std::string
     }
     if (plan.cart_full) return {};
     return {counter, "nurse to " + item + " for the cart", {}, {}};
+}
+
+BotChoice HospitalBotPolicy::luggage(const Hospital_player& ps, const std::vector<Want>& wants, const Plan& plan) const {
+    engine::Object* carpet = bot::shown(m_world, CARPET);
+    if (!carpet || wheelchair_trip(ps) || plan.cart_full) return {};
+    for (const Want& w : wants)
+        if (!plan.queued.count(w.station_name)) return {};
+    if (ps.Food_counter_name_list.size() > 1) return {};
+    for (auto& piece : carpet->children()) {
+        const auto* t = piece->get_component<game::Hospital_trolly_pickup>();
+        if (!t || !piece->active_self() || !bot::enabled_collider(*piece)) continue;
+        if (count_of(ps.trolly_carpet_select, t->luggage_name()) > 0 || plan.queued.count(t->queue_name())) continue;
+        return {piece.get(), "nurse to the carpet for " + t->luggage_name() + " before it is asked for", {}, {}};
+    }
+    return {};
 }
 
 BotChoice HospitalBotPolicy::garbage(const Hospital_player& ps, const Plan& plan) const {

@@ -86,6 +86,10 @@ private:
     BotChoice pickup(const game::Hospital_player& ps, const std::string& item, const Plan& plan) const;
     // A tutorial panel that holds the game until it is read (the VIP panel) is tapped away.
     BotChoice held_panel() const;
+    // A luggage piece put on the carpet is fetched before its patient asks for it (its last
+    // request), while the nurse has at most one errand queued and every patient asking now has
+    // its visit queued.
+    BotChoice luggage(const game::Hospital_player& ps, const std::vector<Want>& wants, const Plan& plan) const;
     // Carried garbage goes to the dustbin.
     BotChoice garbage(const game::Hospital_player& ps, const Plan& plan) const;
     // A full cart gives back an item that nobody asks for.

@@ -21,7 +21,8 @@ void Hospital_trolly_pickup::declare(engine::TypeBuilder<Hospital_trolly_pickup>
     t.field("counter_number", &Self::counter_number)
         .field("room_no", &Self::room_no)
         .field("ps_obj", &Self::ps_obj)
-        .field("wphold", &Self::wphold);
+        .field("wphold", &Self::wphold)
+        .field("luggage_came", &Self::luggage_came);
 }
 
 void Hospital_trolly_pickup::start() {
@@ -31,13 +32,12 @@ void Hospital_trolly_pickup::start() {
 }
 
 void Hospital_trolly_pickup::on_tap() {
-    const std::string asked = LUGGAGE_PREFIX + std::to_string(room_no);
+    const std::string asked = luggage_name();
     DeclaredList asked_list(ps_obj.get(), PLAY_STATE_TYPE, ASKED_LIST);
     if (asked_list.contains(asked)) return;
     // The queue names the piece by its stop, while the carpet remembers it by its room.
     const int queued = DeclaredTaskQueue(ps_obj.get(), PLAY_STATE_TYPE)
-                           .enqueue(object(), counter_number, LUGGAGE_PREFIX + std::to_string(counter_number),
-                                    wphold.get());
+                           .enqueue(object(), counter_number, queue_name(), wphold.get());
     if (queued == 0) return;
     asked_list.append(asked);
     advance_tutorial();
@@ -54,6 +54,25 @@ void Hospital_trolly_pickup::advance_tutorial() {
     w.time().time_scale = 1.0f;
     if (engine::Object* step = tutorial->find_child(TAP_ROOM_STEP)) step->set_active(true);
     pointer->set_active(false);
+}
+
+namespace {
+template <class Matches>
+Hospital_trolly_pickup* find_piece(engine::World& world, Matches matches) {
+    engine::Object* carpet = world.find(Hospital_trolly_pickup::CARPET);
+    if (!carpet) return nullptr;
+    for (const auto& child : carpet->children())
+        if (auto* piece = child->get_component<Hospital_trolly_pickup>(); piece && matches(*piece)) return piece;
+    return nullptr;
+}
+}  // namespace
+
+Hospital_trolly_pickup* Hospital_trolly_pickup::piece_at_stop(engine::World& world, int stop) {
+    return find_piece(world, [stop](const Hospital_trolly_pickup& p) { return p.counter_number == stop; });
+}
+
+Hospital_trolly_pickup* Hospital_trolly_pickup::piece_of_room(engine::World& world, int room) {
+    return find_piece(world, [room](const Hospital_trolly_pickup& p) { return p.room_no == room; });
 }
 
 WS_REGISTER_COMPONENT(Hospital_trolly_pickup)

@@ -25,15 +25,18 @@ void TaskQueue::enqueue(engine::Object& station, int number, bool show_badge) {
 void TaskQueue::pop_front(engine::World& world) {
     if (m_numbers.empty() || m_names.empty()) return;
     m_numbers.erase(m_numbers.begin());
-    if (engine::Object* station = world.find(m_names.front()); station && station->find_child(BADGE_NUMBER))
-        show_badge(*station, false);
+    if (engine::Object* s = station(world, m_names.front()); s && s->find_child(BADGE_NUMBER)) show_badge(*s, false);
     m_names.erase(m_names.begin());
     renumber(world);
 }
 
 void TaskQueue::renumber(engine::World& world) const {
     for (std::size_t i = 0; i < m_numbers.size() && i < m_names.size(); ++i)
-        if (engine::Object* station = world.find(m_names[i])) set_badge_place(*station, i + 1);
+        if (engine::Object* s = station(world, m_names[i])) set_badge_place(*s, i + 1);
+}
+
+engine::Object* TaskQueue::station(engine::World& world, const std::string& station_name) const {
+    return m_lookup ? m_lookup(world, station_name) : world.find(station_name);
 }
 
 void TaskQueue::show_badge(engine::Object& station, bool shown) {

@@ -25,8 +25,11 @@ public:
     static constexpr const char* BADGE_PICTURE = "order_img";
     static constexpr const char* BADGE_NUMBER = "orderNumber";
 
-    TaskQueue(std::vector<std::string>& numbers, std::vector<std::string>& names)
-        : m_numbers(numbers), m_names(names) {}
+    // Finds the station object of a queued name; by default the scene object of that name.
+    using StationLookup = engine::Object* (*)(engine::World& world, const std::string& station_name);
+
+    TaskQueue(std::vector<std::string>& numbers, std::vector<std::string>& names, StationLookup lookup = nullptr)
+        : m_numbers(numbers), m_names(names), m_lookup(lookup) {}
 
     std::size_t size() const { return m_numbers.size(); }
     // True when the station named `station_name` waits in the queue.
@@ -52,8 +55,11 @@ public:
     static std::string nurse_destination(engine::World& world, std::string_view route_builder_type);
 
 private:
+    engine::Object* station(engine::World& world, const std::string& station_name) const;
+
     std::vector<std::string>& m_numbers;
     std::vector<std::string>& m_names;
+    StationLookup m_lookup;
 };
 
 }  // namespace game

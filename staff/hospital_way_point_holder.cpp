@@ -4,6 +4,8 @@
 #include "engine/sprite.h"
 #include "engine/world.h"
 #include "level/declared_field_access.h"
+#include "level/hospital_trolly_pickup.h"
+#include "level/item_number.h"
 #include "level/task_queue.h"
 #include "staff/hospital_way_point_mover.h"
 #include "visits/hospital_visit_links.h"
@@ -32,6 +34,14 @@ void set_child_active(engine::Object& o, const char* name, bool on) {
 
 void put_on_layer(engine::Object* o, const char* layer) {
     if (auto* s = o ? o->get_component<engine::Sprite>() : nullptr) s->set_sorting_layer(layer);
+}
+
+// A queued station by its queue name; a luggage piece is queued as "lugg" + its nurse stop but
+// named "lugg" + its room, so it is found by its stop.
+engine::Object* queued_station(engine::World& world, const std::string& name) {
+    if (!name.starts_with(Hospital_trolly_pickup::LUGGAGE_PREFIX)) return world.find(name);
+    Hospital_trolly_pickup* piece = Hospital_trolly_pickup::piece_at_stop(world, item_counter_number(name));
+    return piece ? &piece->object() : nullptr;
 }
 
 }  // namespace
@@ -116,7 +126,7 @@ void Hospital_wayPointHolder::remove_food_item() {
     std::vector<std::string> numbers = text_list(NUMBERS);
     std::vector<std::string> names = text_list(NAMES);
     if (!numbers.empty() && !names.empty()) {
-        TaskQueue(numbers, names).pop_front(world());
+        TaskQueue(numbers, names, queued_station).pop_front(world());
         set_text_list(NUMBERS, numbers);
         set_text_list(NAMES, names);
     }
@@ -128,7 +138,7 @@ void Hospital_wayPointHolder::remove_food_item() {
 void Hospital_wayPointHolder::update_other_food_counter_index() {
     std::vector<std::string> numbers = text_list(NUMBERS);
     std::vector<std::string> names = text_list(NAMES);
-    TaskQueue(numbers, names).renumber(world());
+    TaskQueue(numbers, names, queued_station).renumber(world());
 }
 
 void Hospital_wayPointHolder::wheelchair_step(const std::string& last_point) {

@@ -8,8 +8,10 @@
 #include "engine/sprite.h"
 #include "engine/world.h"
 #include "level/declared_field_access.h"
+#include "level/declared_list.h"
 #include "level/hospital_customer.h"
 #include "level/hospital_dustbin.h"
+#include "level/hospital_trolly_pickup.h"
 #include "level/item_number.h"
 #include "level/tutorial_flags.h"
 #include "shell/home_script.h"
@@ -498,7 +500,31 @@ void Hospital_wayPointMover::get_wheelchair() {
     if (take) ps.call("Cust_Sit_on_wheelchair");
 }
 
-void Hospital_wayPointMover::get_lagguage() { main_sprites_to(DEFAULT_LAYER); }
+void Hospital_wayPointMover::get_lagguage() {
+    main_sprites_to(DEFAULT_LAYER);
+    const int n = arrived_stop_number();
+    if (!front_is(n)) return;
+    Hospital_trolly_pickup* piece = Hospital_trolly_pickup::piece_at_stop(world(), n);
+    // Gone from the carpet: its patient has left and taken it back.
+    if (!piece || !piece->object().active_self()) return;
+    const PlayState ps{player()};
+    if (!ps) return;
+    if (ps.integer("Player_cart_health") >= ps.integer("Player_cart_max_health")) {
+        // Nothing taken: the piece stays on the carpet, and since it was not fetched it may be
+        // asked for again once the cart has room.
+        ps.call("hand_full_anim_play");
+        DeclaredList(player(), PLAY_STATE_TYPE, Hospital_trolly_pickup::ASKED_LIST).remove(piece->luggage_name());
+        return;
+    }
+    ps.set("Player_cart_health", ps.integer("Player_cart_health") + 1);
+    SoundHandler::is_item_pick = true;
+    piece->object().set_active(false);
+    // Its picture is the request picture of its nurse stop, as a counter's item is its number's.
+    take_into_cart(n - 1, piece->luggage_name());
+    // She stands a moment at the carpet to pick it up.
+    suspended = true;
+    start_routine("wait_for_picking_lagguage");
+}
 
 void Hospital_wayPointMover::X_Ray_Amount(engine::ObjectRef patient) {
     engine::Object* p = patient.get();

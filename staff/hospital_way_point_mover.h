@@ -5,9 +5,9 @@
 // the route builder pops the task and starts the next.
 //
 // Her work runs in route-point call-backs sent to "Player": the stops (take an item into the
-// cart or start the coffee machine, hand an item or a luggage piece over at a room or a sofa,
-// drop the garbage, swap her cart for the wheelchair) act only at the stop of the queue's front
-// task; the lift call-backs add the cabin points to the route being walked, open the doors,
+// cart or start the coffee machine, take a luggage piece off the trolley carpet, hand an item or
+// a luggage piece over at a room or a sofa, drop the garbage, swap her cart for the wheelchair)
+// act only at the stop of the queue's front task; the lift call-backs add the cabin points to the route being walked, open the doors,
 // hide and hold her inside, and move her sprites between the layers "Default" and "Top".
 //
 // The play-state record ("Hospital_player"), the counters and the in-level screen are reached
@@ -65,6 +65,8 @@ public:
     void sofa1_request_fn();
     void sofa2_request_fn();
     void get_wheelchair();
+    // Her stop at a luggage piece: with room in the cart she takes it and stands a moment; with
+    // a full cart she takes nothing and the piece may be asked for again.
     void get_lagguage();
     // The X-ray's price goes to the patient when its X-ray starts.
     void X_Ray_Amount(engine::ObjectRef patient);

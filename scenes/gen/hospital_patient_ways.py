@@ -63,7 +63,8 @@ def desk_road():
         way_point("way 0_1", ENTRANCE_POINT),
         way_point("way 00_1", CHAIR_TURN_POINT, call1="add_wait_for_chiar"),
         # The latest point where a patient that was sent to a chair stops waiting.
-        way_point("way 0", DESK_POINT, call1="waiting"),
+        # A walk-in leaving the desk for the room just given brings its luggage from here.
+        way_point("way 0", DESK_POINT, call1="waiting", call2="bring_luggage"),
         way_point("way 0_3", LOST_AT_DESK_POINT, call1="Destroy_customer"),
     ])
 

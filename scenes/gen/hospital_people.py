@@ -27,10 +27,14 @@ WHEELCHAIR_PICTURE = str(L.WHEELCHAIR_ROOM)
 # Request pictures by counter number n at index n - 1: the five counters, the wheelchair (7),
 # the X-ray (10); the numbers no station has keep their number.
 ITEM_PICTURES = ["glucose", "injections", "medicine", "soup", "newspaper", "6", "wheelchair", "8", "9", "x-ray"]
+# The luggage requests are numbered by the pieces' nurse stops (41 to 46), each showing its
+# room's piece; the numbers between keep their number.
+ITEM_PICTURES += [str(n) for n in range(len(ITEM_PICTURES) + 1, min(L.LUGGAGE_STOPS.values()))]
+ITEM_PICTURES += ["luggage %d" % room for room, _ in sorted(L.LUGGAGE_STOPS.items(), key=lambda e: e[1])]
 POSES = ["front_walk", "back_walk", "counter_wait", "Exitcounter_wait", "room_waiting", "waiting_counter"]
 
 
-def patient_template(name, colour, elderly=False):
+def patient_template(name, colour, elderly=False, walk_in=False):
     """A patient (or companion) template: standing picture with its eye, the front and back
     seated pictures, the lying figure of the bed room, the request bubble and item, the tap
     collider (off until the desk), visit holder, walker (off until the record starts) and record."""
@@ -60,11 +64,14 @@ def patient_template(name, colour, elderly=False):
                      default="tap_me", enabled=False)
     return obj(f"patient_{name}", tag="customer", active=False, pos=ways.ENTRANCE_POINT, scale=CHARACTER_SCALE,
                children=[img, sitting, back_sitting, lying, bubble, item],
-               comps=[collider2d((1.43, 2.98), center=(0.62, 1.76), enabled=False), pulse, holder, walker, record])
+               comps=[collider2d((1.43, 2.98), center=(0.62, 1.76), enabled=False), pulse, holder, walker, record]
+               + ([comp("HospitalLuggageOwner")] if walk_in else []))
 
 
 def templates():
-    people = [patient_template(n, c) for n, c in NORMAL_CUSTOMERS + NORMAL_SOFA + COUPLES]
+    # The walk-ins bring luggage (the first given each treatment room in a level).
+    people = [patient_template(n, c, walk_in=True) for n, c in NORMAL_CUSTOMERS]
+    people += [patient_template(n, c) for n, c in NORMAL_SOFA + COUPLES]
     people += [patient_template(n, c, elderly=True) for n, c in OLD_PATIENTS]
     return obj(ROOT, children=people)
 

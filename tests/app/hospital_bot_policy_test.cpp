@@ -1,8 +1,8 @@
 // The bot in the first hospital: with counters stocked well enough, every patient of a level is
 // served and pays, whatever errand its visit takes (a companion's request on a sofa, the X-ray
 // room, soup from the machine, a wheelchair patient pushed to its room and out again, the
-// garbage of used medicines taken to the dustbin), and the bot's taps show it ran that errand
-// as a player taps it.
+// garbage of used medicines taken to the dustbin, luggage fetched from the trolley carpet), and
+// the bot's taps show it ran that errand as a player taps it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -48,6 +48,8 @@ TEST_P(HospitalBotErrands, EveryPatientIsServedAndPays) {
 INSTANTIATE_TEST_SUITE_P(
     Levels, HospitalBotErrands,
     ::testing::Values(
+        // The first walk-in given its room brings its bag: fetched from the carpet, then brought.
+        ErrandCase{2, 1, false, 3, "luggage from the trolley carpet", {{"trolly_on_carpet/lugg", 1}, {"rooms/room1", 2}}},
         ErrandCase{13, 2, false, 6, "couples, their companions served on a sofa", {{"sofa/sofa3", 2}}},
         ErrandCase{19, 5, false, 10, "the X-ray room serves by itself", {{"rooms/room19", 1}}},
         // Started, then taken once ready.

@@ -68,7 +68,7 @@ TEST_F(HospitalScene, ThePatientsRoutePointsCarryTheCallBacksTheirWalkerExpects)
     const Case cases[] = {
         {"way 0_1", "", ""},
         {"way 00_1", "add_wait_for_chiar", ""},
-        {"way 0", "waiting", ""},
+        {"way 0", "waiting", "bring_luggage"},
         {"way 0_3", "Destroy_customer", ""},
         {"way 0_2", "", ""},
         {"way 4", "", ""},
