@@ -1,8 +1,9 @@
-// AutoPlayer: a bot that plays a level of either hospital by taps alone, as a player would. Each
-// frame it looks at what the screen shows (patients at the desk, free rooms, request bubbles,
-// the open room interior, sofas and the cash desk) and makes at most one tap, through the same
+// AutoPlayer: a bot that plays a level of either hospital by taps alone, as a player would. It
+// looks at what the screen shows (patients at the desk, free rooms, request bubbles, the open
+// room interior, sofas and the cash desk) and makes at most one tap a frame, through the same
 // touch input a player's finger gives: a touch at the centre of the object's collider, which
-// lands on whatever is frontmost there. Between two taps it pauses a little, as a hand does.
+// lands on whatever is frontmost there. Between two taps it pauses a little, as a hand does;
+// with nothing to tap it looks again when something shows or hides, else every few frames.
 //
 // Two ways to play:
 //   - Smart: serves the patients well enough that a level reaches its stars: in the second
@@ -12,7 +13,8 @@
 //     game's rules against nonsense input).
 //
 // Use: construct it on the running world, then call step() once before every frame
-// (`bot.step(); host.frame(dt);`). It owns nothing of the game and keeps only weak handles.
+// (`bot.step(); host.frame(dt);`). It owns nothing of the game; what it keeps between frames is
+// weak handles, and plain pointers only while the scene's structure stands (bot::KeptScene).
 #pragma once
 
 #include <cstdint>

@@ -146,19 +146,24 @@ public:
     // The active objects with this tag, in scene order (World::find_all_with_tag).
     const std::vector<engine::Object*>& tagged(const std::string& tag) {
         sync();
-        auto [it, made] = m_tags.try_emplace(tag);
-        if (made) it->second = m_world.find_all_with_tag(tag);
-        return it->second;
+        Kept<std::vector<engine::Object*>>& k = m_tags[tag];
+        if (k.version != m_version) {
+            k.version = m_version;
+            k.value = m_world.find_all_with_tag(tag);
+        }
+        return k.value;
     }
     // The first active object by this name or path (World::find).
     engine::Object* named(const std::string& name) {
         sync();
-        auto [it, made] = m_names.try_emplace(name, nullptr);
+        Kept<engine::Object*>& k = m_names[name];
         // A rename does not move the version: an answer that no longer bears the name is asked again.
         const std::string_view last = std::string_view(name).substr(name.rfind('/') + 1);
-        if (made || (it->second && it->second->name() != last))
-            it->second = m_world.find(name);
-        return it->second;
+        if (k.version != m_version || (k.value && k.value->name() != last)) {
+            k.version = m_version;
+            k.value = m_world.find(name);
+        }
+        return k.value;
     }
 
     // The scene's one component of type T (the level's screen, manager or play-state record),
@@ -185,13 +190,27 @@ public:
     T* component_of(const engine::Object& o) {
         sync();
         static const char type_key = 0;
-        auto [it, made] = m_of.try_emplace({&o, &type_key}, nullptr);
-        if (made) it->second = o.get_component<T>();
-        return static_cast<T*>(it->second);
+        Kept<engine::Component*>& k = m_of[{&o, &type_key}];
+        if (k.version != m_version) {
+            k.version = m_version;
+            k.value = o.get_component<T>();
+        }
+        return static_cast<T*>(k.value);
     }
 
 private:
+    // An answer with the structure version it was found at; older answers are found again in
+    // place, so that a change of the structure costs no new entries.
+    template <class V>
+    struct Kept {
+        uint64_t version = ~uint64_t{0};
+        V value{};
+    };
+    // Kept answers are forgotten all at once past this many (patients come and go).
+    static constexpr size_t MAX_KEPT = 2048;
+
     struct Entry {
+        uint64_t version = ~uint64_t{0};
         engine::Object* object = nullptr;
         const engine::Collider* collider = nullptr;  // its collider, enabled or not
         bool several_colliders = false;              // then each ask looks for an enabled one
@@ -201,10 +220,41 @@ private:
     void sync() {
         if (m_version == m_world.structure_version()) return;
         m_version = m_world.structure_version();
-        m_entries.clear();
-        m_tags.clear();
-        m_names.clear();
-        m_of.clear();
+        if (m_entries.size() + m_names.size() + m_of.size() > MAX_KEPT) {
+            m_entries.clear();
+            m_tags.clear();
+            m_names.clear();
+            m_of.clear();
+        }
+    }
+    // Object::find_child and World::find_any, without a text made for each part of the path.
+    static engine::Object* child_at(const engine::Object& from, std::string_view path) {
+        const engine::Object* cur = &from;
+        size_t start = 0;
+        for (;;) {
+            const size_t slash = path.find('/', start);
+            const std::string_view part = path.substr(start, slash == std::string_view::npos ? slash : slash - start);
+            const engine::Object* next = nullptr;
+            for (auto& ch : cur->children())
+                if (ch->name() == part) {
+                    next = ch.get();
+                    break;
+                }
+            if (!next) return nullptr;
+            cur = next;
+            if (slash == std::string_view::npos) return const_cast<engine::Object*>(cur);
+            start = slash + 1;
+        }
+    }
+    engine::Object* from_top(std::string_view path) const {
+        const size_t slash = path.find('/');
+        const std::string_view first = path.substr(0, slash);
+        for (auto& root : m_world.roots()) {
+            if (root->name() != first) continue;
+            if (slash == std::string_view::npos) return root.get();
+            if (engine::Object* o = child_at(*root, path.substr(slash + 1))) return o;
+        }
+        return nullptr;
     }
     Entry& entry(const engine::Object* parent, std::string_view path, std::string_view name) {
         sync();
@@ -212,11 +262,12 @@ private:
         m_key.assign(reinterpret_cast<const char*>(&parent), sizeof parent);
         m_key.append(path);
         if (!name.empty()) m_key.append("/").append(name);
-        auto [it, made] = m_entries.try_emplace(m_key);
-        Entry& e = it->second;
-        if (made) {
-            const std::string rel = m_key.substr(sizeof parent);
-            e.object = parent ? parent->find_child(rel) : m_world.find_any(rel);
+        Entry& e = m_entries[m_key];
+        if (e.version != m_version) {
+            const std::string_view rel = std::string_view(m_key).substr(sizeof parent);
+            e = Entry{};
+            e.version = m_version;
+            e.object = parent ? child_at(*parent, rel) : from_top(rel);
             e.shown = e.object && e.object->active_in_hierarchy();
             if (e.object)
                 for (auto& c : e.object->components())
@@ -240,8 +291,8 @@ private:
     uint64_t m_version = ~uint64_t{0};
     std::string m_key;
     std::unordered_map<std::string, Entry> m_entries;
-    std::unordered_map<std::string, std::vector<engine::Object*>> m_tags;
-    std::unordered_map<std::string, engine::Object*> m_names;
+    std::unordered_map<std::string, Kept<std::vector<engine::Object*>>> m_tags;
+    std::unordered_map<std::string, Kept<engine::Object*>> m_names;
     struct Found {
         engine::ObjectRef ref;               // the object of the last find
         engine::Component* component = nullptr;  // the answer while the structure stands
@@ -253,7 +304,7 @@ private:
             return std::hash<const void*>()(k.first) * 31 + std::hash<const void*>()(k.second);
         }
     };
-    std::unordered_map<std::pair<const void*, const void*>, engine::Component*, PairHash> m_of;
+    std::unordered_map<std::pair<const void*, const void*>, Kept<engine::Component*>, PairHash> m_of;
 };
 
 // Every object under `root` (itself included) that carries a T and is active in the scene.
