@@ -95,6 +95,21 @@ TEST_F(HospitalNurseScene, PopHidesTheBadgeAndRenumbersTheRest) {
     EXPECT_FALSE(Hospital_wayPointMover::isStartMoving);
 }
 
+// A luggage piece is queued by its nurse stop ("lugg41") but named by its room ("lugg11"): the pop
+// hides that piece's badge, and a piece further back takes its new place.
+TEST_F(HospitalNurseScene, PopFindsAQueuedLuggagePieceByItsStop) {
+    for (const char* s : {"lugg41", "room12", "lugg45"}) queue(s);
+    engine::Object* first = world->find_any("trolly_on_carpet/lugg11");
+    engine::Object* later = world->find_any("trolly_on_carpet/lugg18");
+    for (engine::Object* piece : {first, later}) TaskQueue::show_badge(*piece, true);
+    holder->remove_food_item();
+    EXPECT_FALSE(first->find_child("order_img")->active_self());
+    EXPECT_FALSE(first->find_child("orderNumber")->active_self());
+    EXPECT_TRUE(later->find_child("order_img")->active_self());
+    EXPECT_EQ(later->find_child("orderNumber")->get_component<engine::Label>()->text(), "2");
+    EXPECT_EQ(ps->Food_counter_name_list, (Names{"room12", "lugg45"}));
+}
+
 // The wheelchair trips: a patient waiting in room 11 for the wheelchair, which stands in room 7.
 class WheelchairTrip : public HospitalNurseScene {
 protected:
