@@ -263,13 +263,13 @@ BotChoice HospitalBotPolicy::pickup(const Hospital_player& ps, const std::string
 }
 
 BotChoice HospitalBotPolicy::luggage(const Hospital_player& ps, const std::vector<Want>& wants, const Plan& plan) const {
-    engine::Object* carpet = bot::shown(m_world, CARPET);
+    engine::Object* carpet = m_scene.shown(CARPET);
     if (!carpet || wheelchair_trip(ps) || plan.cart_full) return {};
     for (const Want& w : wants)
         if (!plan.queued.count(w.station_name)) return {};
     if (ps.Food_counter_name_list.size() > 1) return {};
     for (auto& piece : carpet->children()) {
-        const auto* t = piece->get_component<game::Hospital_trolly_pickup>();
+        const auto* t = m_scene.component_of<game::Hospital_trolly_pickup>(*piece);
         if (!t || !piece->active_self() || !bot::enabled_collider(*piece)) continue;
         if (count_of(ps.trolly_carpet_select, t->luggage_name()) > 0 || plan.queued.count(t->queue_name())) continue;
         return {piece.get(), "nurse to the carpet for " + t->luggage_name() + " before it is asked for", {}, {}};
