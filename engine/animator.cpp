@@ -62,14 +62,22 @@ const AnimatorState* Animator::find_state(const std::string& name) const {
     return nullptr;
 }
 
+const AnimatorState* Animator::current() const {
+    if (m_current_index < m_states.size() && m_states[m_current_index].clip.name == m_state)
+        return &m_states[m_current_index];
+    const AnimatorState* s = find_state(m_state);
+    if (s) m_current_index = static_cast<size_t>(s - m_states.data());
+    return s;
+}
+
 bool Animator::get_bool(const std::string& name) const {
     auto it = m_bools.find(name);
     return it != m_bools.end() && it->second;
 }
 
 void Animator::play(const std::string& state) {
-    if (!find_state(state)) log("animator on " + object().path() + " has no state \"" + state + "\"");
     m_state = state;
+    if (!current()) log("animator on " + object().path() + " has no state \"" + state + "\"");
     m_time = 0;
     m_finished = false;
     m_play_frame = world().time().frame;
@@ -82,17 +90,17 @@ void Animator::on_enable() {
 }
 
 Visual Animator::visual() const {
-    const AnimatorState* s = find_state(m_state);
+    const AnimatorState* s = current();
     if (!s) return {};
     const Clip& c = s->clip;
     return c.effect.at(c.length > 0 ? static_cast<float>(m_time / c.length) : 1.0f);
 }
 
-void Animator::advance(Seconds game_step, Seconds real_step) {
-    if (!is_active_and_enabled() || world().time().frame == m_play_frame) return;
+void Animator::advance(Seconds game_step, Seconds real_step, bool shown) {
+    if (!(shown ? enabled() : is_active_and_enabled()) || world().time().frame == m_play_frame) return;
     Seconds step = m_mode == AnimatorUpdateMode::Unscaled ? real_step : game_step;
     for (int changes = 0; changes < MAX_STATE_CHANGES_PER_STEP; ++changes) {
-        const AnimatorState* s = find_state(m_state);
+        const AnimatorState* s = current();
         if (!s) return;
         const AnimatorTransition* taken = nullptr;
         for (const AnimatorTransition& tr : s->transitions)

@@ -84,13 +84,17 @@ public:
 
     // How the current state changes the drawing of this object.
     Visual visual() const;
-    // Moves the state on: by `game_step`, or by `real_step` in unscaled mode.
-    void advance(Seconds game_step, Seconds real_step);
+    // Moves the state on: by `game_step`, or by `real_step` in unscaled mode. `shown`: the
+    // caller knows the object to be active in the hierarchy (it need not be looked up).
+    void advance(Seconds game_step, Seconds real_step, bool shown = false);
 
     void on_enable() override;
 
 private:
     void play_by_name(const std::string& state) { play(state); }
+    // The current state's entry; the one found last is tried first, since the list and the
+    // current state change rarely between frames.
+    const AnimatorState* current() const;
 
     std::vector<AnimatorState> m_states;
     std::string m_default;
@@ -102,6 +106,7 @@ private:
     bool m_finished = false;
     uint64_t m_play_frame = 0;  // a state played in a frame counts time from the next one
     uint64_t m_plays = 0;       // tells an event that played another state from one that did not
+    mutable size_t m_current_index = 0;  // where current() found the state last
 };
 
 }  // namespace engine

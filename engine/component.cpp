@@ -8,17 +8,42 @@
 
 namespace engine {
 
+uint32_t detail::next_cast_key() {
+    static uint32_t last = 0;
+    return last++;
+}
+
+namespace {
+uint64_t name_mark(const std::string& n) {
+    const size_t h = n.empty() ? 0 : n.size() * 7 + static_cast<unsigned char>(n.front()) * 3 + static_cast<unsigned char>(n.back());
+    return uint64_t{1} << (h % 64);
+}
+}  // namespace
+
+template <class List>
+bool ComponentType::may_have(NameMarks& marks, const List& list, const std::string& name) {
+    if (marks.count != list.size()) {
+        marks.bits = 0;
+        for (const auto& entry : list) marks.bits |= name_mark(entry.name);
+        marks.count = list.size();
+    }
+    return (marks.bits & name_mark(name)) != 0;
+}
+
 const FieldInfo* ComponentType::field(const std::string& n) const {
+    if (!may_have(m_field_marks, fields, n)) return nullptr;
     for (auto& f : fields)
         if (f.name == n) return &f;
     return nullptr;
 }
 const MethodInfo* ComponentType::method(const std::string& n) const {
+    if (!may_have(m_method_marks, methods, n)) return nullptr;
     for (auto& m : methods)
         if (m.name == n) return &m;
     return nullptr;
 }
 const RoutineInfo* ComponentType::routine(const std::string& n) const {
+    if (!may_have(m_routine_marks, routines, n)) return nullptr;
     for (auto& r : routines)
         if (r.name == n) return &r;
     return nullptr;

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -69,7 +70,48 @@ public:
     const FieldInfo* field(const std::string& n) const;
     const MethodInfo* method(const std::string& n) const;
     const RoutineInfo* routine(const std::string& n) const;
+
+    // Whether a component of this table, whose class is `cls`, is also of the class with cast
+    // key `key` (see component_cast); `probe` answers the first time, and the answer is kept
+    // for the class. A second class sharing the table (a subclass without a table of its own)
+    // is probed every time.
+    template <class Probe>
+    bool is_of_class(const std::type_info& cls, uint32_t key, Probe probe) const {
+        if (m_cast_class != &cls) {
+            if (m_cast_class) return probe();
+            m_cast_class = &cls;
+        }
+        if (key >= m_cast_answers.size()) m_cast_answers.resize(key + 1, CastAnswer::Unknown);
+        CastAnswer& a = m_cast_answers[key];
+        if (a == CastAnswer::Unknown) a = probe() ? CastAnswer::Yes : CastAnswer::No;
+        return a == CastAnswer::Yes;
+    }
+
+private:
+    // A mark per name of a list, so that a lookup of a name no entry has mostly ends at once
+    // (a call by name is sent to every component of an object); made again when the list grows.
+    struct NameMarks {
+        size_t count = ~size_t{0};
+        uint64_t bits = 0;
+    };
+    template <class List>
+    static bool may_have(NameMarks& marks, const List& list, const std::string& name);
+    mutable NameMarks m_field_marks, m_method_marks, m_routine_marks;
+
+    enum class CastAnswer : unsigned char { Unknown, Yes, No };
+    mutable const std::type_info* m_cast_class = nullptr;
+    mutable std::vector<CastAnswer> m_cast_answers;  // by cast key
 };
+
+namespace detail {
+uint32_t next_cast_key();
+// A small number of its own for each class that components are cast to.
+template <class T>
+uint32_t cast_key() {
+    static const uint32_t key = next_cast_key();
+    return key;
+}
+}  // namespace detail
 
 // Component types by name, for scene files.
 class ComponentRegistry {
@@ -247,17 +289,27 @@ std::unique_ptr<T> make_component() {
     return c;
 }
 
-// The component as a T, or null: a dynamic_cast, except that a final class is recognised by its
-// exact type. Lookups by type run every frame over every component of a scene, and the general
-// cast walks the class hierarchy comparing type names on each miss. A final class with a type
-// table of its own is one table: comparing tables is a pointer test, where comparing type_info
-// compares names on every miss.
+// The component as a T, or null. Lookups by type run every frame over every component of a
+// scene, and a dynamic_cast walks the class hierarchy comparing type names on each miss. A final
+// class with a type table of its own is recognised by its table (a pointer test), another final
+// class by its exact type; for any other component class the answer of the first dynamic_cast
+// is kept per class of component (ComponentType::is_of_class), since the class alone decides it.
 template <class T>
 T* component_cast(Component* c) {
-    if constexpr (std::is_final_v<T> && std::is_same_v<decltype(&T::type), const ComponentType& (T::*)() const>) {
+    constexpr bool own_table = std::is_same_v<decltype(&T::type), const ComponentType& (T::*)() const>;
+    if constexpr (std::is_same_v<T, Component>) {
+        return c;
+    } else if constexpr (std::is_final_v<T> && own_table) {
         return c && &c->type() == &T::static_type() ? static_cast<T*>(c) : nullptr;
     } else if constexpr (std::is_final_v<T>) {
         return c && typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+    } else if constexpr (std::derived_from<T, Component>) {
+        if (!c) return nullptr;
+        const ComponentType& table = c->type();
+        if constexpr (own_table)
+            if (&table == &T::static_type()) return static_cast<T*>(c);
+        const bool is_t = table.is_of_class(typeid(*c), detail::cast_key<T>(), [c] { return dynamic_cast<T*>(c) != nullptr; });
+        return is_t ? static_cast<T*>(c) : nullptr;
     } else {
         return dynamic_cast<T*>(c);
     }

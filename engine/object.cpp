@@ -8,7 +8,9 @@
 namespace engine {
 
 ObjectRef::ObjectRef(Object* o) {
-    if (o) m_ptr = o->weak_from_this();
+    if (!o) return;
+    m_ptr = o->weak_from_this();
+    if (!m_ptr.expired()) m_raw = o;
 }
 
 Object::Object(World& world, std::string name) : m_world(&world), m_id(world.next_object_id()), m_name(std::move(name)) {
@@ -26,6 +28,12 @@ bool Object::active_in_hierarchy() const {
     for (const Object* o = this; o; o = o->m_parent)
         if (!o->m_active) return false;
     return true;
+}
+
+void Object::set_name(std::string n) {
+    if (n == m_name) return;
+    m_name = std::move(n);
+    m_world->structure_changed();  // finds by path are kept until the scene changes
 }
 
 void Object::set_tag(std::string t) {

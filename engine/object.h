@@ -27,7 +27,7 @@ public:
     uint64_t id() const { return m_id; }
 
     const std::string& name() const { return m_name; }
-    void set_name(std::string n) { m_name = std::move(n); }
+    void set_name(std::string n);
     const std::string& tag() const { return m_tag; }
     void set_tag(std::string t);
     // "root/child/grandchild", from the top of the tree.

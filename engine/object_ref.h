@@ -12,20 +12,26 @@ class ObjectRef {
 public:
     ObjectRef() = default;
     ObjectRef(std::nullptr_t) {}
-    ObjectRef(const std::shared_ptr<Object>& o) : m_ptr(o) {}
+    ObjectRef(const std::shared_ptr<Object>& o) : m_ptr(o), m_raw(o.get()) {}
     explicit ObjectRef(Object* o);
 
-    Object* get() const { auto p = m_ptr.lock(); return p.get(); }
+    // Objects are made and removed on the main thread only, so the object is there as long as
+    // the handle has not expired: no counted handle is made to read it.
+    Object* get() const { return m_ptr.expired() ? nullptr : m_raw; }
     Object* operator->() const { return get(); }
     Object& operator*() const { return *get(); }
     explicit operator bool() const { return !m_ptr.expired(); }
     bool empty() const { return m_ptr.expired(); }
-    void reset() { m_ptr.reset(); }
+    void reset() {
+        m_ptr.reset();
+        m_raw = nullptr;
+    }
     friend bool operator==(const ObjectRef& a, const ObjectRef& b) { return a.get() == b.get(); }
     friend bool operator==(const ObjectRef& a, const Object* b) { return a.get() == b; }
 
 private:
     std::weak_ptr<Object> m_ptr;
+    Object* m_raw = nullptr;  // read only while m_ptr has not expired
 };
 
 // A handle to the first component of type T on an object (looked up on each access).

@@ -71,8 +71,9 @@ void Presentation::step(World& world) {
     const uint64_t version = world.structure_version();
     auto present = [&](uint64_t id) { return world.structure_version() == version || world.object_by_id(id); };
     const GameTime& t = world.time();
+    // While nothing changed since they were listed, the animators' objects are all shown.
     for (auto& [id, a] : m_animators)
-        if (present(id)) a->advance(t.delta, t.unscaled_delta);
+        if (present(id)) a->advance(t.delta, t.unscaled_delta, world.structure_version() == m_looks_version);
     for (auto& [id, c] : m_clips)
         if (present(id)) c->advance(t.delta);
 

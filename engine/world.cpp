@@ -82,6 +82,7 @@ Object* World::create_object(const std::string& name, Object* parent) {
     } else {
         m_roots.push_back(std::move(obj));
     }
+    structure_changed();
     return raw;
 }
 
@@ -488,6 +489,7 @@ void World::remove_object(Object& o, const WorkOwners* owners) {
     if (!from.empty() && from.back() == keep) from.pop_back();
     else from.erase(std::remove(from.begin(), from.end(), keep), from.end());
     o.m_parent = nullptr;
+    structure_changed();  // a find made by an on_destroy above still saw it in place
 }
 
 void World::end_of_frame() {
@@ -554,6 +556,18 @@ const std::vector<Component*>& World::tracked(const ComponentType& type) const {
 }
 
 Object* World::find(const std::string& path) const {
+    if (m_found_version != m_structure_version) {
+        m_found.clear();
+        m_found_version = m_structure_version;
+    }
+    auto it = m_found.find(path);
+    if (it != m_found.end()) return it->second;
+    Object* found = search(path);
+    m_found.emplace(path, found);
+    return found;
+}
+
+Object* World::search(const std::string& path) const {
     const std::string_view whole(path);
     const size_t slash = whole.find('/');
     const std::string_view first = whole.substr(0, slash);
@@ -668,6 +682,7 @@ Result<void> World::load_scene_now(const std::string& name) {
         (void)before;
     } else {
         for (auto& b : built) m_roots.push_back(b);
+        structure_changed();
         for (auto& b : built) SceneLoader::wake_tree(*b);
     }
     std::vector<Object*> persistent;
@@ -702,6 +717,7 @@ Object* World::instantiate_at(Object& original, Object* parent, const Vec3* worl
     raw->m_parent = where;
     if (where) where->m_children.push_back(std::move(copy));
     else m_roots.push_back(std::move(copy));
+    structure_changed();
     if (world_position) raw->set_position(*world_position);
     SceneLoader::wake_tree(*raw);
     return raw;

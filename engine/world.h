@@ -140,9 +140,9 @@ public:
     bool has_invoke(const Component& owner, const std::string& name) const;
     uint64_t next_object_id() { return ++m_last_id; }
     void register_object(Object& o);
-    // Any change to which objects exist, their places, their active flags, tags or components.
-    // Lists kept between frames (updates, tags, the looks' animators) are made again
-    // when this number has moved on.
+    // Any change to which objects exist, their places, their active flags, names, tags or
+    // components. Lists kept between frames (updates, tags, finds by path, the looks'
+    // animators) are made again when this number has moved on.
     void structure_changed() { ++m_structure_version; }
     uint64_t structure_version() const { return m_structure_version; }
     void unregister_object(Object& o);
@@ -231,6 +231,10 @@ private:
     };
     const std::vector<Object*>& tagged(const std::string& tag) const;
     mutable std::unordered_map<std::string, TagList> m_tag_lists;
+    // Global finds by name or path (misses too), kept while the structure version stands.
+    mutable std::unordered_map<std::string, Object*> m_found;
+    mutable uint64_t m_found_version = ~uint64_t{0};
+    Object* search(const std::string& name_or_path) const;
 };
 
 // Both walk the active objects depth first in scene order; the first stops at its first find.

@@ -232,6 +232,55 @@ TEST_F(CoreTest, CastToAFinalTypeWithoutItsOwnTableTellsItFromItsBase) {
     EXPECT_EQ(component_cast<MarkBase>(leaf), leaf);
 }
 
+// A class between the base and a leaf, and a subclass of it without a table of its own: each
+// cast keeps its answer per class of component, so the answers must hold asked in any order,
+// again and again, and for two classes that share one table.
+class MarkMiddle : public MarkBase {
+    WS_COMPONENT(MarkMiddle)
+public:
+    static void declare(TypeBuilder<MarkMiddle>& t) { t.inherit<MarkBase>(); }
+};
+WS_REGISTER_COMPONENT(MarkMiddle)
+class MarkMiddleWithoutTable : public MarkMiddle {};
+class OtherMark : public Component {
+    WS_COMPONENT(OtherMark)
+public:
+    static void declare(TypeBuilder<OtherMark>&) {}
+};
+WS_REGISTER_COMPONENT(OtherMark)
+
+TEST_F(CoreTest, CastsToClassesWithSubclassesKeepTheirAnswersPerClass) {
+    Object* o = world.create_object("o");
+    Component* without_table = o->add_component<MarkMiddleWithoutTable>();
+    Component* middle = o->add_component<MarkMiddle>();
+    Component* base = o->add_component<MarkBase>();
+    Component* leaf = o->add_component<MarkLeaf>();
+    Component* other = o->add_component<OtherMark>();
+    struct Row {
+        Component* c;
+        bool is_base, is_middle, is_without_table;
+    };
+    const std::vector<Row> rows = {{without_table, true, true, true},
+                                   {middle, true, true, false},
+                                   {base, true, false, false},
+                                   {leaf, true, false, false},
+                                   {other, false, false, false}};
+    for (int round = 0; round < 2; ++round) {
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const Row& r = rows[round == 0 ? i : rows.size() - 1 - i];
+            SCOPED_TRACE(r.c->type().name + (round ? " (asked again)" : ""));
+            EXPECT_EQ(component_cast<MarkMiddleWithoutTable>(r.c) != nullptr, r.is_without_table);
+            EXPECT_EQ(component_cast<MarkMiddle>(r.c) != nullptr, r.is_middle);
+            EXPECT_EQ(component_cast<MarkBase>(r.c) != nullptr, r.is_base);
+            if (r.is_middle) {
+                EXPECT_EQ(static_cast<Component*>(component_cast<MarkMiddle>(r.c)), r.c);
+            }
+        }
+    }
+    EXPECT_EQ(o->get_component<MarkMiddle>(), without_table);
+    EXPECT_EQ(o->get_components<MarkBase>().size(), 4u);
+}
+
 // The update pass skips classes that only inherit the empty update; every other way of having
 // one must still be called, whichever way the component was made.
 class HiddenUpdate : public Component {

@@ -90,3 +90,60 @@ TEST(KeptLookupLists, FollowEveryChangeOfTheSceneBetweenLookups) {
         EXPECT_EQ(hit ? hit->name() : "", c.tapped_after);
     }
 }
+
+namespace {
+
+// What a global find by path answers after a change, when the same find was asked just before.
+struct KeptFindCase {
+    const char* change;
+    const char* path;
+    std::function<void(World&, Object& hall, Object& p1)> apply;
+    std::string found_after;  // the path of the object found, "" for none
+};
+
+}  // namespace
+
+TEST(KeptLookupLists, FindsByPathFollowEveryChangeOfTheSceneBetweenLookups) {
+    const std::vector<KeptFindCase> cases = {
+        {"nothing", "hall/p1", [](World&, Object&, Object&) {}, "hall/p1"},
+        {"renamed", "hall/p1", [](World&, Object&, Object& p1) { p1.set_name("p9"); }, ""},
+        {"another renamed to the name", "p2", [](World&, Object&, Object& p1) { p1.set_name("p2"); }, "hall/p2"},
+        {"hidden", "p1", [](World&, Object&, Object& p1) { p1.set_active(false); }, ""},
+        {"its parent hidden", "hall/p1", [](World&, Object& hall, Object&) { hall.set_active(false); }, ""},
+        {"the first of two hidden", "p1",
+         [](World& w, Object&, Object& p1) {
+             w.create_object("p1", w.create_object("yard"));
+             p1.set_active(false);
+         },
+         "yard/p1"},
+        {"a twin made later in the scene", "p1",
+         [](World& w, Object&, Object&) { w.create_object("p1", w.create_object("yard")); }, "hall/p1"},
+        {"moved under another object", "hall/p1",
+         [](World& w, Object&, Object& p1) { p1.set_parent(w.create_object("shelf")); }, ""},
+        {"moved, found by its new path", "shelf/p1",
+         [](World& w, Object&, Object& p1) { p1.set_parent(w.create_object("shelf")); }, "shelf/p1"},
+        {"destroyed, before the frame's end", "p1", [](World& w, Object&, Object& p1) { w.destroy(&p1); }, "hall/p1"},
+        {"removed at the frame's end", "p1",
+         [](World& w, Object&, Object& p1) {
+             w.destroy(&p1);
+             w.step(1.0 / 60);
+         },
+         ""},
+        {"a miss made", "hall/ghost", [](World& w, Object& hall, Object&) { w.create_object("ghost", &hall); },
+         "hall/ghost"},
+        {"a miss cloned", "hall/p1(Clone)",
+         [](World& w, Object&, Object& p1) { w.instantiate(p1)->set_name("p1(Clone)"); }, "hall/p1(Clone)"},
+    };
+    set_log_to_stderr(false);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        World w;
+        Object* hall = w.create_object("hall");
+        Object* p1 = w.create_object("p1", hall);
+        w.create_object("p2", hall)->set_active(false);
+        (void)w.find(c.path);  // asked once, so that what is kept is what the change must refresh
+        c.apply(w, *hall, *p1);
+        Object* found = w.find(c.path);
+        EXPECT_EQ(found ? found->path() : "", c.found_after);
+    }
+}
