@@ -104,7 +104,7 @@ void Hospital2_waymover::on_heading(float heading) {
     if (!r) return;
     const std::optional<PatientPose> pose =
         patient_walk_pose(heading, true, r->is_interior, world().time().time_scale);
-    if (pose) r->call(pose_operation(*pose));
+    if (pose) apply_pose(*r, *pose);
 }
 
 // ---- the reception desk ----

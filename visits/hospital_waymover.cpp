@@ -94,7 +94,7 @@ void Hospital_waymover::on_heading(float heading) {
     Hospital_customer* r = record();
     if (!r) return;
     const std::optional<PatientPose> pose = patient_walk_pose(heading, false, false, world().time().time_scale);
-    if (pose) r->call(pose_operation(*pose));
+    if (pose) apply_pose(*r, *pose);
 }
 
 // ---- the reception desk ----

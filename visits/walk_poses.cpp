@@ -1,5 +1,8 @@
 #include "visits/walk_poses.h"
 
+#include "level/hospital2_customer.h"
+#include "level/patient_record.h"
+
 namespace game {
 
 std::optional<int> heading_quadrant(float h) {
@@ -22,6 +25,29 @@ const char* pose_operation(PatientPose pose) {
     case PatientPose::ImgTo2: return "change_img_to_2";
     }
     return "";
+}
+
+void apply_pose(PatientRecord& r, PatientPose pose) {
+    switch (pose) {
+    case PatientPose::ImgTo1Rotate: r.change_img_to_1_rotate(); return;
+    case PatientPose::ImgTo1: r.change_img_to_1(); return;
+    case PatientPose::ImgTo2Rotate: r.change_img_to_2_rotate(); return;
+    case PatientPose::ImgTo2: r.change_img_to_2(); return;
+    case PatientPose::LeftSide2D:
+    case PatientPose::Front2D:
+    case PatientPose::RightSide2D:
+    case PatientPose::Back2D: return;
+    }
+}
+
+void apply_pose(Hospital2_customer& r, PatientPose pose) {
+    switch (pose) {
+    case PatientPose::LeftSide2D: r.LeftSide2D_anim(); return;
+    case PatientPose::Front2D: r.Front2D_anim(); return;
+    case PatientPose::RightSide2D: r.RightSide2D_anim(); return;
+    case PatientPose::Back2D: r.Back2D_anim(); return;
+    default: apply_pose(static_cast<PatientRecord&>(r), pose); return;
+    }
 }
 
 std::optional<PatientPose> interior_pose(float h) {

@@ -10,6 +10,9 @@
 
 namespace game {
 
+class PatientRecord;
+class Hospital2_customer;
+
 // Open quadrant of a heading: 0 for 0 < h < 90, 1 for 90 < h < 180, 2 for 180 < h < 270,
 // 3 for 270 < h < 360. Exactly 0, 90, 180 or 270 (or anything outside) has none, and the
 // walker keeps the pose it had.
@@ -29,6 +32,12 @@ enum class PatientPose {
 
 // The name of the patient record's operation for a pose.
 const char* pose_operation(PatientPose pose);
+
+// Strikes a pose: the record's operation that pose_operation names, called directly rather than
+// looked up by name, since walkers strike one every frame. The first hospital's record has no
+// interior poses: those do nothing there, as a call by name that nobody answers.
+void apply_pose(PatientRecord& record, PatientPose pose);
+void apply_pose(Hospital2_customer& record, PatientPose pose);
 
 // Room-interior bands (second hospital): [0, 60) left side, [60, 130) front, [130, 240] right
 // side, (240, 310] back, (310, 360] left side; none outside [0, 360].

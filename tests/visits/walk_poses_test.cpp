@@ -2,7 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <type_traits>
 
+#include "engine/animator.h"
+#include "engine/log.h"
+#include "engine/object.h"
+#include "engine/world.h"
+#include "level/hospital2_customer.h"
+#include "level/hospital_customer.h"
 #include "visits/walk_geometry.h"
 #include "visits/walk_poses.h"
 
@@ -114,6 +122,62 @@ TEST(PatientPoses, EachPoseNamesTheRecordOperation) {
     EXPECT_STREQ(game::pose_operation(PatientPose::ImgTo1), "change_img_to_1");
     EXPECT_STREQ(game::pose_operation(PatientPose::ImgTo2Rotate), "change_img_to_2_rotate");
     EXPECT_STREQ(game::pose_operation(PatientPose::ImgTo2), "change_img_to_2");
+}
+
+// A patient with the pictures the walking poses change, built in code, and what a player could
+// see of them after a pose.
+template <class Record>
+struct PosedPatient {
+    explicit PosedPatient(engine::World& world) {
+        engine::Object* patient = world.create_object("cust");
+        img = world.create_object("img", patient);
+        img->add_component<engine::Animator>()->play("before");
+        eye = world.create_object("eye", img);
+        item = world.create_object("request_item", world.create_object("resuest_bar", patient));
+        item->set_local_scale({3, 1, 1});
+        walk = world.create_object("2D", patient);
+        walk->add_component<engine::Animator>()->play("before");
+        patient->set_local_scale({0.5f, 0.5f, 0.5f});
+        record = patient->add_component<Record>();
+        record->img_go = img->ref();
+        record->request_item = item->ref();
+        if constexpr (std::is_same_v<Record, game::Hospital2_customer>) record->walk2D = walk->ref();
+    }
+    std::string look() const {
+        const engine::Object& p = record->object();
+        return img->get_component<engine::Animator>()->current_state() + " " +
+               walk->get_component<engine::Animator>()->current_state() + " eye " + std::to_string(eye->active_self()) +
+               " scale " + std::to_string(p.local_scale().x) + " " + std::to_string(p.local_scale().y) + " bubble " +
+               std::to_string(item->local_scale().x);
+    }
+    engine::Object* img = nullptr;
+    engine::Object* eye = nullptr;
+    engine::Object* item = nullptr;
+    engine::Object* walk = nullptr;
+    Record* record = nullptr;
+};
+
+template <class Record>
+class StruckPose : public ::testing::Test {};
+using Records = ::testing::Types<game::Hospital2_customer, game::Hospital_customer>;
+TYPED_TEST_SUITE(StruckPose, Records);
+
+// Walkers strike their pose by a direct call; it must look as the operation called by its name.
+TYPED_TEST(StruckPose, LooksAsTheOperationCalledByItsName) {
+    engine::set_log_to_stderr(false);
+    for (PatientPose pose : {PatientPose::LeftSide2D, PatientPose::Front2D, PatientPose::RightSide2D,
+                             PatientPose::Back2D, PatientPose::ImgTo1Rotate, PatientPose::ImgTo1,
+                             PatientPose::ImgTo2Rotate, PatientPose::ImgTo2}) {
+        SCOPED_TRACE(game::pose_operation(pose));
+        engine::World world;
+        PosedPatient<TypeParam> by_name(world), direct(world);
+        const std::string before = direct.look();
+        by_name.record->object().send_message(game::pose_operation(pose));
+        game::apply_pose(*direct.record, pose);
+        EXPECT_EQ(direct.look(), by_name.look());
+        const bool has_pose = std::is_same_v<TypeParam, game::Hospital2_customer> || pose >= PatientPose::ImgTo1Rotate;
+        EXPECT_EQ(direct.look() != before, has_pose) << direct.look();
+    }
 }
 
 TEST(WalkHeading, QuadrantsAreOpenAtBothEnds) {
