@@ -4,8 +4,9 @@
 //   - "level played headless": game time of the whole level over the real time it took (the
 //     counter `x_real_time`), and over the CPU time of the thread that played it (`x_cpu_time`,
 //     which a machine busy with other programs changes less), fixed step of 1/60 s;
-//   - "busy level frame": the world's step of one frame while at least three patients are in
-//     the level (at the desk, in rooms, queueing to pay); the bot's decisions are not timed.
+//   - "busy level frame" (and "first-hospital busy level frame"): the world's step of one frame
+//     while at least three patients are in the level (at the desk, in rooms, queueing to pay);
+//     the bot's decisions are not timed.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -63,16 +64,33 @@ BENCHMARK(first_hospital_level_played_headless)
     ->Iterations(3);
 BENCHMARK(level_played_headless)->Name("level played headless")->Arg(3)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void busy_level_frame(benchmark::State& state) {
+void busy_frame(benchmark::State& state, bench::Hospital hospital) {
     std::unique_ptr<LevelRun> run;
     const int level = static_cast<int>(state.range(0));
-    auto get_busy = [&] { bench::make_busy(run, level); };
+    auto get_busy = [&] { bench::make_busy(run, level, hospital); };
     get_busy();
     for (auto _ : state) {
         state.SetIterationTime(run->timed_frame());
         if (run->over() || patients(run->world()) < bench::BUSY) get_busy();
     }
 }
-BENCHMARK(busy_level_frame)->Name("busy level frame")->Arg(3)->Arg(10)->UseManualTime()->Unit(benchmark::kMicrosecond);
+void busy_level_frame(benchmark::State& state) { busy_frame(state, bench::Hospital::Second); }
+void first_hospital_busy_level_frame(benchmark::State& state) { busy_frame(state, bench::Hospital::First); }
+// A fixed number of frames, so that every run (and a profile of one) times the same frames.
+constexpr int BUSY_FRAMES = 5000;
+BENCHMARK(first_hospital_busy_level_frame)
+    ->Name("first-hospital busy level frame")
+    ->Arg(3)
+    ->Arg(10)
+    ->Iterations(BUSY_FRAMES)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(busy_level_frame)
+    ->Name("busy level frame")
+    ->Arg(3)
+    ->Arg(10)
+    ->Iterations(BUSY_FRAMES)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

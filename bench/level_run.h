@@ -67,9 +67,12 @@ public:
     double timed_frame() {
         m_bot->step();
         auto start = std::chrono::steady_clock::now();
-        m_host->frame(STEP);
+        timed_step();
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
+    // The world's step of a timed frame, a function of its own so that a profile can be limited
+    // to it: valgrind --tool=callgrind --collect-atstart=no --toggle-collect='bench::LevelRun::timed_step()'
+    [[gnu::noinline]] void timed_step() { m_host->frame(STEP); }
     engine::World& world() { return m_host->world(); }
     app::GameHost& host() { return *m_host; }
     app::AutoPlayer& bot() { return *m_bot; }
@@ -86,9 +89,9 @@ inline int patients(engine::World& world) { return static_cast<int>(world.find_a
 constexpr int BUSY = 3;
 
 // Plays on (untimed) until the level is busy; a level that ends is set up again.
-inline void make_busy(std::unique_ptr<LevelRun>& run, int level) {
+inline void make_busy(std::unique_ptr<LevelRun>& run, int level, Hospital hospital = Hospital::Second) {
     for (;;) {
-        if (!run || run->over()) run = std::make_unique<LevelRun>(level);
+        if (!run || run->over()) run = std::make_unique<LevelRun>(level, hospital);
         while (!run->over() && patients(run->world()) < BUSY) run->frame();
         if (!run->over()) return;
     }
