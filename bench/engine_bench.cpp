@@ -257,9 +257,10 @@ const char* shape_name(Shape shape) {
     return "";
 }
 
-// `removal` false: each iteration reads and parses the file (the run's cache of parsed scene files
-// is off), loads the scene over its previous copy (which it removes, as a scene change does) and
-// runs the first frame (the starts, which start the routines).
+// `removal` false: a first copy is loaded untimed; then each iteration reads and parses the file
+// (the run's cache of parsed scene files is off), loads the scene over its previous copy (which
+// it removes, as a scene change does) and runs the first frame (the starts, which start the
+// routines).
 // `removal` true: the scene and its first frame are set up untimed, then a change to an empty
 // scene, which removes it, is timed.
 void shaped_scene_bench(benchmark::State& state, Shape shape, int count, bool removal) {
@@ -272,6 +273,10 @@ void shaped_scene_bench(benchmark::State& state, Shape shape, int count, bool re
     std::ofstream(dir / "empty.json") << R"({"objects": []})";
     engine::World world;
     world.set_scenes_dir(dir);
+    if (!removal) {
+        if (auto r = world.load_scene_now(name); !r) state.SkipWithError(r.error().c_str());
+        world.step(1.0 / 60);
+    }
     for (auto _ : state) {
         if (removal) {
             state.PauseTiming();
@@ -304,7 +309,7 @@ void register_shaped_scene_benches() {
                     shaped_scene_bench(s, shape, count, removal);
                 });
                 b->Unit(benchmark::kMillisecond);
-                if (count == 100'000) b->Iterations(3);
+                if (count == 100'000) b->Iterations(1);
             }
 }
 
