@@ -71,7 +71,7 @@ public:
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     // The world's step of a timed frame, a function of its own so that a profile can be limited
-    // to it: valgrind --tool=callgrind --collect-atstart=no --toggle-collect='bench::LevelRun::timed_step()'
+    // to it: valgrind --tool=callgrind --collect-atstart=no --toggle-collect='bench::LevelRun::timed_step*'
     [[gnu::noinline]] void timed_step() { m_host->frame(STEP); }
     engine::World& world() { return m_host->world(); }
     app::GameHost& host() { return *m_host; }

@@ -32,7 +32,9 @@ bool Object::active_in_hierarchy() const {
 
 void Object::set_name(std::string n) {
     if (n == m_name) return;
+    m_world->name_removed(*this);
     m_name = std::move(n);
+    m_world->name_added(*this);
     m_world->structure_changed();  // finds by path are kept until the scene changes
 }
 

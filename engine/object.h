@@ -112,6 +112,7 @@ private:
     World* m_world;
     uint64_t m_id;
     std::string m_name;
+    size_t m_name_slot = 0;  // its place in the world's list of the objects of its name
     std::string m_tag;
     bool m_active = true;
     bool m_persistent = false;

@@ -61,11 +61,36 @@ bool World::is_plain_scene_name(const std::string& name) {
 
 void World::register_object(Object& o) {
     m_by_id[o.id()] = &o;
+    name_added(o);
     structure_changed();
 }
 void World::unregister_object(Object& o) {
     m_by_id.erase(o.id());
+    name_removed(o);
     structure_changed();
+}
+
+void World::name_added(Object& o) {
+    auto& list = m_by_name[o.m_name];
+    o.m_name_slot = list.size();
+    list.push_back(&o);
+}
+
+void World::name_removed(Object& o) {
+    auto it = m_by_name.find(o.m_name);
+    if (it == m_by_name.end()) return;
+    auto& list = it->second;
+    if (o.m_name_slot >= list.size() || list[o.m_name_slot] != &o) return;
+    list[o.m_name_slot] = list.back();
+    list[o.m_name_slot]->m_name_slot = o.m_name_slot;
+    list.pop_back();
+    if (list.empty()) m_by_name.erase(it);
+}
+
+bool World::in_scene(const Object& o) const {
+    const Object* top = &o;
+    while (top->m_parent) top = top->m_parent;
+    return std::any_of(m_roots.begin(), m_roots.end(), [top](const std::shared_ptr<Object>& r) { return r.get() == top; });
 }
 
 Object* World::object_by_id(uint64_t id) const {
@@ -588,6 +613,24 @@ Object* World::search(const std::string& path) const {
         }
         return cur;
     };
+    // The few objects of that name, when they are few and the roots not many: the one first in
+    // scene order among those shown, in the scene, whose path goes on.
+    constexpr size_t FEW = 16;
+    auto named = m_by_name.find(first);
+    if (named == m_by_name.end()) return nullptr;
+    if (named->second.size() <= FEW && m_roots.size() <= 4 * FEW) {
+        Object* first_top = nullptr;
+        Object* found = nullptr;
+        for (Object* o : named->second) {
+            if (!o->active_in_hierarchy() || !in_scene(*o)) continue;
+            if (first_top && !comes_later_in_scene(*first_top, *o)) continue;
+            if (Object* f = follow(o)) {
+                first_top = o;
+                found = f;
+            }
+        }
+        return found;
+    }
     Object* found = nullptr;
     visit_active([&](Object& o) {
         if (o.m_name == first) found = follow(&o);

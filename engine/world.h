@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -146,6 +147,9 @@ public:
     void structure_changed() { ++m_structure_version; }
     uint64_t structure_version() const { return m_structure_version; }
     void unregister_object(Object& o);
+    // The list of objects by name follows each object's name (see m_by_name).
+    void name_added(Object& o);
+    void name_removed(Object& o);
     void schedule_start(Component& c);
 
 private:
@@ -202,6 +206,15 @@ private:
 
     std::vector<std::shared_ptr<Object>> m_roots;
     std::unordered_map<uint64_t, Object*> m_by_id;
+    // Every object, in the scene or not yet (or no longer), active or not, by name, in no
+    // particular order: a global find looks at the few of its name instead of the whole scene.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, std::vector<Object*>, NameHash, std::equal_to<>> m_by_name;
+    // The root of an object's chain of parents, when that root is one of the world's roots.
+    bool in_scene(const Object& o) const;
     uint64_t m_last_id = 0;
     std::vector<std::shared_ptr<RoutineEntry>> m_routines;
     std::vector<std::shared_ptr<InvokeEntry>> m_invokes;

@@ -129,6 +129,26 @@ TEST(KeptLookupLists, FindsByPathFollowEveryChangeOfTheSceneBetweenLookups) {
              w.step(1.0 / 60);
          },
          ""},
+        {"moved behind a twin made after it", "p1",
+         [](World& w, Object& hall, Object& p1) {
+             w.create_object("p1", &hall);
+             p1.set_parent(w.create_object("box", &hall));
+         },
+         "hall/p1"},
+        {"moved behind a twin, found by its path", "box/p1",
+         [](World& w, Object& hall, Object& p1) {
+             w.create_object("p1", &hall);
+             p1.set_parent(w.create_object("box", &hall));
+         },
+         "hall/box/p1"},
+        {"a twin whose path does not go on before one whose path does", "p1/seat",
+         [](World& w, Object& hall, Object& p1) {
+             w.create_object("seat", &p1);
+             w.instantiate(p1, w.create_object("front"));
+             hall.set_parent(w.create_object("back"));
+             w.find("front/p1/seat")->set_name("chair");
+         },
+         "back/hall/p1/seat"},
         {"a miss made", "hall/ghost", [](World& w, Object& hall, Object&) { w.create_object("ghost", &hall); },
          "hall/ghost"},
         {"a miss cloned", "hall/p1(Clone)",
