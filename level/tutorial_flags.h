@@ -3,6 +3,7 @@
 // components test.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/settings_store.h"
@@ -19,11 +20,24 @@ public:
     // first run writes no such flag.
     static constexpr const char* IS_TUTO_VIP_ROOM = "is_tuto_vipRoom";
 
-    // "isHospitalTutorial" is set.
-    static bool hospital_tutorial(const engine::SettingsStore& prefs) { return prefs.get_int(IS_HOSPITAL_TUTORIAL) == 1; }
+    // "isHospitalTutorial" is set. (Components ask every frame: the keys are made once, not for
+    // each question.)
+    static bool hospital_tutorial(const engine::SettingsStore& prefs) {
+        static const std::string key(IS_HOSPITAL_TUTORIAL);
+        return prefs.get_int(key) == 1;
+    }
+    // "is_tuto_Level_1" is set.
+    static bool level_1_tutorial(const engine::SettingsStore& prefs) {
+        static const std::string key(IS_TUTO_LEVEL_1);
+        return prefs.get_int(key) == 1;
+    }
     // The first level's tutorial: "isHospitalTutorial" and "is_tuto_Level_1" are both set.
     static bool first_level_tutorial(const engine::SettingsStore& prefs) {
-        return hospital_tutorial(prefs) && prefs.get_int(IS_TUTO_LEVEL_1) == 1;
+        return hospital_tutorial(prefs) && level_1_tutorial(prefs);
+    }
+    // Either flag is set: the patience bars stand where they are.
+    static bool holds_bars(const engine::SettingsStore& prefs) {
+        return hospital_tutorial(prefs) || level_1_tutorial(prefs);
     }
     // The first hospital's VIP panel is due: the hospital's tutorial runs, the first level's
     // tutorial is over and the panel has not shown yet.

@@ -295,8 +295,7 @@ engine::Routine Hospital2_wayHolder::BarProgress(float time) {
     float v = 0;
     while (true) {
         // Either tutorial flag holds every bar where it is. A bar of no time is full at once.
-        const engine::SettingsStore& prefs = world().prefs();
-        if (prefs.get_int(TutorialFlags::IS_HOSPITAL_TUTORIAL) != 1 && prefs.get_int(TutorialFlags::IS_TUTO_LEVEL_1) != 1)
+        if (!TutorialFlags::holds_bars(world().prefs()))
             v = time > 0 ? v + static_cast<float>(world().time().smooth_delta) / time : 1.0f;
         bar_value = v;
         show_bar_band(v);

@@ -65,8 +65,7 @@ void show_renderer(engine::Object* o, bool on) {
 }
 
 bool frozen(engine::World& w) {
-    const engine::SettingsStore& prefs = w.prefs();
-    return prefs.get_int(TutorialFlags::IS_HOSPITAL_TUTORIAL) == 1 || prefs.get_int(TutorialFlags::IS_TUTO_LEVEL_1) == 1;
+    return TutorialFlags::holds_bars(w.prefs());
 }
 
 void end_icu_bar(Hospital2_wayHolder& h) {
