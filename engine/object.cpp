@@ -40,7 +40,9 @@ void Object::set_name(std::string n) {
 
 void Object::set_tag(std::string t) {
     if (t == m_tag) return;
+    m_world->tag_removed(*this);
     m_tag = std::move(t);
+    m_world->tag_added(*this);
     m_world->structure_changed();  // the world's lists by tag are kept until the scene changes
 }
 

@@ -113,6 +113,7 @@ private:
     uint64_t m_id;
     std::string m_name;
     size_t m_name_slot = 0;  // its place in the world's list of the objects of its name
+    size_t m_tag_slot = 0;   // its place in the world's list of the objects of its tag
     std::string m_tag;
     bool m_active = true;
     bool m_persistent = false;

@@ -151,7 +151,7 @@ std::shared_ptr<Object> SceneLoader::build_object(World& world, const Json& spec
     obj->m_parent = parent;
     if (spec.contains("tag")) {
         if (!spec["tag"].is_string()) throw FieldError{where + ": tag must be a text"};
-        obj->m_tag = spec["tag"].get<std::string>();
+        obj->set_tag(spec["tag"].get<std::string>());
     }
     if (spec.contains("active")) {
         if (!spec["active"].is_boolean()) throw FieldError{where + ": active must be true or false"};
@@ -254,7 +254,7 @@ std::shared_ptr<Object> SceneLoader::clone(World& world, Object& original) {
         auto obj = std::make_shared<Object>(world, src.m_name);
         map[src.id()] = obj.get();
         obj->m_parent = parent;
-        obj->m_tag = src.m_tag;
+        obj->set_tag(src.m_tag);
         obj->m_active = src.m_active;
         obj->m_position = src.m_position;
         obj->m_scale = src.m_scale;

@@ -62,30 +62,37 @@ bool World::is_plain_scene_name(const std::string& name) {
 void World::register_object(Object& o) {
     m_by_id[o.id()] = &o;
     name_added(o);
+    tag_added(o);
     structure_changed();
 }
 void World::unregister_object(Object& o) {
     m_by_id.erase(o.id());
     name_removed(o);
+    tag_removed(o);
     structure_changed();
 }
 
-void World::name_added(Object& o) {
-    auto& list = m_by_name[o.m_name];
-    o.m_name_slot = list.size();
+void World::listed(ObjectsByKey& lists, const std::string& key, Object& o, size_t Object::* slot) {
+    auto& list = lists[key];
+    o.*slot = list.size();
     list.push_back(&o);
 }
 
-void World::name_removed(Object& o) {
-    auto it = m_by_name.find(o.m_name);
-    if (it == m_by_name.end()) return;
+void World::unlisted(ObjectsByKey& lists, const std::string& key, Object& o, size_t Object::* slot) {
+    auto it = lists.find(key);
+    if (it == lists.end()) return;
     auto& list = it->second;
-    if (o.m_name_slot >= list.size() || list[o.m_name_slot] != &o) return;
-    list[o.m_name_slot] = list.back();
-    list[o.m_name_slot]->m_name_slot = o.m_name_slot;
+    if (o.*slot >= list.size() || list[o.*slot] != &o) return;
+    list[o.*slot] = list.back();
+    list[o.*slot]->*slot = o.*slot;
     list.pop_back();
-    if (list.empty()) m_by_name.erase(it);
+    if (list.empty()) lists.erase(it);
 }
+
+void World::name_added(Object& o) { listed(m_by_name, o.m_name, o, &Object::m_name_slot); }
+void World::name_removed(Object& o) { unlisted(m_by_name, o.m_name, o, &Object::m_name_slot); }
+void World::tag_added(Object& o) { listed(m_by_tag, o.m_tag, o, &Object::m_tag_slot); }
+void World::tag_removed(Object& o) { unlisted(m_by_tag, o.m_tag, o, &Object::m_tag_slot); }
 
 bool World::in_scene(const Object& o) const {
     const Object* top = &o;
@@ -396,22 +403,27 @@ Object* World::hit_test(float sx, float sy) const {
 }
 
 bool World::comes_later_in_scene(const Object& a, const Object& b) const {
-    // The chains from a root down to each object; they part under a common parent (or at the
-    // roots), where the sibling order decides. An object comes before everything below it.
-    auto chain = [](const Object& o) {
-        std::vector<const Object*> c;
-        for (const Object* p = &o; p; p = p->m_parent) c.push_back(p);
-        std::reverse(c.begin(), c.end());
-        return c;
+    // The chains from each object up to a root part under a common parent (or at the roots),
+    // where the sibling order decides. An object comes before everything below it.
+    auto depth = [](const Object* o) {
+        size_t d = 0;
+        for (; o->m_parent; o = o->m_parent) ++d;
+        return d;
     };
-    const auto ca = chain(a), cb = chain(b);
-    size_t i = 0;
-    while (i < ca.size() && i < cb.size() && ca[i] == cb[i]) ++i;
-    if (i == ca.size() || i == cb.size()) return ca.size() > cb.size();
-    const auto& siblings = i == 0 ? m_roots : ca[i - 1]->m_children;
+    const size_t da = depth(&a), db = depth(&b);
+    const Object* pa = &a;
+    const Object* pb = &b;
+    for (size_t d = da; d > db; --d) pa = pa->m_parent;
+    for (size_t d = db; d > da; --d) pb = pb->m_parent;
+    if (pa == pb) return da > db;
+    while (pa->m_parent != pb->m_parent) {
+        pa = pa->m_parent;
+        pb = pb->m_parent;
+    }
+    const auto& siblings = pa->m_parent ? pa->m_parent->m_children : m_roots;
     for (const auto& s : siblings) {
-        if (s.get() == ca[i]) return false;
-        if (s.get() == cb[i]) return true;
+        if (s.get() == pa) return false;
+        if (s.get() == pb) return true;
     }
     return false;
 }
@@ -654,10 +666,21 @@ const std::vector<Object*>& World::tagged(const std::string& tag) const {
     TagList& list = m_tag_lists[tag];
     if (list.version != m_structure_version) {
         list.objects.clear();
-        visit_active([&](Object& o) {
-            if (o.m_tag == tag) list.objects.push_back(&o);
-            return true;
-        });
+        // The few objects of that tag, shown and in the scene, sorted into scene order; a tag
+        // that many objects share (every untagged object shares "") is found by a walk instead.
+        constexpr size_t FEW = 64;
+        auto of_tag = m_by_tag.find(tag);
+        if (of_tag != m_by_tag.end() && of_tag->second.size() <= FEW) {
+            for (Object* o : of_tag->second)
+                if (o->active_in_hierarchy() && in_scene(*o)) list.objects.push_back(o);
+            std::sort(list.objects.begin(), list.objects.end(),
+                      [this](const Object* x, const Object* y) { return comes_later_in_scene(*y, *x); });
+        } else if (of_tag != m_by_tag.end()) {
+            visit_active([&](Object& o) {
+                if (o.m_tag == tag) list.objects.push_back(&o);
+                return true;
+            });
+        }
         list.version = m_structure_version;
     }
     return list.objects;

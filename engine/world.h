@@ -150,6 +150,9 @@ public:
     // The list of objects by name follows each object's name (see m_by_name).
     void name_added(Object& o);
     void name_removed(Object& o);
+    // The same for tags (see m_by_tag).
+    void tag_added(Object& o);
+    void tag_removed(Object& o);
     void schedule_start(Component& c);
 
 private:
@@ -212,7 +215,12 @@ private:
         using is_transparent = void;
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
-    std::unordered_map<std::string, std::vector<Object*>, NameHash, std::equal_to<>> m_by_name;
+    using ObjectsByKey = std::unordered_map<std::string, std::vector<Object*>, NameHash, std::equal_to<>>;
+    ObjectsByKey m_by_name;
+    // Every object by tag, the same way: a find by tag sorts the few shown of that tag.
+    ObjectsByKey m_by_tag;
+    static void listed(ObjectsByKey& lists, const std::string& key, Object& o, size_t Object::* slot);
+    static void unlisted(ObjectsByKey& lists, const std::string& key, Object& o, size_t Object::* slot);
     // The root of an object's chain of parents, when that root is one of the world's roots.
     bool in_scene(const Object& o) const;
     uint64_t m_last_id = 0;

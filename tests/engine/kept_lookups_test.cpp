@@ -167,3 +167,116 @@ TEST(KeptLookupLists, FindsByPathFollowEveryChangeOfTheSceneBetweenLookups) {
         EXPECT_EQ(found ? found->path() : "", c.found_after);
     }
 }
+
+namespace {
+
+// The active objects of a tag, by a plain depth-first walk of the scene from its roots.
+std::vector<Object*> walked_with_tag(const World& w, const std::string& tag) {
+    std::vector<Object*> out;
+    std::function<void(Object&)> walk = [&](Object& o) {
+        if (!o.active_self()) return;
+        if (o.tag() == tag) out.push_back(&o);
+        for (const auto& child : o.children()) walk(*child);
+    };
+    for (const auto& root : w.roots()) walk(*root);
+    return out;
+}
+
+// A change to the scene, after which every find by tag must answer what the walk finds.
+struct TagChangeCase {
+    const char* change;
+    std::function<void(World&, Object& hall, Object& p1)> apply;
+};
+
+}  // namespace
+
+TEST(KeptLookupLists, FindsByTagAnswerWhatAWalkOfTheSceneFinds) {
+    const std::vector<TagChangeCase> cases = {
+        {"nothing", [](World&, Object&, Object&) {}},
+        {"made at the front",
+         [](World& w, Object&, Object&) {
+             w.create_object("late")->set_tag("customer");
+             w.create_object("early", w.roots().front().get())->set_tag("customer");
+         }},
+        {"cloned with its subtree",
+         [](World& w, Object& hall, Object& p1) {
+             w.create_object("seat", &p1)->set_tag("nurse");
+             w.instantiate(p1, w.create_object("front", &hall));
+         }},
+        {"a clone of a hidden template shown",
+         [](World& w, Object&, Object&) { w.instantiate(*w.find_any("templates/t"), w.roots().front().get())->set_active(true); }},
+        {"re-tagged, one by one and back",
+         [](World& w, Object& hall, Object& p1) {
+             p1.set_tag("nurse");
+             hall.children().back()->set_tag("customer");
+             w.create_object("x", &hall)->set_tag("nurse");
+             p1.set_tag("customer");
+         }},
+        {"untagged", [](World&, Object&, Object& p1) { p1.set_tag(""); }},
+        {"hidden and shown", [](World&, Object& hall, Object& p1) {
+             p1.set_active(false);
+             hall.children()[1]->set_active(false);
+             p1.set_active(true);
+         }},
+        {"its parent hidden", [](World&, Object& hall, Object&) { hall.set_active(false); }},
+        {"moved under another, later root", [](World& w, Object&, Object& p1) { p1.set_parent(w.create_object("shelf")); }},
+        {"moved under a hidden object", [](World& w, Object&, Object& p1) { p1.set_parent(w.find_any("templates")); }},
+        {"the hall moved under its own child's sibling",
+         [](World& w, Object& hall, Object&) {
+             Object* box = w.create_object("box");
+             hall.set_parent(box);
+             box->set_parent(w.roots().front().get());
+         }},
+        {"destroyed, before the frame's end", [](World& w, Object&, Object& p1) { w.destroy(&p1); }},
+        {"destroyed with its parent, after the frame",
+         [](World& w, Object& hall, Object&) {
+             w.destroy(&hall);
+             w.step(1.0 / 60);
+         }},
+        {"a scene change, a kept object surviving",
+         [](World& w, Object&, Object&) {
+             Object* kept = w.create_object("kept");
+             kept->set_tag("customer");
+             kept->dont_destroy_on_load();
+             w.register_scene("ward", [](World& w2) {
+                 w2.create_object("bed")->set_tag("customer");
+                 w2.create_object("desk")->set_tag("nurse");
+             });
+             ASSERT_TRUE(w.load_scene_now("ward"));
+         }},
+        {"many sharing a tag, then most removed",
+         [](World& w, Object& hall, Object&) {
+             std::vector<Object*> many;
+             for (int i = 0; i < 100; ++i) {
+                 many.push_back(w.create_object("m" + std::to_string(i), i % 2 ? &hall : nullptr));
+                 many.back()->set_tag("customer");
+             }
+             EXPECT_EQ(w.find_all_with_tag("customer"), walked_with_tag(w, "customer"));
+             for (int i = 0; i < 95; ++i) w.destroy(many[i]);
+             w.step(1.0 / 60);
+         }},
+    };
+    set_log_to_stderr(false);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        World w;
+        Object* templates = w.create_object("templates");
+        templates->set_active(false);
+        w.create_object("t", templates)->set_tag("customer");
+        Object* hall = w.create_object("hall");
+        Object* p1 = w.create_object("p1", hall);
+        p1->set_tag("customer");
+        w.create_object("n1", hall)->set_tag("nurse");
+        Object* room = w.create_object("room", hall);
+        w.create_object("p2", room)->set_tag("customer");
+        w.create_object("p3", hall)->set_tag("customer");
+        for (const char* tag : {"customer", "nurse", ""}) (void)w.find_all_with_tag(tag);  // kept before the change
+        c.apply(w, *hall, *p1);
+        for (const char* tag : {"customer", "nurse", "", "none"}) {
+            SCOPED_TRACE(tag);
+            const std::vector<Object*> walked = walked_with_tag(w, tag);
+            EXPECT_EQ(w.find_all_with_tag(tag), walked);
+            EXPECT_EQ(w.find_with_tag(tag), walked.empty() ? nullptr : walked.front());
+        }
+    }
+}
