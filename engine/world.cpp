@@ -91,8 +91,13 @@ void World::unlisted(ObjectsByKey& lists, const std::string& key, Object& o, siz
 
 void World::name_added(Object& o) { listed(m_by_name, o.m_name, o, &Object::m_name_slot); }
 void World::name_removed(Object& o) { unlisted(m_by_name, o.m_name, o, &Object::m_name_slot); }
-void World::tag_added(Object& o) { listed(m_by_tag, o.m_tag, o, &Object::m_tag_slot); }
-void World::tag_removed(Object& o) { unlisted(m_by_tag, o.m_tag, o, &Object::m_tag_slot); }
+// Untagged objects, most of them, are not listed: a find of "" walks the scene.
+void World::tag_added(Object& o) {
+    if (!o.m_tag.empty()) listed(m_by_tag, o.m_tag, o, &Object::m_tag_slot);
+}
+void World::tag_removed(Object& o) {
+    if (!o.m_tag.empty()) unlisted(m_by_tag, o.m_tag, o, &Object::m_tag_slot);
+}
 
 bool World::in_scene(const Object& o) const {
     const Object* top = &o;
@@ -667,15 +672,15 @@ const std::vector<Object*>& World::tagged(const std::string& tag) const {
     if (list.version != m_structure_version) {
         list.objects.clear();
         // The few objects of that tag, shown and in the scene, sorted into scene order; a tag
-        // that many objects share (every untagged object shares "") is found by a walk instead.
+        // that many objects share, or none ("", not listed), is found by a walk instead.
         constexpr size_t FEW = 64;
         auto of_tag = m_by_tag.find(tag);
-        if (of_tag != m_by_tag.end() && of_tag->second.size() <= FEW) {
+        if (!tag.empty() && of_tag != m_by_tag.end() && of_tag->second.size() <= FEW) {
             for (Object* o : of_tag->second)
                 if (o->active_in_hierarchy() && in_scene(*o)) list.objects.push_back(o);
             std::sort(list.objects.begin(), list.objects.end(),
                       [this](const Object* x, const Object* y) { return comes_later_in_scene(*y, *x); });
-        } else if (of_tag != m_by_tag.end()) {
+        } else if (tag.empty() || of_tag != m_by_tag.end()) {
             visit_active([&](Object& o) {
                 if (o.m_tag == tag) list.objects.push_back(&o);
                 return true;

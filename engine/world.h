@@ -217,7 +217,7 @@ private:
     };
     using ObjectsByKey = std::unordered_map<std::string, std::vector<Object*>, NameHash, std::equal_to<>>;
     ObjectsByKey m_by_name;
-    // Every object by tag, the same way: a find by tag sorts the few shown of that tag.
+    // Every tagged object by tag, the same way: a find by tag sorts the few shown of that tag.
     ObjectsByKey m_by_tag;
     static void listed(ObjectsByKey& lists, const std::string& key, Object& o, size_t Object::* slot);
     static void unlisted(ObjectsByKey& lists, const std::string& key, Object& o, size_t Object::* slot);
