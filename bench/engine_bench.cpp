@@ -30,18 +30,15 @@ public:
     }
 };
 
-// A routine that waits, like a patience or spawn timer.
+// A routine that waits, like a patience or spawn timer: half a second at a time unless told.
 class BenchWaiter : public engine::Component {
     WS_COMPONENT(BenchWaiter)
 public:
-    int wakes = 0;
+    double seconds = 0.5;
     static void declare(engine::TypeBuilder<BenchWaiter>& t) { t.routine("tick", &BenchWaiter::tick); }
     void start() override { start_routine("tick"); }
     engine::Routine tick() {
-        for (;;) {
-            co_await engine::wait(0.5);
-            ++wakes;
-        }
+        for (;;) co_await engine::wait(seconds);
     }
 };
 
@@ -72,24 +69,11 @@ public:
     }
 };
 
-// A routine waiting a few seconds at a time, like a patience or spawn timer.
-class BenchTimer : public engine::Component {
-    WS_COMPONENT(BenchTimer)
-public:
-    double seconds = 3.0;
-    static void declare(engine::TypeBuilder<BenchTimer>& t) { t.routine("tick", &BenchTimer::tick); }
-    void start() override { start_routine("tick"); }
-    engine::Routine tick() {
-        for (;;) co_await engine::wait(seconds);
-    }
-};
-
 }  // namespace
 
 WS_REGISTER_COMPONENT(BenchMover)
 WS_REGISTER_COMPONENT(BenchWaiter)
 WS_REGISTER_COMPONENT(BenchWalker)
-WS_REGISTER_COMPONENT(BenchTimer)
 
 // 260 objects: 40 route points on a ring, 40 walkers going round it (each starting at its own
 // point, each with a routine waiting 3.0 to 6.9 s), and 180 plain objects (the three groups among them).
@@ -110,7 +94,7 @@ static void BM_WalkerScene(benchmark::State& state) {
         w->route = &route;
         w->next = static_cast<size_t>(i + 1) % route.size();
         o->set_local_position(route[static_cast<size_t>(i)]->local_position());
-        o->add_component<BenchTimer>()->seconds = 3.0 + 0.1 * i;
+        o->add_component<BenchWaiter>()->seconds = 3.0 + 0.1 * i;
     }
     engine::Object* scenery = world.create_object("scenery");
     for (int i = 0; i < 177; ++i) world.create_object("prop" + std::to_string(i), scenery);
