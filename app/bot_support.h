@@ -116,11 +116,10 @@ private:
 };
 
 // The bot's lookups of the scene, kept while its structure stands: until an object is made,
-// removed, moved, shown, hidden or re-tagged, or a component added (World::structure_version()),
-// every lookup gives the answer it gave before, and no object it handed out has gone, so the
-// answers are plain pointers. The bot asks the same few dozen questions every frame, and the
-// structure changes in about one frame of twenty-five; renames, which do not move the version,
-// are checked on each answer by name.
+// removed, moved, shown, hidden, renamed or re-tagged, or a component added
+// (World::structure_version()), every lookup gives the answer it gave before, and no object it
+// handed out has gone, so the answers are plain pointers. The bot asks the same few dozen
+// questions every frame, and the structure changes in about one frame of twenty-five.
 class KeptScene {
 public:
     explicit KeptScene(const engine::World& w) : m_world(w) {}
@@ -157,9 +156,7 @@ public:
     engine::Object* named(const std::string& name) {
         sync();
         Kept<engine::Object*>& k = m_names[name];
-        // A rename does not move the version: an answer that no longer bears the name is asked again.
-        const std::string_view last = std::string_view(name).substr(name.rfind('/') + 1);
-        if (k.version != m_version || (k.value && k.value->name() != last)) {
+        if (k.version != m_version) {  // a rename moves the version too
             k.version = m_version;
             k.value = m_world.find(name);
         }
