@@ -3,98 +3,20 @@
 #include <functional>
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
-
+#include "core_fixture.h"
 #include "engine/collider.h"
-#include "engine/log.h"
 #include "engine/object.h"
 #include "engine/scene_loader.h"
 #include "engine/world.h"
 
 using namespace engine;
 
+using engine::testing::CoreTest;
+using engine::testing::note;
+using engine::testing::Probe;
+
 namespace {
-
-std::vector<std::string>* g_events = nullptr;
-void note(const std::string& e) {
-    if (g_events) g_events->push_back(e);
-}
-
-class Probe : public Component {
-    WS_COMPONENT(Probe)
-public:
-    std::string label;
-    int counter = 0;
-    float value = 0;
-    std::string text;
-    ObjectRef target;
-    ObjectRef got_object;
-    int updates = 0;
-    int taps = 0;
-    int ticks = 0;
-
-    static void declare(TypeBuilder<Probe>& t) {
-        t.field("label", &Probe::label).field("counter", &Probe::counter).field("target", &Probe::target);
-        t.method("bump", &Probe::bump).method("set_value", &Probe::set_value).method("set_text", &Probe::set_text);
-        t.method("take", &Probe::take).method("tick", &Probe::tick);
-        t.routine("count_up", &Probe::count_up).routine("wait_then_note", &Probe::wait_then_note);
-    }
-    void awake() override { note(label + ".awake"); }
-    void on_enable() override { note(label + ".enable"); }
-    void start() override { note(label + ".start counter=" + std::to_string(counter)); }
-    void update() override { ++updates; }
-    void on_tap() override { ++taps; note(label + ".tap"); }
-    void on_disable() override { note(label + ".disable"); }
-    void on_destroy() override { note(label + ".destroy"); }
-
-    void bump() { ++counter; }
-    void set_value(float v) { value = v; }
-    void set_text(std::string s) { text = std::move(s); }
-    void take(ObjectRef o) { got_object = o; }
-    void tick() { ++ticks; }
-
-    Routine count_up() {
-        for (;;) {
-            ++counter;
-            co_await wait(1.0);
-        }
-    }
-    Routine wait_then_note(float seconds) {
-        co_await wait(seconds);
-        note(label + ".waited");
-    }
-    Routine direct_counter() {
-        for (;;) {
-            ++counter;
-            co_await next_frame();
-        }
-    }
-};
-WS_REGISTER_COMPONENT(Probe)
-
-class CoreTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        g_events = &events;
-        set_log_to_stderr(false);
-    }
-    void TearDown() override { g_events = nullptr; }
-
-    Probe* probe(Object* o, const std::string& label) {
-        auto* p = o->add_component<Probe>();
-        p->label = label;
-        return p;
-    }
-    void frames(int n, double dt = 1.0 / 60) {
-        for (int i = 0; i < n; ++i) world.step(dt);
-    }
-
-    std::vector<std::string> events;
-    World world;
-};
 
 TEST_F(CoreTest, SceneWakesAndEnablesEverythingBeforeAnyStart) {
     Json scene = Json::parse(R"({"objects": [
@@ -592,110 +514,6 @@ TEST_F(CoreTest, PersistentObjectsSurviveSceneLoadsAndHearOfThem) {
     EXPECT_TRUE(p->is_routine_running("count_up")) << "routines on persistent objects live on";
 }
 
-TEST_F(CoreTest, BrokenSceneFileNamesTheObjectPathAndKeepsTheScene) {
-    Json bad = Json::parse(R"({"objects": [{"name": "UI Root", "children": [
-        {"name": "money", "components": [{"type": "Probe", "counter": "lots"}]}]}]})");
-    std::vector<std::shared_ptr<Object>> roots;
-    auto r = SceneLoader::load_json(world, bad, "test.json", roots);
-    ASSERT_FALSE(r.ok());
-    EXPECT_NE(r.error().find("UI Root/money"), std::string::npos) << r.error();
-    EXPECT_NE(r.error().find("counter"), std::string::npos) << r.error();
-    Json unknown = Json::parse(R"({"objects": [{"name": "A", "components": [{"type": "NoSuchThing"}]}]})");
-    r = SceneLoader::load_json(world, unknown, "test.json", roots);
-    ASSERT_FALSE(r.ok());
-    EXPECT_NE(r.error().find("NoSuchThing"), std::string::npos);
-    Json badref = Json::parse(R"({"objects": [{"name": "A", "components": [{"type": "Probe", "target": "B/C"}]}]})");
-    r = SceneLoader::load_json(world, badref, "test.json", roots);
-    ASSERT_FALSE(r.ok());
-    EXPECT_NE(r.error().find("B/C"), std::string::npos);
-    EXPECT_TRUE(roots.empty());
-}
-
-TEST_F(CoreTest, EveryKeyOfASceneFileIsCheckedForItsTypeAndTheErrorNamesTheObject) {
-    struct Case {
-        const char* object;  // the JSON of the one object under "UI Root"
-        const char* says;
-    } cases[] = {
-        {R"({"name": "Engine", "persistent": "yes"})", "UI Root/Engine: persistent must be true or false"},
-        {R"({"name": "A", "tag": 5})", "UI Root/A: tag must be a text"},
-        {R"({"name": "A", "active": "no"})", "UI Root/A: active must be true or false"},
-        {R"({"name": "A", "position": "up"})", "UI Root/A: position:"},
-        {R"({"name": "A", "scale": [1, "big"]})", "UI Root/A: scale:"},
-        {R"({"name": "A", "rotation": [1e300, 0, 0]})", "UI Root/A: rotation: the number 1e+300 is out of range"},
-        {R"({"name": "A", "components": {"type": "Probe"}})", "UI Root/A: components must be a list"},
-        {R"({"name": "A", "children": {"name": "B"}})", "UI Root/A: children must be a list"},
-        {R"({"name": 7})", "UI Root: an object without a \"name\""},
-        {R"({"name": "A", "components": [{"type": "Probe", "enabled": "yes"}]})", "UI Root/A: Probe: enabled must be true or false"},
-        {R"({"name": "A", "components": [{"type": "Probe", "counter": 1e300}]})", "UI Root/A: Probe: field counter: the number 1e+300 is out of range"},
-        {R"({"name": "A", "components": [{"type": "Probe", "counter": 2.5}]})", "UI Root/A: Probe: field counter: expected a whole number, not 2.5"},
-        {R"({"name": "A", "components": [{"type": "Probe", "label": ["x"]}]})", "UI Root/A: Probe: field label: expected a text"},
-    };
-    for (const auto& c : cases) {
-        Json scene = Json::parse(std::string(R"({"objects": [{"name": "UI Root", "children": [)") + c.object + "]}]}");
-        std::vector<std::shared_ptr<Object>> roots;
-        auto r = SceneLoader::load_json(world, scene, "test.json", roots);
-        ASSERT_FALSE(r.ok()) << c.object;
-        EXPECT_NE(r.error().find(std::string("test.json: ") + c.says), std::string::npos) << c.object << "\n" << r.error();
-        EXPECT_TRUE(roots.empty());
-    }
-}
-
-TEST_F(CoreTest, NestingIsLimitedWithAClearErrorInsteadOfOverflowingTheStack) {
-    auto nested = [](int depth) {
-        std::string text = R"({"objects": [)";
-        for (int i = 0; i < depth; ++i) text += R"({"name": "n", "children": [)";
-        for (int i = 0; i < depth; ++i) text += "]}";
-        return Json::parse(text + "]}");
-    };
-    std::vector<std::shared_ptr<Object>> roots;
-    EXPECT_TRUE(SceneLoader::load_json(world, nested(SceneLoader::MAX_DEPTH), "ok.json", roots).ok());
-    ASSERT_EQ(roots.size(), 1u);
-    const Object* deepest = roots[0].get();
-    int depth = 1;
-    while (!deepest->children().empty()) {
-        deepest = deepest->children()[0].get();
-        ++depth;
-    }
-    EXPECT_EQ(depth, 100);
-    roots.clear();
-    for (int depth : {101, 14'000}) {
-        auto r = SceneLoader::load_json(world, nested(depth), "deep.json", roots);
-        ASSERT_FALSE(r.ok()) << depth;
-        EXPECT_NE(r.error().find(": children nested deeper than 100 levels"), std::string::npos) << r.error().substr(0, 300);
-        EXPECT_EQ(r.error().rfind("deep.json: n/n/n/", 0), 0u) << r.error().substr(0, 300);
-        EXPECT_TRUE(roots.empty());
-    }
-}
-
-TEST_F(CoreTest, SceneNamesArePlainNamesInsideTheScenesFolder) {
-    namespace fs = std::filesystem;
-    fs::path dir = fs::temp_directory_path() / ("wardshift-scene-names-" + std::to_string(::getpid()));
-    fs::create_directories(dir / "scenes");
-    std::ofstream(dir / "settings.json") << R"({"objects": [{"name": "outside"}]})";
-    std::ofstream(dir / "scenes" / "inside.json") << R"({"objects": [{"name": "inside"}]})";
-    world.set_scenes_dir(dir / "scenes");
-    for (const char* name : {"../settings", "/etc/passwd", "sub/inside", ".hidden", "", "in\\side"}) {
-        auto r = world.load_scene_now(name);
-        ASSERT_FALSE(r.ok()) << name;
-        EXPECT_NE(r.error().find("refused: a scene is a plain name"), std::string::npos) << name << ": " << r.error();
-    }
-    EXPECT_EQ(world.find("outside"), nullptr);
-    EXPECT_TRUE(world.load_scene_now("inside").ok());
-    EXPECT_NE(world.find("inside"), nullptr);
-    world.clear();
-    fs::remove_all(dir);
-}
-
-TEST_F(CoreTest, SceneReferencesResolveIncludingInactiveObjects) {
-    Json scene = Json::parse(R"({"objects": [
-        {"name": "A", "components": [{"type": "Probe", "target": "B/hidden"}]},
-        {"name": "B", "children": [{"name": "hidden", "active": false}]}]})");
-    std::vector<std::shared_ptr<Object>> roots;
-    ASSERT_TRUE(SceneLoader::load_json(world, scene, "s", roots).ok());
-    auto* p = roots[0]->get_component<Probe>();
-    ASSERT_TRUE(p->target);
-    EXPECT_EQ(p->target->name(), "hidden");
-}
 
 TEST_F(CoreTest, RandomIsSeededAndBelowOne) {
     Random a(7), b(7);
