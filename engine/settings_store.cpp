@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "engine/log.h"
+#include "engine/settings_log_sync.h"
 
 namespace engine {
 namespace {
@@ -90,9 +91,11 @@ struct SettingsStore::Db {
     sqlite3_stmt* upsert = nullptr;
     sqlite3_stmt* remove = nullptr;
     sqlite3_stmt* remove_all = nullptr;
+    std::unique_ptr<SettingsLogSync> log_sync;  // while `handle` is open for writing
 
     ~Db() { close(); }
 
+    // Closing moves nothing into the main file: it waits only for the sync of the last commits.
     void close() {
         for (auto** stmt : {&begin, &end, &rollback, &upsert, &remove, &remove_all}) {
             sqlite3_finalize(*stmt);
@@ -100,6 +103,7 @@ struct SettingsStore::Db {
         }
         if (handle) sqlite3_close_v2(handle);
         handle = nullptr;
+        log_sync.reset();
     }
 
     DbError fail(int code) const {
@@ -146,17 +150,23 @@ struct SettingsStore::Db {
     DbError open(const fs::path& path, std::map<std::string, Value>& values, bool& found) {
         int rc = sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         if (rc != SQLITE_OK) return fail(rc);
+        // SQLite opens a file it cannot write read-only without a word; with the log and its
+        // index still beside it, even setting it up would then work, and only commits would fail.
+        if (sqlite3_db_readonly(handle, "main") == 1) return DbError{SQLITE_READONLY, "the file is read-only"};
         sqlite3_extended_result_codes(handle, 1);
         sqlite3_busy_timeout(handle, OPEN_WAIT_MS);
         if (auto error = has_table(found); error.code != SQLITE_OK) return error;
         // WAL with NORMAL sync: a commit is in the log file once it returns, so it outlives a
-        // killed process; only a power cut may lose the last commits.
+        // killed process, and never waits for the disk; the log sync's thread then puts it on
+        // the disk, so that it outlives a power cut too.
         for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL",
                                 "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind INTEGER, "
                                 "ivalue INTEGER, fvalue REAL, svalue TEXT)"}) {
             rc = sqlite3_exec(handle, sql, nullptr, nullptr, nullptr);
             if (rc != SQLITE_OK) return fail(rc);
         }
+        log_sync = std::make_unique<SettingsLogSync>(path);
+        log_sync->attach(handle);
         if (auto error = load(values); error.code != SQLITE_OK) return error;
         struct Statement {
             sqlite3_stmt** stmt;
@@ -377,7 +387,15 @@ bool SettingsStore::is_file_backed() const { return m_db != nullptr; }
 
 Result<void> SettingsStore::commit() { return commit_waiting(0); }
 
-Result<void> SettingsStore::flush() { return commit_waiting(static_cast<int>(QUIT_WAIT * 1000)); }
+Result<void> SettingsStore::flush() {
+    auto result = commit_waiting(static_cast<int>(QUIT_WAIT * 1000));
+    if (m_db && m_db->log_sync) m_db->log_sync->wait_synced();
+    return result;
+}
+
+bool SettingsStore::is_on_disk() const {
+    return !m_db || !m_db->log_sync || m_db->log_sync->synced_count() >= m_db->log_sync->committed_count();
+}
 
 void SettingsStore::commit_when_due() {
     if (!is_dirty()) return;

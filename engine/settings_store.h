@@ -6,7 +6,9 @@
 // that changed something, and on pause, focus loss and quit. A commit in a frame never waits:
 // when another program holds the file locked, the disk is full or the folder cannot be written,
 // the changes stay pending in memory and a later frame tries again; only quitting waits a little
-// for a lock to go.
+// for a lock to go. Nor does a commit wait for the disk: once it returns it outlives a killed
+// process, and a thread of the store's own (settings_log_sync.h) puts it on the disk a moment
+// later, so that it outlives a power cut too; flush() and closing wait for that.
 #pragma once
 
 #include <cstdint>
@@ -36,7 +38,8 @@ public:
     // empty when all went well.
     static std::unique_ptr<SettingsStore> open(const std::filesystem::path& path, std::string* warning = nullptr);
 
-    // Commits what is still pending, so a normal shutdown loses nothing.
+    // Commits what is still pending and waits until it is on the disk, so a normal shutdown
+    // loses nothing, not even to a power cut just after it.
     ~SettingsStore();
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
@@ -61,8 +64,12 @@ public:
     // The frame loop's commit: commits when something changed, unless a recent failure other than
     // a lock asks to wait some more frames first (so a full disk is not rewritten every frame).
     void commit_when_due();
-    // The quit's commit: like commit(), but waits up to QUIT_WAIT for another program's lock.
+    // The quit's commit: like commit(), but waits up to QUIT_WAIT for another program's lock,
+    // then until every commit so far is on the disk itself.
     Result<void> flush();
+    // True when every commit so far is on the disk itself (no commit waits for that; closing
+    // the store does).
+    bool is_on_disk() const;
     static constexpr Seconds QUIT_WAIT = 5.0;
 
     // False for in_memory() stores and while the file cannot be opened for writing.

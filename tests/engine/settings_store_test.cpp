@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,10 +13,12 @@
 #include <thread>
 #include <cmath>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <sstream>
 
 #include "engine/log.h"
+#include "engine/settings_log_sync.h"
 #include "engine/world.h"
 #include "tests/support/faulty_folder.h"
 
@@ -66,8 +70,56 @@ void raw_sql(const fs::path& path, const std::string& sql) {
     sqlite3_close(db);
 }
 
+// The integer key `key` as the main database file alone holds it (its log left out), or -1.
+int main_file_int(const fs::path& path, const std::string& key) {
+    sqlite3* db = nullptr;
+    int value = -1;
+    const std::string uri = "file:" + path.string() + "?mode=ro&immutable=1";
+    if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* query = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT ivalue FROM prefs WHERE key = ?1", -1, &query, nullptr) == SQLITE_OK) {
+            sqlite3_bind_text(query, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+            if (sqlite3_step(query) == SQLITE_ROW) value = sqlite3_column_int(query, 0);
+        }
+        sqlite3_finalize(query);
+    }
+    sqlite3_close(db);
+    return value;
+}
+
+// Pages of `file` that the system holds changed in memory and has not yet written to the disk
+// (the cachestat call), or nullopt where the system cannot tell.
+std::optional<uint64_t> unwritten_pages(const fs::path& file) {
+    struct Range {
+        uint64_t offset = 0, length = 0;  // 0: to the end of the file
+    } range;
+    struct Stat {
+        uint64_t cached, dirty, writeback, evicted, recently_evicted;
+    } stat{};
+    constexpr long CACHESTAT = 451;
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    const long rc = syscall(CACHESTAT, fd, &range, &stat, 0);
+    ::close(fd);
+    if (rc != 0) return std::nullopt;
+    return stat.dirty + stat.writeback;
+}
+
+// Waits, a bounded while, for `done` to hold.
+template <typename Done>
+bool eventually(Done done) {
+    for (int i = 0; i < 3000 && !done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return done();
+}
+
 class SettingsStoreTest : public ::testing::Test {
 protected:
+    // The store's file with the log and log index SQLite keeps beside it: a file put in its
+    // place stands alone only once they are gone too.
+    void remove_store_files() {
+        for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(m_file.string() + suffix);
+    }
+
     std::unique_ptr<SettingsStore> open_store() {
         std::string warning;
         auto store = SettingsStore::open(m_file, &warning);
@@ -307,12 +359,79 @@ TEST_F(SettingsStoreTest, EveryCommittedKeySurvivesAKilledProcess) {
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status));
 
+    // The commits are in the log the killed process left, not yet in the main file.
+    ASSERT_TRUE(fs::exists(m_file.string() + "-wal"));
+    EXPECT_NE(main_file_int(m_file, "key0"), ROUNDS - 1);
     auto store = open_store();
     for (int k = 0; k < KEYS_PER_ROUND; ++k) EXPECT_EQ(store->get_int("key" + std::to_string(k), -1), ROUNDS - 1) << k;
     EXPECT_EQ(store->get_string("round" + std::to_string(ROUNDS - 1)), std::string(500, 'x'));
     EXPECT_FALSE(store->has_key("round" + std::to_string(ROUNDS - 2)));
     EXPECT_FALSE(store->has_key("never committed"));
     EXPECT_EQ(store->all().size(), static_cast<size_t>(KEYS_PER_ROUND + 1));
+}
+
+TEST_F(SettingsStoreTest, ClosingMovesNothingIntoTheMainFileAndTheNextOpenReadsTheLog) {
+    {
+        auto store = open_store();
+        store->set_int("coins", 250);
+        ASSERT_TRUE(store->commit().ok());
+        store->set_int("gems", 7);  // committed by the destructor
+    }
+    EXPECT_TRUE(fs::exists(m_file.string() + "-wal")) << "the log stays beside the file";
+    EXPECT_EQ(main_file_int(m_file, "coins"), -1) << "no checkpoint at close";
+    {
+        auto store = open_store();
+        EXPECT_EQ(store->get_int("coins"), 250);
+        EXPECT_EQ(store->get_int("gems"), 7);
+        store->set_int("coins", 300);
+    }
+    auto store = open_store();
+    EXPECT_EQ(store->get_int("coins"), 300);
+    EXPECT_EQ(store->get_int("gems"), 7);
+}
+
+TEST_F(SettingsStoreTest, EveryCommitReachesTheDiskItselfWithoutTheCommitWaitingForIt) {
+    const fs::path log_file = m_file.string() + "-wal";
+    auto store = open_store();
+    store->set_int("coins", 1);
+    ASSERT_TRUE(store->commit().ok());
+    ASSERT_TRUE(eventually([&] { return store->is_on_disk(); })) << "the store's thread syncs the log";
+    if (auto pages = unwritten_pages(log_file)) EXPECT_EQ(*pages, 0u) << "the log is on the disk";
+
+    for (int round = 0; round < 3; ++round) {
+        store->set_int("coins", 10 + round);
+        ASSERT_TRUE(store->flush().ok());
+        EXPECT_TRUE(store->is_on_disk()) << "the quit's commit returns once it is on the disk";
+        if (auto pages = unwritten_pages(log_file)) EXPECT_EQ(*pages, 0u) << round;
+    }
+    store->set_int("coins", 20);
+    ASSERT_TRUE(store->commit().ok());
+    store.reset();  // closing waits for the sync
+    if (auto pages = unwritten_pages(log_file)) EXPECT_EQ(*pages, 0u) << "after close";
+    EXPECT_EQ(open_store()->get_int("coins"), 20);
+}
+
+TEST_F(SettingsStoreTest, ALongLogIsMovedIntoTheMainFileOffTheCommittingThread) {
+    // Each commit rewrites a value of a few pages, so the log passes the checkpoint length.
+    const std::string big(3 * 4096, 'x');
+    const int commits = SettingsLogSync::CHECKPOINT_PAGES / 3 + 20;
+    auto store = open_store();
+    for (int i = 0; i < commits; ++i) {
+        store->set_int("count", i);
+        store->set_string("big", big + std::to_string(i));
+        ASSERT_TRUE(store->commit().ok()) << i;
+    }
+    EXPECT_TRUE(eventually([&] { return main_file_int(m_file, "count") >= commits - 20; }))
+        << "the main file alone holds what the log held: " << main_file_int(m_file, "count");
+    // The log starts over from its beginning instead of growing further.
+    const auto log_size = fs::file_size(m_file.string() + "-wal");
+    for (int i = 0; i < 50; ++i) {
+        store->set_int("count", commits + i);
+        ASSERT_TRUE(store->commit().ok());
+    }
+    EXPECT_EQ(fs::file_size(m_file.string() + "-wal"), log_size);
+    store.reset();
+    EXPECT_EQ(open_store()->get_int("count"), commits + 49);
 }
 
 std::string random_bytes(size_t count, unsigned seed) {
@@ -350,7 +469,7 @@ TEST_F(SettingsStoreTest, AFileThatIsNotADatabaseIsMovedAsideAndAFreshStoreOpens
         ASSERT_TRUE(store->commit().ok());
         store.reset();
         EXPECT_EQ(open_store()->get_int("coins"), 250);
-        fs::remove(m_file);
+        remove_store_files();
     }
 }
 
@@ -558,7 +677,7 @@ TEST_F(SettingsStoreTest, AStoreTellsWhetherItHeldEarlierSettings) {
     auto lines = log_lines();
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return l.find("was empty") != std::string::npos; }));
     empty.reset();
-    fs::remove(m_file);
+    remove_store_files();
     write_file(m_file, "not a database at all, just some text that is long enough");
     EXPECT_TRUE(SettingsStore::open(m_file)->is_fresh()) << "a damaged file";
     set_log_to_stderr(true);

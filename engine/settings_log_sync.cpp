@@ -1,0 +1,133 @@
+#include "engine/settings_log_sync.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+#include "engine/log.h"
+
+namespace engine {
+
+SettingsLogSync::SettingsLogSync(std::filesystem::path database)
+    : m_database(std::move(database)), m_log(m_database.string() + "-wal") {}
+
+SettingsLogSync::~SettingsLogSync() {
+    {
+        std::lock_guard lock(m_mutex);
+        m_stopping = true;
+        if (m_checkpointer) sqlite3_interrupt(m_checkpointer);
+    }
+    m_changed.notify_all();
+    if (m_thread.joinable()) m_thread.join();
+}
+
+void SettingsLogSync::attach(sqlite3* db) {
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    // Replaces SQLite's automatic checkpoint, which is itself a log hook.
+    sqlite3_wal_hook(
+        db,
+        [](void* self, sqlite3*, const char*, int log_pages) {
+            static_cast<SettingsLogSync*>(self)->committed(log_pages);
+            return SQLITE_OK;
+        },
+        this);
+}
+
+void SettingsLogSync::committed(int log_pages) {
+    {
+        std::lock_guard lock(m_mutex);
+        ++m_committed;
+        if (log_pages >= CHECKPOINT_PAGES) m_checkpoint_due = true;
+        if (!m_thread.joinable()) m_thread = std::thread([this] { run(); });
+    }
+    m_changed.notify_all();
+}
+
+void SettingsLogSync::wait_synced() {
+    std::unique_lock lock(m_mutex);
+    const uint64_t wanted = m_committed;
+    m_changed.wait(lock, [&] { return m_synced >= wanted; });
+}
+
+uint64_t SettingsLogSync::committed_count() const {
+    std::lock_guard lock(m_mutex);
+    return m_committed;
+}
+
+uint64_t SettingsLogSync::synced_count() const {
+    std::lock_guard lock(m_mutex);
+    return m_synced;
+}
+
+void SettingsLogSync::run() {
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+        m_changed.wait(lock, [&] { return m_stopping || m_synced < m_committed || m_checkpoint_due; });
+        if (m_synced < m_committed) {
+            // Every commit reported by now is in the log file: one sync covers them all.
+            const uint64_t covered = m_committed;
+            lock.unlock();
+            const int error = sync_log();
+            lock.lock();
+            if (error != 0 && !m_told_sync_failed) {
+                m_told_sync_failed = true;
+                log("settings: the log " + m_log + " could not be synced to the disk (" + std::strerror(error) +
+                    "); the last commits may not outlive a power cut");
+            }
+            m_synced = covered;
+            m_changed.notify_all();
+            continue;
+        }
+        if (m_stopping) break;
+        m_checkpoint_due = false;
+        lock.unlock();
+        checkpoint();
+        lock.lock();
+    }
+    sqlite3* own = std::exchange(m_checkpointer, nullptr);
+    lock.unlock();
+    if (own) sqlite3_close_v2(own);
+}
+
+int SettingsLogSync::sync_log() {
+    // A descriptor of our own: a sync writes out the file's pages whoever wrote them.
+    const int fd = ::open(m_log.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return errno;
+    int rc = 0;
+    do rc = ::fdatasync(fd);
+    while (rc != 0 && errno == EINTR);
+    const int error = rc == 0 ? 0 : errno;
+    ::close(fd);
+    return error;
+}
+
+void SettingsLogSync::checkpoint() {
+    sqlite3* db = nullptr;
+    {
+        std::lock_guard lock(m_mutex);
+        db = m_checkpointer;
+    }
+    if (!db) {
+        if (sqlite3_open_v2(m_database.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+            sqlite3_close_v2(db);
+            return;
+        }
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+        std::lock_guard lock(m_mutex);
+        if (m_stopping) {
+            sqlite3_close_v2(db);
+            return;
+        }
+        m_checkpointer = db;
+    }
+    // Passive: copies what no reader still needs and never holds up the store's commits; what
+    // it leaves (or an interrupted one leaves) is copied by a later one.
+    int log_pages = 0, copied = 0;
+    sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &log_pages, &copied);
+}
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+// The settings store's disk helper: a thread of its own that puts each commit's log pages on the
+// disk itself and, once the log has grown long, moves it into the main file, so that neither a
+// frame's commit nor the quit waits for the disk to do that.
+//
+// The store writes in SQLite's write-ahead log without a sync of its own: a commit is in the
+// log file (the system's cache) when it returns, so it outlives a killed process at once, and
+// this helper's sync of the log file, a moment later, makes it outlive a power cut too. Closing
+// the store does not move the log into the main file (the next open reads the log as it finds
+// it); it only waits for the sync of the last commits.
+#pragma once
+
+#include <sqlite3.h>
+
+#include <condition_variable>
+#include <cstdint>
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace engine {
+
+class SettingsLogSync {
+public:
+    // Log pages past which the helper moves the log into the main file (SQLite's own default
+    // for its automatic checkpoint, about 4 MB): the log is read through at every open, so it
+    // is kept short; each move costs the next commit one wait for the disk, as the log starts
+    // over from its beginning.
+    static constexpr int CHECKPOINT_PAGES = 1000;
+
+    // For the database file at `database` (its log is "<database>-wal"). Starts no thread yet.
+    explicit SettingsLogSync(std::filesystem::path database);
+    // Syncs whatever was committed and not yet synced, cuts short a checkpoint in progress (it
+    // is taken up again at a later one) and ends the thread.
+    ~SettingsLogSync();
+    SettingsLogSync(const SettingsLogSync&) = delete;
+    SettingsLogSync& operator=(const SettingsLogSync&) = delete;
+
+    // Hooks the helper to `db`'s commits: after each one, the log is synced (and moved into the
+    // main file once it holds CHECKPOINT_PAGES pages). Turns off SQLite's own checkpoints, which
+    // would run in the committing thread, and the one at close.
+    void attach(sqlite3* db);
+    // Waits until every commit reported so far is on the disk itself (or its sync has failed,
+    // which is logged).
+    void wait_synced();
+    // Commits reported and commits synced so far (tests).
+    uint64_t committed_count() const;
+    uint64_t synced_count() const;
+
+private:
+    void committed(int log_pages);
+    void run();
+    int sync_log();  // 0, or the error number
+    void checkpoint();
+
+    const std::filesystem::path m_database;
+    const std::string m_log;
+
+    mutable std::mutex m_mutex;
+    std::condition_variable m_changed;
+    uint64_t m_committed = 0;
+    uint64_t m_synced = 0;
+    bool m_checkpoint_due = false;
+    bool m_stopping = false;
+    bool m_told_sync_failed = false;
+    sqlite3* m_checkpointer = nullptr;  // the helper's own connection, while it has one open
+    std::thread m_thread;               // started at the first commit
+};
+
+}  // namespace engine
