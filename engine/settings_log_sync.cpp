@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <system_error>
 #include <utility>
 
 #include "engine/log.h"
@@ -37,12 +38,24 @@ void SettingsLogSync::attach(sqlite3* db) {
 }
 
 void SettingsLogSync::committed(int log_pages) {
-    {
-        std::lock_guard lock(m_mutex);
-        ++m_committed;
-        if (log_pages >= CHECKPOINT_PAGES) m_checkpoint_due = true;
-        if (!m_thread.joinable()) m_thread = std::thread([this] { run(); });
+    std::unique_lock lock(m_mutex);
+    ++m_committed;
+    if (log_pages >= CHECKPOINT_PAGES) m_checkpoint_due = true;
+    if (!m_thread.joinable()) {
+        try {
+            m_thread = std::thread([this] { run(); });
+        } catch (const std::system_error&) {
+            // No thread to be had: this commit waits for its own sync (called from SQLite's C
+            // code, nothing may be thrown).
+            const uint64_t covered = m_committed;
+            lock.unlock();
+            sync_log();
+            lock.lock();
+            m_synced = covered;
+            return;
+        }
     }
+    lock.unlock();
     m_changed.notify_all();
 }
 

@@ -22,11 +22,12 @@ namespace engine {
 
 class SettingsLogSync {
 public:
-    // Log pages past which the helper moves the log into the main file (SQLite's own default
-    // for its automatic checkpoint, about 4 MB): the log is read through at every open, so it
-    // is kept short; each move costs the next commit one wait for the disk, as the log starts
-    // over from its beginning.
-    static constexpr int CHECKPOINT_PAGES = 1000;
+    // Log pages past which the helper moves the log into the main file (about 1 MB). The log is
+    // read through at every open (a quarter of SQLite's own 1,000 pages costs a returning
+    // player's start about 1 ms), and each move costs the next commit one wait for the disk,
+    // as the log then starts over from its beginning: at 2 to 4 pages a commit, one commit in
+    // about a hundred.
+    static constexpr int CHECKPOINT_PAGES = 256;
 
     // For the database file at `database` (its log is "<database>-wal"). Starts no thread yet.
     explicit SettingsLogSync(std::filesystem::path database);

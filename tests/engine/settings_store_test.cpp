@@ -12,6 +12,7 @@
 #include <chrono>
 #include <thread>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <optional>
 #include <random>
@@ -103,6 +104,18 @@ std::optional<uint64_t> unwritten_pages(const fs::path& file) {
     ::close(fd);
     if (rc != 0) return std::nullopt;
     return stat.dirty + stat.writeback;
+}
+
+// Whether the log index beside `path` says every page of the log is in the main file: its
+// checkpoint count (offset 96) has reached the log's last page (offset 16), in the layout
+// SQLite's file format documents.
+bool log_fully_checkpointed(const fs::path& path) {
+    const std::string index = read_file(path.string() + "-shm");
+    if (index.size() < 100) return false;
+    uint32_t last_page = 0, checkpointed = 0;
+    std::memcpy(&last_page, index.data() + 16, 4);
+    std::memcpy(&checkpointed, index.data() + 96, 4);
+    return last_page > 0 && checkpointed == last_page;
 }
 
 // Waits, a bounded while, for `done` to hold.
@@ -411,27 +424,30 @@ TEST_F(SettingsStoreTest, EveryCommitReachesTheDiskItselfWithoutTheCommitWaiting
     EXPECT_EQ(open_store()->get_int("coins"), 20);
 }
 
-TEST_F(SettingsStoreTest, ALongLogIsMovedIntoTheMainFileOffTheCommittingThread) {
-    // Each commit rewrites a value of a few pages, so the log passes the checkpoint length.
-    const std::string big(3 * 4096, 'x');
-    const int commits = SettingsLogSync::CHECKPOINT_PAGES / 3 + 20;
+TEST_F(SettingsStoreTest, ALongLogIsMovedIntoTheMainFileOffTheCommittingThreadAndStartsOver) {
+    constexpr uintmax_t PAGE_IN_LOG = 24 + 4096;  // a page and its header in the log
+    const fs::path log_file = m_file.string() + "-wal";
+    auto log_size = [&] { return fs::exists(log_file) ? fs::file_size(log_file) : uintmax_t{0}; };
     auto store = open_store();
-    for (int i = 0; i < commits; ++i) {
-        store->set_int("count", i);
-        store->set_string("big", big + std::to_string(i));
-        ASSERT_TRUE(store->commit().ok()) << i;
+    int count = 0;
+    // Each commit rewrites a value of a few pages, until the log is past the checkpoint length.
+    while (log_size() < 32 + SettingsLogSync::CHECKPOINT_PAGES * PAGE_IN_LOG) {
+        store->set_int("count", ++count);
+        store->set_string("big", std::string(3 * 4096, 'x') + std::to_string(count));
+        ASSERT_TRUE(store->commit().ok()) << count;
+        ASSERT_LT(count, SettingsLogSync::CHECKPOINT_PAGES) << "a commit writes a page or more";
     }
-    EXPECT_TRUE(eventually([&] { return main_file_int(m_file, "count") >= commits - 20; }))
-        << "the main file alone holds what the log held: " << main_file_int(m_file, "count");
-    // The log starts over from its beginning instead of growing further.
-    const auto log_size = fs::file_size(m_file.string() + "-wal");
-    for (int i = 0; i < 50; ++i) {
-        store->set_int("count", commits + i);
+    ASSERT_TRUE(eventually([&] { return log_fully_checkpointed(m_file); })) << "no checkpoint came";
+    EXPECT_EQ(main_file_int(m_file, "count"), count) << "the main file alone holds what the log held";
+    // The log then starts over from its beginning instead of growing further.
+    const auto full_size = log_size();
+    for (int i = 0; i < 20; ++i) {
+        store->set_int("count", ++count);
         ASSERT_TRUE(store->commit().ok());
     }
-    EXPECT_EQ(fs::file_size(m_file.string() + "-wal"), log_size);
+    EXPECT_EQ(log_size(), full_size);
     store.reset();
-    EXPECT_EQ(open_store()->get_int("count"), commits + 49);
+    EXPECT_EQ(open_store()->get_int("count"), count);
 }
 
 std::string random_bytes(size_t count, unsigned seed) {
