@@ -1,8 +1,10 @@
 #include "engine/settings_log_sync.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
@@ -26,6 +28,7 @@ SettingsLogSync::~SettingsLogSync() {
 }
 
 void SettingsLogSync::attach(sqlite3* db) {
+    lay_out_log(db);
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     // Replaces SQLite's automatic checkpoint, which is itself a log hook.
     sqlite3_wal_hook(
@@ -35,6 +38,28 @@ void SettingsLogSync::attach(sqlite3* db) {
             return SQLITE_OK;
         },
         this);
+}
+
+void SettingsLogSync::lay_out_log(sqlite3* db) {
+    std::error_code ec;
+    if (const auto size = std::filesystem::file_size(m_log, ec); ec || size >= LOG_BYTES) return;
+    // The log's write lock keeps every other writer from adding pages at its end meanwhile.
+    if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return;
+    if (const int fd = ::open(m_log.c_str(), O_WRONLY | O_CLOEXEC); fd >= 0) {
+        struct stat st {};
+        if (::fstat(fd, &st) == 0) {
+            static constexpr char ZEROS[64 * 1024] = {};
+            // Only past the file's end, where no page of the log can be; a full disk just
+            // leaves it shorter.
+            for (auto at = static_cast<uint64_t>(st.st_size); at < LOG_BYTES;) {
+                const ssize_t n = ::pwrite(fd, ZEROS, std::min<uint64_t>(sizeof ZEROS, LOG_BYTES - at), static_cast<off_t>(at));
+                if (n <= 0) break;
+                at += static_cast<uint64_t>(n);
+            }
+        }
+        ::close(fd);
+    }
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 void SettingsLogSync::committed(int log_pages) {

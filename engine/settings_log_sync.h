@@ -28,6 +28,9 @@ public:
     // as the log then starts over from its beginning: at 2 to 4 pages a commit, one commit in
     // about a hundred.
     static constexpr int CHECKPOINT_PAGES = 256;
+    // The length the log file is laid out to once, in zeros, with room for the commits made
+    // while a checkpoint runs (pages of 4 KB, each with its 24-byte header, after the log's own).
+    static constexpr uint64_t LOG_BYTES = 32 + (CHECKPOINT_PAGES + CHECKPOINT_PAGES / 2) * uint64_t{4096 + 24};
 
     // For the database file at `database` (its log is "<database>-wal"). Starts no thread yet.
     explicit SettingsLogSync(std::filesystem::path database);
@@ -39,7 +42,9 @@ public:
 
     // Hooks the helper to `db`'s commits: after each one, the log is synced (and moved into the
     // main file once it holds CHECKPOINT_PAGES pages). Turns off SQLite's own checkpoints, which
-    // would run in the committing thread, and the one at close.
+    // would run in the committing thread, and the one at close. A log file shorter than
+    // LOG_BYTES is first lengthened with zeros (read as no log at all), so that the commits
+    // write their pages in place and a sync has no new file length to wait for.
     void attach(sqlite3* db);
     // Waits until every commit reported so far is on the disk itself (or its sync has failed,
     // which is logged).
@@ -50,6 +55,7 @@ public:
 
 private:
     void committed(int log_pages);
+    void lay_out_log(sqlite3* db);
     void run();
     int sync_log();  // 0, or the error number
     void checkpoint();

@@ -106,16 +106,18 @@ std::optional<uint64_t> unwritten_pages(const fs::path& file) {
     return stat.dirty + stat.writeback;
 }
 
-// Whether the log index beside `path` says every page of the log is in the main file: its
-// checkpoint count (offset 96) has reached the log's last page (offset 16), in the layout
-// SQLite's file format documents.
-bool log_fully_checkpointed(const fs::path& path) {
+// What the log index beside `path` says, in the layout SQLite's file format documents: the
+// pages in the log (offset 16) and how many of them are in the main file (offset 96).
+struct LogIndex {
+    uint32_t pages = 0, checkpointed = 0;
+};
+LogIndex log_index(const fs::path& path) {
     const std::string index = read_file(path.string() + "-shm");
-    if (index.size() < 100) return false;
-    uint32_t last_page = 0, checkpointed = 0;
-    std::memcpy(&last_page, index.data() + 16, 4);
-    std::memcpy(&checkpointed, index.data() + 96, 4);
-    return last_page > 0 && checkpointed == last_page;
+    LogIndex read;
+    if (index.size() < 100) return read;
+    std::memcpy(&read.pages, index.data() + 16, 4);
+    std::memcpy(&read.checkpointed, index.data() + 96, 4);
+    return read;
 }
 
 // Waits, a bounded while, for `done` to hold.
@@ -425,29 +427,51 @@ TEST_F(SettingsStoreTest, EveryCommitReachesTheDiskItselfWithoutTheCommitWaiting
 }
 
 TEST_F(SettingsStoreTest, ALongLogIsMovedIntoTheMainFileOffTheCommittingThreadAndStartsOver) {
-    constexpr uintmax_t PAGE_IN_LOG = 24 + 4096;  // a page and its header in the log
-    const fs::path log_file = m_file.string() + "-wal";
-    auto log_size = [&] { return fs::exists(log_file) ? fs::file_size(log_file) : uintmax_t{0}; };
     auto store = open_store();
     int count = 0;
     // Each commit rewrites a value of a few pages, until the log is past the checkpoint length.
-    while (log_size() < 32 + SettingsLogSync::CHECKPOINT_PAGES * PAGE_IN_LOG) {
+    while (log_index(m_file).pages < SettingsLogSync::CHECKPOINT_PAGES) {
         store->set_int("count", ++count);
         store->set_string("big", std::string(3 * 4096, 'x') + std::to_string(count));
         ASSERT_TRUE(store->commit().ok()) << count;
         ASSERT_LT(count, SettingsLogSync::CHECKPOINT_PAGES) << "a commit writes a page or more";
     }
-    ASSERT_TRUE(eventually([&] { return log_fully_checkpointed(m_file); })) << "no checkpoint came";
+    ASSERT_TRUE(eventually([&] {
+        auto index = log_index(m_file);
+        return index.checkpointed == index.pages;
+    })) << "no checkpoint came";
     EXPECT_EQ(main_file_int(m_file, "count"), count) << "the main file alone holds what the log held";
     // The log then starts over from its beginning instead of growing further.
-    const auto full_size = log_size();
     for (int i = 0; i < 20; ++i) {
         store->set_int("count", ++count);
         ASSERT_TRUE(store->commit().ok());
     }
-    EXPECT_EQ(log_size(), full_size);
+    EXPECT_LT(log_index(m_file).pages, 20u * 4);
     store.reset();
     EXPECT_EQ(open_store()->get_int("count"), count);
+}
+
+TEST_F(SettingsStoreTest, TheLogFileIsLaidOutOnceSoNoCommitChangesItsLength) {
+    const fs::path log_file = m_file.string() + "-wal";
+    std::vector<uintmax_t> sizes;
+    // Three runs of a player's commits, all within the log's room.
+    for (int run = 0; run < 3; ++run) {
+        auto store = open_store();
+        sizes.push_back(fs::file_size(log_file));
+        for (int i = 0; i < 30; ++i) {
+            store->set_int("count", run * 100 + i);
+            store->set_string("note", std::string(static_cast<size_t>(100 * i), 'n'));
+            ASSERT_TRUE(store->commit().ok());
+            ASSERT_EQ(fs::file_size(log_file), sizes.back()) << run << " " << i;
+        }
+    }
+    EXPECT_GE(sizes[0], SettingsLogSync::LOG_BYTES);
+    EXPECT_EQ(sizes[1], sizes[0]);
+    EXPECT_EQ(sizes[2], sizes[0]);
+    auto store = open_store();
+    EXPECT_EQ(store->get_int("count"), 229) << "the zeros past the last page read as no log";
+    EXPECT_EQ(store->get_string("note"), std::string(100 * 29, 'n'));
+    EXPECT_LT(log_index(m_file).pages, static_cast<uint32_t>(SettingsLogSync::CHECKPOINT_PAGES)) << "within the room";
 }
 
 std::string random_bytes(size_t count, unsigned seed) {
@@ -651,7 +675,7 @@ TEST_F(SettingsStoreTest, AReadOnlyFolderWithoutAStoreStartsFreshAndSaysSoOnScre
 TEST_F(SettingsStoreTest, AFullDiskKeepsTheChangesSaysSoOnceAndSavesWhenThereIsRoom) {
     fs::path disk = m_dir.path() / "disk";
     fs::create_directory(disk);
-    test_support::TinyDisk tiny(disk, 1024 * 1024);
+    test_support::TinyDisk tiny(disk, 4 * 1024 * 1024);
     if (!tiny.ok()) GTEST_SKIP() << "cannot mount a small disk here: " << tiny.why_not();
     fs::path file = disk / "prefs.db";
     auto store = SettingsStore::open(file);
@@ -660,7 +684,9 @@ TEST_F(SettingsStoreTest, AFullDiskKeepsTheChangesSaysSoOnceAndSavesWhenThereIsR
 
     tiny.fill();
     set_log_to_stderr(false);
-    store->set_string("diary", std::string(256 * 1024, 'd'));
+    // Longer than the room the log file was laid out with.
+    const size_t diary_size = SettingsLogSync::LOG_BYTES + 256 * 1024;
+    store->set_string("diary", std::string(diary_size, 'd'));
     store->set_int("coins", 20);
     EXPECT_FALSE(store->commit().ok());
     EXPECT_EQ(store->trouble(), SettingsStore::Trouble::Full);
@@ -677,7 +703,7 @@ TEST_F(SettingsStoreTest, AFullDiskKeepsTheChangesSaysSoOnceAndSavesWhenThereIsR
     store.reset();
     auto reopened = SettingsStore::open(file);
     EXPECT_EQ(reopened->get_int("coins"), 20);
-    EXPECT_EQ(reopened->get_string("diary").size(), 256u * 1024);
+    EXPECT_EQ(reopened->get_string("diary").size(), diary_size);
 }
 
 TEST_F(SettingsStoreTest, AStoreTellsWhetherItHeldEarlierSettings) {
