@@ -1,8 +1,12 @@
 #include "engine/scene_file_cache.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
-#include <fstream>
+#include <cerrno>
+
+#include <algorithm>
 #include <iterator>
 #include <list>
 #include <mutex>
@@ -28,7 +32,7 @@ struct Stamp {
 struct Kept {
     std::string file;
     Stamp stamp;
-    std::shared_ptr<const Json> parsed;
+    std::shared_ptr<const SceneDoc> parsed;
 };
 
 struct State {
@@ -63,9 +67,36 @@ bool stamp_of(const std::filesystem::path& file, Stamp& out) {
     return true;
 }
 
+// The whole file, read straight into the string (one read for a regular file).
+bool read_whole(const std::filesystem::path& file, std::string& out) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    size_t used = 0;
+    out.resize(std::max<size_t>(S_ISREG(st.st_mode) ? static_cast<size_t>(st.st_size) + 1 : 0, 4096));
+    for (;;) {
+        if (used == out.size()) out.resize(out.size() * 2);
+        const ssize_t n = ::read(fd, out.data() + used, out.size() - used);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            return false;
+        }
+        if (n == 0) break;
+        used += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    out.resize(used);
+    return true;
+}
+
 }  // namespace
 
-Result<std::shared_ptr<const Json>> SceneFileCache::read(const std::filesystem::path& file) {
+Result<std::shared_ptr<const SceneDoc>> SceneFileCache::read(const std::filesystem::path& file) {
     State& s = state();
     const std::string key = file.lexically_normal().string();
     Stamp stamp;
@@ -82,14 +113,11 @@ Result<std::shared_ptr<const Json>> SceneFileCache::read(const std::filesystem::
         }
     }
     // The stamp is taken before the read: a file changed while it is read is read again next time.
-    std::ifstream in(file);
-    if (!in) return make_error("no scene file " + file.string());
-    auto parsed = std::make_shared<Json>();
-    try {
-        *parsed = Json::parse(in);
-    } catch (const Json::parse_error& e) {
-        return make_error(file.string() + ": not valid JSON: " + e.what());
-    }
+    std::string text;
+    if (!read_whole(file, text)) return make_error("no scene file " + file.string());
+    auto doc = SceneDoc::parse(text);
+    if (!doc) return make_error(file.string() + ": not valid JSON: " + doc.error());
+    auto parsed = std::make_shared<const SceneDoc>(std::move(*doc));
     const auto size = static_cast<std::uintmax_t>(stamp.size);
     std::lock_guard lock(s.mutex);
     if (stamped && s.enabled && size <= s.max_bytes && !s.by_file.count(key)) {
@@ -98,7 +126,7 @@ Result<std::shared_ptr<const Json>> SceneFileCache::read(const std::filesystem::
         s.by_file[key] = s.kept.begin();
         s.bytes += size;
     }
-    return std::shared_ptr<const Json>(std::move(parsed));
+    return parsed;
 }
 
 void SceneFileCache::set_enabled(bool enabled) {

@@ -4,7 +4,7 @@
 // when it was read; an edited or replaced file is read again. Only the parsing is kept: each
 // load still builds the scene from the parsed form with every check of the loader.
 //
-// A parsed file takes about three times its size in memory, so at most MAX_BYTES of files are
+// A parsed file takes about its size in memory (engine/scene_doc.h), and at most MAX_BYTES of files are
 // kept (the least recently loaded go first; tests may set another limit) and a larger file is
 // parsed at every load.
 #pragma once
@@ -13,8 +13,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "engine/fields.h"
 #include "engine/result.h"
+#include "engine/scene_doc.h"
 
 namespace engine {
 
@@ -22,8 +22,9 @@ class SceneFileCache {
 public:
     static constexpr std::uintmax_t MAX_BYTES = 16u << 20;  // of files, by their size on disk
 
-    // The file's parsed JSON; an error names the file ("no scene file ...", "...: not valid JSON").
-    static Result<std::shared_ptr<const Json>> read(const std::filesystem::path& file);
+    // The file's parsed JSON; an error names the file ("no scene file ...", "...: not valid JSON: line
+    // L, column C: ...").
+    static Result<std::shared_ptr<const SceneDoc>> read(const std::filesystem::path& file);
     // Off, every read parses (benchmarks of the whole load); turning it off forgets what is kept.
     static void set_enabled(bool enabled);
     // Files kept now, and the sum of their sizes.

@@ -1,6 +1,10 @@
 #include "engine/scene_loader.h"
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
+#include <iterator>
+#include <limits>
 #include <functional>
 #include <sstream>
 #include <string_view>
@@ -8,6 +12,7 @@
 
 #include "engine/log.h"
 #include "engine/object.h"
+#include "engine/scene_doc.h"
 #include "engine/scene_file_cache.h"
 #include "engine/world.h"
 
@@ -113,12 +118,26 @@ private:
 };
 
 
-Vec3 read_vec(const Json& j, const char* key, Vec3 fallback, const std::string& where) {
-    if (!j.contains(key)) return fallback;
+// An object's position, scale or rotation: numbers in a float's range are read as they stand;
+// anything else goes through the field codec, for its error.
+Vec3 read_vec(const SceneDoc& doc, const SceneDoc::Node& spec, const char* key, Vec3 fallback, const std::string& where) {
+    const SceneDoc::Node* j = doc.find(spec, key);
+    if (!j) return fallback;
+    if (j->is_array() && (j->count == 2 || j->count == 3)) {
+        float xyz[3] = {0, 0, 0};
+        bool plain = true;
+        for (size_t i = 0; i < j->count && plain; ++i) {
+            const SceneDoc::Node& e = doc.element(*j, i);
+            const double d = e.number();
+            plain = e.is_number() && std::fabs(d) <= std::numeric_limits<float>::max();
+            xyz[i] = static_cast<float>(d);
+        }
+        if (plain) return {xyz[0], xyz[1], xyz[2]};
+    }
     Vec3 v;
     PathRefs none(*World::current(), nullptr);
     try {
-        FieldCodec<Vec3>::decode(j[key], v, none);
+        FieldCodec<Vec3>::decode(doc.to_json(*j), v, none);
     } catch (const FieldError& e) {
         throw FieldError{where + ": " + key + ": " + e.message};
     }
@@ -129,79 +148,85 @@ Vec3 read_vec(const Json& j, const char* key, Vec3 fallback, const std::string& 
 
 struct SceneLoader::PendingFields {
     Component* component;
-    const Json* spec;
+    const SceneDoc::Node* spec;
     std::string where;
 };
 
-std::shared_ptr<Object> SceneLoader::build_object(World& world, const Json& spec, Object* parent,
-                                                  const std::string& parent_path, int depth,
+std::shared_ptr<Object> SceneLoader::build_object(World& world, const SceneDoc& doc, const SceneDoc::Node& spec,
+                                                  Object* parent, const std::string& parent_path, int depth,
                                                   std::vector<PendingFields>& pending) {
     if (!spec.is_object()) throw FieldError{(parent_path.empty() ? "scene" : parent_path) + ": an object must be a JSON object"};
-    if (!spec.contains("name") || !spec["name"].is_string())
+    const SceneDoc::Node* name_node = doc.find(spec, "name");
+    if (!name_node || !name_node->is_string())
         throw FieldError{(parent_path.empty() ? "scene" : parent_path) + ": an object without a \"name\""};
-    std::string name = spec["name"].get<std::string>();
-    std::string where = parent_path.empty() ? name : parent_path + "/" + name;
-    static const char* known[] = {"name", "tag", "active", "position", "scale", "rotation", "persistent", "components", "children"};
-    for (auto& [k, v] : spec.items()) {
-        bool ok = false;
-        for (auto* kk : known) ok = ok || k == kk;
-        if (!ok) throw FieldError{where + ": unknown key \"" + k + "\""};
+    const std::string_view name = doc.text(*name_node);
+    std::string where = parent_path.empty() ? std::string(name) : parent_path + "/" + std::string(name);
+    static constexpr std::string_view known[] = {"name", "tag", "active", "position", "scale", "rotation", "persistent", "components", "children"};
+    for (size_t i = 0; i < spec.count; ++i) {
+        const std::string_view k = doc.key(spec, i);
+        if (std::find(std::begin(known), std::end(known), k) == std::end(known))
+            throw FieldError{where + ": unknown key \"" + std::string(k) + "\""};
     }
-    auto obj = std::make_shared<Object>(world, name);
+    auto obj = std::make_shared<Object>(world, std::string(name));
     obj->m_parent = parent;
-    if (spec.contains("tag")) {
-        if (!spec["tag"].is_string()) throw FieldError{where + ": tag must be a text"};
-        obj->set_tag(spec["tag"].get<std::string>());
+    if (const SceneDoc::Node* tag = doc.find(spec, "tag")) {
+        if (!tag->is_string()) throw FieldError{where + ": tag must be a text"};
+        obj->set_tag(std::string(doc.text(*tag)));
     }
-    if (spec.contains("active")) {
-        if (!spec["active"].is_boolean()) throw FieldError{where + ": active must be true or false"};
-        obj->m_active = spec["active"].get<bool>();
+    if (const SceneDoc::Node* active = doc.find(spec, "active")) {
+        if (!active->is_boolean()) throw FieldError{where + ": active must be true or false"};
+        obj->m_active = active->boolean;
     }
-    obj->m_position = read_vec(spec, "position", {}, where);
-    obj->m_scale = read_vec(spec, "scale", {1, 1, 1}, where);
-    obj->m_rotation = read_vec(spec, "rotation", {}, where);
-    if (spec.contains("persistent")) {
-        if (!spec["persistent"].is_boolean()) throw FieldError{where + ": persistent must be true or false"};
-        obj->m_persistent = spec["persistent"].get<bool>();
+    obj->m_position = read_vec(doc, spec, "position", {}, where);
+    obj->m_scale = read_vec(doc, spec, "scale", {1, 1, 1}, where);
+    obj->m_rotation = read_vec(doc, spec, "rotation", {}, where);
+    if (const SceneDoc::Node* persistent = doc.find(spec, "persistent")) {
+        if (!persistent->is_boolean()) throw FieldError{where + ": persistent must be true or false"};
+        obj->m_persistent = persistent->boolean;
     }
-    if (spec.contains("components")) {
-        if (!spec["components"].is_array()) throw FieldError{where + ": components must be a list"};
-        for (auto& cs : spec["components"]) {
-            if (!cs.is_object() || !cs.contains("type") || !cs["type"].is_string())
-                throw FieldError{where + ": a component needs a \"type\""};
-            std::string type = cs["type"].get<std::string>();
+    if (const SceneDoc::Node* components = doc.find(spec, "components")) {
+        if (!components->is_array()) throw FieldError{where + ": components must be a list"};
+        for (size_t i = 0; i < components->count; ++i) {
+            const SceneDoc::Node& cs = doc.element(*components, i);
+            const SceneDoc::Node* type_node = doc.find(cs, "type");
+            if (!type_node || !type_node->is_string()) throw FieldError{where + ": a component needs a \"type\""};
+            const std::string type(doc.text(*type_node));
             const ComponentType* t = ComponentRegistry::find(type);
             if (!t || !t->create) throw FieldError{where + ": unknown component type \"" + type + "\""};
             auto c = t->create();
             c->m_object = obj.get();
-            if (cs.contains("enabled")) {
-                if (!cs["enabled"].is_boolean()) throw FieldError{where + ": " + type + ": enabled must be true or false"};
-                c->m_enabled = cs["enabled"].get<bool>();
+            if (const SceneDoc::Node* enabled = doc.find(cs, "enabled")) {
+                if (!enabled->is_boolean()) throw FieldError{where + ": " + type + ": enabled must be true or false"};
+                c->m_enabled = enabled->boolean;
             }
             pending.push_back({c.get(), &cs, where + ": " + type});
             obj->m_components.push_back(std::move(c));
         }
     }
-    if (spec.contains("children")) {
-        if (!spec["children"].is_array()) throw FieldError{where + ": children must be a list"};
-        if (!spec["children"].empty() && depth + 1 >= MAX_DEPTH)
+    if (const SceneDoc::Node* children = doc.find(spec, "children")) {
+        if (!children->is_array()) throw FieldError{where + ": children must be a list"};
+        if (children->count > 0 && depth + 1 >= MAX_DEPTH)
             throw FieldError{where + ": children nested deeper than " + std::to_string(MAX_DEPTH) + " levels"};
-        for (auto& cs : spec["children"])
-            obj->m_children.push_back(build_object(world, cs, obj.get(), where, depth + 1, pending));
+        obj->m_children.reserve(children->count);
+        for (size_t i = 0; i < children->count; ++i)
+            obj->m_children.push_back(
+                build_object(world, doc, doc.element(*children, i), obj.get(), where, depth + 1, pending));
     }
     return obj;
 }
 
 namespace {
 
-void apply_fields(Component& c, const Json& spec, const RefContext& refs, const std::string& where) {
+void apply_fields(Component& c, const SceneDoc& doc, const SceneDoc::Node& spec, const RefContext& refs,
+                  const std::string& where) {
     const ComponentType& t = c.type();
-    for (auto& [k, v] : spec.items()) {
+    for (size_t i = 0; i < spec.count; ++i) {
+        const std::string k(doc.key(spec, i));
         if (k == "type" || k == "enabled") continue;
         const FieldInfo* f = t.field(k);
         if (!f) throw FieldError{where + ": unknown field \"" + k + "\""};
         try {
-            f->set(c, v, refs);
+            f->set(c, doc.to_json(doc.value(spec, i)), refs);
         } catch (const FieldError& e) {
             throw FieldError{where + ": field " + k + ": " + e.message};
         } catch (const Json::exception& e) {
@@ -216,19 +241,29 @@ Result<void> SceneLoader::load_file(World& world, const std::filesystem::path& f
                                     std::vector<std::shared_ptr<Object>>& roots) {
     auto parsed = SceneFileCache::read(file);
     if (!parsed) return make_error(parsed.error());
-    return load_json(world, **parsed, file.string(), roots);
+    return load_doc(world, **parsed, file.string(), roots);
 }
 
 Result<void> SceneLoader::load_json(World& world, const Json& scene, const std::string& source,
                                     std::vector<std::shared_ptr<Object>>& roots) {
+    auto doc = SceneDoc::from_json(scene);
+    if (!doc) return make_error(source + ": " + doc.error());
+    return load_doc(world, *doc, source, roots);
+}
+
+Result<void> SceneLoader::load_doc(World& world, const SceneDoc& doc, const std::string& source,
+                                   std::vector<std::shared_ptr<Object>>& roots) {
     std::vector<std::shared_ptr<Object>> built;
     std::vector<PendingFields> pending;
     try {
-        if (!scene.is_object() || !scene.contains("objects") || !scene["objects"].is_array())
-            throw FieldError{"a scene needs an \"objects\" list"};
-        for (auto& spec : scene["objects"]) built.push_back(build_object(world, spec, nullptr, "", 0, pending));
+        const SceneDoc::Node& scene = doc.root();
+        const SceneDoc::Node* objects = doc.find(scene, "objects");
+        if (!objects || !objects->is_array()) throw FieldError{"a scene needs an \"objects\" list"};
+        built.reserve(objects->count);
+        for (size_t i = 0; i < objects->count; ++i)
+            built.push_back(build_object(world, doc, doc.element(*objects, i), nullptr, "", 0, pending));
         PathRefs refs(world, &built);
-        for (auto& p : pending) apply_fields(*p.component, *p.spec, refs, p.where);
+        for (auto& p : pending) apply_fields(*p.component, doc, *p.spec, refs, p.where);
     } catch (const FieldError& e) {
         return make_error(source + ": " + e.message);
     } catch (const Json::exception& e) {

@@ -19,6 +19,7 @@
 
 #include "engine/fields.h"
 #include "engine/result.h"
+#include "engine/scene_doc.h"
 
 namespace engine {
 
@@ -35,8 +36,11 @@ public:
     // builds from its parsed form with every check.
     static Result<void> load_file(World& world, const std::filesystem::path& file,
                                   std::vector<std::shared_ptr<Object>>& roots);
+    // The same from a scene made in code, or from a parsed file.
     static Result<void> load_json(World& world, const Json& scene, const std::string& source,
                                   std::vector<std::shared_ptr<Object>>& roots);
+    static Result<void> load_doc(World& world, const SceneDoc& scene, const std::string& source,
+                                 std::vector<std::shared_ptr<Object>>& roots);
     // Wakes and enables every active object of a tree that was just added to the world.
     static void wake_tree(Object& root);
     // Builds a dormant copy of `original` (see World::instantiate).
@@ -48,8 +52,8 @@ public:
 
 private:
     struct PendingFields;
-    static std::shared_ptr<Object> build_object(World& world, const Json& spec, Object* parent,
-                                                const std::string& parent_path, int depth,
+    static std::shared_ptr<Object> build_object(World& world, const SceneDoc& doc, const SceneDoc::Node& spec,
+                                                Object* parent, const std::string& parent_path, int depth,
                                                 std::vector<PendingFields>& pending);
 };
 

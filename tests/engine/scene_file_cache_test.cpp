@@ -44,7 +44,7 @@ protected:
     fs::path write_scene(const std::string& name, const std::string& root) {
         return write(name, R"({"objects": [{"name": ")" + root + R"("}]})");
     }
-    const engine::Json* parsed(const fs::path& file) {
+    const engine::SceneDoc* parsed(const fs::path& file) {
         auto r = SceneFileCache::read(file);
         EXPECT_TRUE(r.ok()) << r.error();
         return r.ok() ? r->get() : nullptr;
@@ -56,7 +56,7 @@ protected:
 
 TEST_F(SceneFileCacheTest, ASecondLoadOfAnUnchangedFileTakesTheKeptParsedForm) {
     const fs::path file = write_scene("hall", "Hall");
-    const engine::Json* first = parsed(file);
+    const engine::SceneDoc* first = parsed(file);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(parsed(file), first);
     EXPECT_EQ(SceneFileCache::kept(), 1u);
@@ -147,7 +147,7 @@ TEST_F(SceneFileCacheTest, KeptFilesStayWithinTheLimitOldestFirst) {
     const fs::path a = padded("a"), b = padded("b"), c = padded("c");
     ASSERT_EQ(fs::file_size(a), 100u);
     SceneFileCache::set_max_bytes(250);
-    const engine::Json* kept_a = parsed(a);
+    const engine::SceneDoc* kept_a = parsed(a);
     parsed(b);
     EXPECT_EQ(parsed(a), kept_a);  // a is now the most recent, b the oldest
     parsed(c);
