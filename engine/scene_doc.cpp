@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 
@@ -250,11 +251,13 @@ private:
         n.kind = Kind::Float;
         auto [end, ec] = std::from_chars(start, m_p, n.float_value);
         if (ec == std::errc::result_out_of_range || end != m_p) {
-            // Too large or too small for a double: what strtod gives (infinity, zero or a
-            // subnormal), with the decimal point of the "C" locale whatever the program's.
+            // Too large or too small for a double: too large is refused; too small is what
+            // strtod gives (zero or a subnormal), with the "C" locale's decimal point whatever
+            // the program's.
             static locale_t c_locale = newlocale(LC_ALL_MASK, "C", nullptr);
             const std::string token(start, m_p);
             n.float_value = c_locale ? strtod_l(token.c_str(), nullptr, c_locale) : std::strtod(token.c_str(), nullptr);
+            if (!std::isfinite(n.float_value)) fail(start, "the number " + token + " is too large for a double");
         }
         m_b.push(n);
     }

@@ -5,9 +5,11 @@
 //
 // What it accepts and gives is what Json::parse does (RFC 8259 JSON, a UTF-8 byte order mark
 // allowed at the start): the same values with the same number kinds (a whole number without a
-// sign is Unsigned, with a minus Integer, one that fits neither is Float), the keys of an object
-// in byte order with the last of repeated keys kept. Anything else is refused with the line and
-// column where the text goes wrong. Parsing never recurses, so nesting depth costs memory only.
+// sign is Unsigned, with a minus Integer, one that fits neither is Float; one past a double's
+// range is refused), the keys of an object in byte order with the last of repeated keys kept.
+// Anything else is refused with the line and column where the text goes wrong, a zero byte
+// after the value too (where a Json parser stops). Parsing never recurses, so nesting depth
+// costs memory only.
 #pragma once
 
 #include <cstdint>
