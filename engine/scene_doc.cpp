@@ -85,8 +85,14 @@ private:
         }
         m_order.resize(members);
         for (size_t i = 0; i < members; ++i) m_order[i] = static_cast<uint32_t>(i);
-        std::stable_sort(m_order.begin(), m_order.end(),
-                         [&](uint32_t a, uint32_t b) { return key_at(start + 2 * a) < key_at(start + 2 * b); });
+        auto before = [&](uint32_t a, uint32_t b) { return key_at(start + 2 * a) < key_at(start + 2 * b); };
+        if (members <= 16) {
+            // The few keys of a scene object: sorted in place, equal keys kept in their order.
+            for (size_t i = 1; i < members; ++i)
+                for (size_t j = i; j > 0 && before(m_order[j], m_order[j - 1]); --j) std::swap(m_order[j], m_order[j - 1]);
+        } else {
+            std::stable_sort(m_order.begin(), m_order.end(), before);
+        }
         size_t kept = 0;
         for (size_t i = 0; i < members; ++i) {
             // Of a run of equal keys, the one written last (stable order: the last of the run).
@@ -503,6 +509,19 @@ Json SceneDoc::to_json(const Node& node) const {
             default: return nullptr;
         }
     };
+    if (node.kind != Kind::Array && node.kind != Kind::Object) return scalar(node);
+    if (node.kind == Kind::Array) {
+        // Most lists in scene files hold numbers or texts only: made at once.
+        bool flat = true;
+        for (size_t i = 0; i < node.count && flat; ++i) flat = element(node, i).kind < Kind::Array;
+        if (flat) {
+            Json out = Json::array();
+            auto& array = out.get_ref<Json::array_t&>();
+            array.reserve(node.count);
+            for (size_t i = 0; i < node.count; ++i) array.push_back(scalar(element(node, i)));
+            return out;
+        }
+    }
     struct Frame {
         const Node* node;
         size_t next;

@@ -24,7 +24,7 @@ namespace engine {
 
 class SceneDoc {
 public:
-    enum class Kind : uint8_t { Null, Bool, Unsigned, Integer, Float, String, Array, Object };
+    enum class Kind : uint8_t { Null, Bool, Unsigned, Integer, Float, String, Array, Object };  // containers last
     struct Node {
         Kind kind = Kind::Null;
         bool boolean = false;

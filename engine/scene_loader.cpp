@@ -118,10 +118,16 @@ private:
 };
 
 
+// How errors name an object: its path from its root, as the loader met it.
+std::string where_of(const Object* o) {
+    if (!o) return "";
+    std::string up = where_of(o->parent());
+    return up.empty() ? o->name() : up + "/" + o->name();
+}
+
 // An object's position, scale or rotation: numbers in a float's range are read as they stand;
 // anything else goes through the field codec, for its error.
-Vec3 read_vec(const SceneDoc& doc, const SceneDoc::Node& spec, const char* key, Vec3 fallback, const std::string& where) {
-    const SceneDoc::Node* j = doc.find(spec, key);
+Vec3 read_vec(const SceneDoc& doc, const SceneDoc::Node* j, const char* key, Vec3 fallback, const Object& obj) {
     if (!j) return fallback;
     if (j->is_array() && (j->count == 2 || j->count == 3)) {
         float xyz[3] = {0, 0, 0};
@@ -139,7 +145,7 @@ Vec3 read_vec(const SceneDoc& doc, const SceneDoc::Node& spec, const char* key, 
     try {
         FieldCodec<Vec3>::decode(doc.to_json(*j), v, none);
     } catch (const FieldError& e) {
-        throw FieldError{where + ": " + key + ": " + e.message};
+        throw FieldError{where_of(&obj) + ": " + key + ": " + e.message};
     }
     return v;
 }
@@ -149,88 +155,105 @@ Vec3 read_vec(const SceneDoc& doc, const SceneDoc::Node& spec, const char* key, 
 struct SceneLoader::PendingFields {
     Component* component;
     const SceneDoc::Node* spec;
-    std::string where;
+    std::string_view type;  // as the file names it
 };
 
 std::shared_ptr<Object> SceneLoader::build_object(World& world, const SceneDoc& doc, const SceneDoc::Node& spec,
-                                                  Object* parent, const std::string& parent_path, int depth,
-                                                  std::vector<PendingFields>& pending) {
-    if (!spec.is_object()) throw FieldError{(parent_path.empty() ? "scene" : parent_path) + ": an object must be a JSON object"};
-    const SceneDoc::Node* name_node = doc.find(spec, "name");
-    if (!name_node || !name_node->is_string())
-        throw FieldError{(parent_path.empty() ? "scene" : parent_path) + ": an object without a \"name\""};
-    const std::string_view name = doc.text(*name_node);
-    std::string where = parent_path.empty() ? std::string(name) : parent_path + "/" + std::string(name);
-    static constexpr std::string_view known[] = {"name", "tag", "active", "position", "scale", "rotation", "persistent", "components", "children"};
+                                                  Object* parent, int depth, std::vector<PendingFields>& pending) {
+    auto above = [&] {
+        std::string p = where_of(parent);
+        return p.empty() ? std::string("scene") : p;
+    };
+    if (!spec.is_object()) throw FieldError{above() + ": an object must be a JSON object"};
+    // The keys an object may have, found in one pass over its members (in key order, so the
+    // first unknown key named is the first in that order).
+    enum Key { Name, Tag, Active, Position, Scale, Rotation, Persistent, Components, Children, KEYS };
+    static constexpr std::string_view known[KEYS] = {"name", "tag", "active", "position", "scale", "rotation", "persistent", "components", "children"};
+    const SceneDoc::Node* at[KEYS] = {};
+    std::string_view unknown;
+    bool any_unknown = false;
     for (size_t i = 0; i < spec.count; ++i) {
         const std::string_view k = doc.key(spec, i);
-        if (std::find(std::begin(known), std::end(known), k) == std::end(known))
-            throw FieldError{where + ": unknown key \"" + std::string(k) + "\""};
+        const auto* found = std::find(std::begin(known), std::end(known), k);
+        if (found != std::end(known)) at[found - std::begin(known)] = &doc.value(spec, i);
+        else if (!any_unknown) unknown = k, any_unknown = true;
+    }
+    if (!at[Name] || !at[Name]->is_string()) throw FieldError{above() + ": an object without a \"name\""};
+    const std::string_view name = doc.text(*at[Name]);
+    if (any_unknown) {
+        const std::string up = where_of(parent);
+        throw FieldError{(up.empty() ? std::string(name) : up + "/" + std::string(name)) + ": unknown key \"" +
+                         std::string(unknown) + "\""};
     }
     auto obj = std::make_shared<Object>(world, std::string(name));
     obj->m_parent = parent;
-    if (const SceneDoc::Node* tag = doc.find(spec, "tag")) {
-        if (!tag->is_string()) throw FieldError{where + ": tag must be a text"};
+    auto where = [&] { return where_of(obj.get()); };
+    if (const SceneDoc::Node* tag = at[Tag]) {
+        if (!tag->is_string()) throw FieldError{where() + ": tag must be a text"};
         obj->set_tag(std::string(doc.text(*tag)));
     }
-    if (const SceneDoc::Node* active = doc.find(spec, "active")) {
-        if (!active->is_boolean()) throw FieldError{where + ": active must be true or false"};
+    if (const SceneDoc::Node* active = at[Active]) {
+        if (!active->is_boolean()) throw FieldError{where() + ": active must be true or false"};
         obj->m_active = active->boolean;
     }
-    obj->m_position = read_vec(doc, spec, "position", {}, where);
-    obj->m_scale = read_vec(doc, spec, "scale", {1, 1, 1}, where);
-    obj->m_rotation = read_vec(doc, spec, "rotation", {}, where);
-    if (const SceneDoc::Node* persistent = doc.find(spec, "persistent")) {
-        if (!persistent->is_boolean()) throw FieldError{where + ": persistent must be true or false"};
+    obj->m_position = read_vec(doc, at[Position], "position", {}, *obj);
+    obj->m_scale = read_vec(doc, at[Scale], "scale", {1, 1, 1}, *obj);
+    obj->m_rotation = read_vec(doc, at[Rotation], "rotation", {}, *obj);
+    if (const SceneDoc::Node* persistent = at[Persistent]) {
+        if (!persistent->is_boolean()) throw FieldError{where() + ": persistent must be true or false"};
         obj->m_persistent = persistent->boolean;
     }
-    if (const SceneDoc::Node* components = doc.find(spec, "components")) {
-        if (!components->is_array()) throw FieldError{where + ": components must be a list"};
+    if (const SceneDoc::Node* components = at[Components]) {
+        if (!components->is_array()) throw FieldError{where() + ": components must be a list"};
+        obj->m_components.reserve(components->count);
         for (size_t i = 0; i < components->count; ++i) {
             const SceneDoc::Node& cs = doc.element(*components, i);
             const SceneDoc::Node* type_node = doc.find(cs, "type");
-            if (!type_node || !type_node->is_string()) throw FieldError{where + ": a component needs a \"type\""};
-            const std::string type(doc.text(*type_node));
-            const ComponentType* t = ComponentRegistry::find(type);
-            if (!t || !t->create) throw FieldError{where + ": unknown component type \"" + type + "\""};
+            if (!type_node || !type_node->is_string()) throw FieldError{where() + ": a component needs a \"type\""};
+            const std::string_view type = doc.text(*type_node);
+            const ComponentType* t = ComponentRegistry::find(std::string(type));
+            if (!t || !t->create) throw FieldError{where() + ": unknown component type \"" + std::string(type) + "\""};
             auto c = t->create();
             c->m_object = obj.get();
             if (const SceneDoc::Node* enabled = doc.find(cs, "enabled")) {
-                if (!enabled->is_boolean()) throw FieldError{where + ": " + type + ": enabled must be true or false"};
+                if (!enabled->is_boolean())
+                    throw FieldError{where() + ": " + std::string(type) + ": enabled must be true or false"};
                 c->m_enabled = enabled->boolean;
             }
-            pending.push_back({c.get(), &cs, where + ": " + type});
+            pending.push_back({c.get(), &cs, type});
             obj->m_components.push_back(std::move(c));
         }
     }
-    if (const SceneDoc::Node* children = doc.find(spec, "children")) {
-        if (!children->is_array()) throw FieldError{where + ": children must be a list"};
+    if (const SceneDoc::Node* children = at[Children]) {
+        if (!children->is_array()) throw FieldError{where() + ": children must be a list"};
         if (children->count > 0 && depth + 1 >= MAX_DEPTH)
-            throw FieldError{where + ": children nested deeper than " + std::to_string(MAX_DEPTH) + " levels"};
+            throw FieldError{where() + ": children nested deeper than " + std::to_string(MAX_DEPTH) + " levels"};
         obj->m_children.reserve(children->count);
         for (size_t i = 0; i < children->count; ++i)
-            obj->m_children.push_back(
-                build_object(world, doc, doc.element(*children, i), obj.get(), where, depth + 1, pending));
+            obj->m_children.push_back(build_object(world, doc, doc.element(*children, i), obj.get(), depth + 1, pending));
     }
     return obj;
 }
 
 namespace {
 
-void apply_fields(Component& c, const SceneDoc& doc, const SceneDoc::Node& spec, const RefContext& refs,
-                  const std::string& where) {
+// A component's fields; errors name the object and the component's type.
+void apply_fields(Component& c, const Object& obj, std::string_view type, const SceneDoc& doc,
+                  const SceneDoc::Node& spec, const RefContext& refs) {
     const ComponentType& t = c.type();
+    auto where = [&] { return where_of(&obj) + ": " + std::string(type); };
+    std::string k;
     for (size_t i = 0; i < spec.count; ++i) {
-        const std::string k(doc.key(spec, i));
+        k.assign(doc.key(spec, i));
         if (k == "type" || k == "enabled") continue;
         const FieldInfo* f = t.field(k);
-        if (!f) throw FieldError{where + ": unknown field \"" + k + "\""};
+        if (!f) throw FieldError{where() + ": unknown field \"" + k + "\""};
         try {
             f->set(c, doc.to_json(doc.value(spec, i)), refs);
         } catch (const FieldError& e) {
-            throw FieldError{where + ": field " + k + ": " + e.message};
+            throw FieldError{where() + ": field " + k + ": " + e.message};
         } catch (const Json::exception& e) {
-            throw FieldError{where + ": field " + k + ": " + e.what()};
+            throw FieldError{where() + ": field " + k + ": " + e.what()};
         }
     }
 }
@@ -261,9 +284,9 @@ Result<void> SceneLoader::load_doc(World& world, const SceneDoc& doc, const std:
         if (!objects || !objects->is_array()) throw FieldError{"a scene needs an \"objects\" list"};
         built.reserve(objects->count);
         for (size_t i = 0; i < objects->count; ++i)
-            built.push_back(build_object(world, doc, doc.element(*objects, i), nullptr, "", 0, pending));
+            built.push_back(build_object(world, doc, doc.element(*objects, i), nullptr, 0, pending));
         PathRefs refs(world, &built);
-        for (auto& p : pending) apply_fields(*p.component, doc, *p.spec, refs, p.where);
+        for (auto& p : pending) apply_fields(*p.component, *p.component->m_object, p.type, doc, *p.spec, refs);
     } catch (const FieldError& e) {
         return make_error(source + ": " + e.message);
     } catch (const Json::exception& e) {

@@ -53,8 +53,7 @@ public:
 private:
     struct PendingFields;
     static std::shared_ptr<Object> build_object(World& world, const SceneDoc& doc, const SceneDoc::Node& spec,
-                                                Object* parent, const std::string& parent_path, int depth,
-                                                std::vector<PendingFields>& pending);
+                                                Object* parent, int depth, std::vector<PendingFields>& pending);
 };
 
 }  // namespace engine

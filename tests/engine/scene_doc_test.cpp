@@ -100,6 +100,17 @@ TEST(SceneDoc, KeysAreInByteOrderAndTheLastOfARepeatedKeyIsKept) {
     EXPECT_EQ(doc->find(root, "nam"), nullptr);
     EXPECT_EQ(doc->find(root, "names"), nullptr);
     EXPECT_EQ(doc->find(doc->value(root, 0), "x"), nullptr) << "a number has no members";
+    // The same for an object of many keys, written in reverse order with one repeated.
+    std::string many = "{";
+    for (int i = 29; i >= 0; --i) many += "\"k" + std::to_string(100 + i) + "\": " + std::to_string(i) + ", ";
+    many += "\"k110\": 99}";
+    auto big = SceneDoc::parse(many);
+    ASSERT_TRUE(big.ok()) << big.error();
+    ASSERT_EQ(big->root().count, 30u);
+    for (size_t i = 0; i < 30; ++i) {
+        EXPECT_EQ(big->key(big->root(), i), "k" + std::to_string(100 + i));
+        EXPECT_EQ(big->value(big->root(), i).unsigned_value, i == 10 ? 99u : i);
+    }
     ASSERT_NE(doc->find(root, "active"), nullptr);
     EXPECT_EQ(doc->find(root, "active")->kind, Kind::Bool);
     EXPECT_FALSE(doc->find(root, "active")->boolean);
