@@ -3,9 +3,12 @@
 #include <locale.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 namespace engine {
@@ -157,8 +160,22 @@ public:
 private:
     [[noreturn]] void fail(const char* at, std::string what) { throw ParseError{at, std::move(what)}; }
 
+    // Whitespace; the indentation of a scene file's lines (most of its bytes) eight spaces at a time.
     void skip_space() {
-        while (m_p != m_end && (*m_p == ' ' || *m_p == '\n' || *m_p == '\r' || *m_p == '\t')) ++m_p;
+        while (m_p != m_end) {
+            if (m_end - m_p >= 8) {
+                uint64_t word;
+                std::memcpy(&word, m_p, 8);
+                const uint64_t other = word ^ 0x2020202020202020u;  // zero bytes where spaces are
+                const int spaces =
+                    (std::endian::native == std::endian::little ? std::countr_zero(other) : std::countl_zero(other)) / 8;
+                m_p += spaces;
+                if (spaces == 8) continue;
+            }
+            const char c = *m_p;
+            if (c != ' ' && c != '\n' && c != '\r' && c != '\t') return;
+            ++m_p;
+        }
     }
 
     // A key and its colon; the value follows.
@@ -342,6 +359,14 @@ private:
         return 0;
     }
 
+    // Bytes that stand for themselves in a text: not the quote, the backslash, a control
+    // character or a byte of a UTF-8 sequence (checked on its own).
+    static constexpr auto PLAIN = [] {
+        std::array<bool, 256> plain{};
+        for (int c = 0x20; c < 0x80; ++c) plain[c] = c != '"' && c != '\\';
+        return plain;
+    }();
+
     // A text in double quotes (m_p at the opening quote), unescaped into the text buffer.
     void string() {
         const char* open = m_p++;
@@ -349,11 +374,7 @@ private:
         const size_t first = out.size();
         for (;;) {
             const char* run = m_p;
-            while (m_p != m_end) {
-                const auto c = static_cast<unsigned char>(*m_p);
-                if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80) break;
-                ++m_p;
-            }
+            while (m_p != m_end && PLAIN[static_cast<unsigned char>(*m_p)]) ++m_p;
             out.append(run, m_p);
             if (m_p == m_end) fail(open, "a text in double quotes is not closed");
             const auto c = static_cast<unsigned char>(*m_p);
