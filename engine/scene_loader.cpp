@@ -237,9 +237,42 @@ std::shared_ptr<Object> SceneLoader::build_object(World& world, const SceneDoc& 
 
 namespace {
 
+// A field's value as Json for its codec. A text or a list of plain values is written into a
+// Json kept from field to field, so that most fields of a scene cost no allocation.
+class FieldValues {
+public:
+    const Json& of(const SceneDoc& doc, const SceneDoc::Node& n) {
+        if (n.is_string()) {
+            m_text.get_ref<std::string&>().assign(doc.text(n));
+            return m_text;
+        }
+        if (n.is_array()) {
+            bool flat = true;
+            for (size_t i = 0; i < n.count && flat; ++i) flat = !doc.element(n, i).is_array() && !doc.element(n, i).is_object();
+            if (flat) {
+                auto& list = m_list.get_ref<Json::array_t&>();
+                list.resize(n.count);
+                for (size_t i = 0; i < n.count; ++i) {
+                    const SceneDoc::Node& e = doc.element(n, i);
+                    if (e.is_string() && list[i].is_string()) list[i].get_ref<std::string&>().assign(doc.text(e));
+                    else list[i] = doc.to_json(e);
+                }
+                return m_list;
+            }
+        }
+        m_other = doc.to_json(n);
+        return m_other;
+    }
+
+private:
+    Json m_text = std::string();
+    Json m_list = Json::array();
+    Json m_other;
+};
+
 // A component's fields; errors name the object and the component's type.
 void apply_fields(Component& c, const Object& obj, std::string_view type, const SceneDoc& doc,
-                  const SceneDoc::Node& spec, const RefContext& refs) {
+                  const SceneDoc::Node& spec, const RefContext& refs, FieldValues& values) {
     const ComponentType& t = c.type();
     auto where = [&] { return where_of(&obj) + ": " + std::string(type); };
     std::string k;
@@ -249,7 +282,7 @@ void apply_fields(Component& c, const Object& obj, std::string_view type, const 
         const FieldInfo* f = t.field(k);
         if (!f) throw FieldError{where() + ": unknown field \"" + k + "\""};
         try {
-            f->set(c, doc.to_json(doc.value(spec, i)), refs);
+            f->set(c, values.of(doc, doc.value(spec, i)), refs);
         } catch (const FieldError& e) {
             throw FieldError{where() + ": field " + k + ": " + e.message};
         } catch (const Json::exception& e) {
@@ -286,7 +319,8 @@ Result<void> SceneLoader::load_doc(World& world, const SceneDoc& doc, const std:
         for (size_t i = 0; i < objects->count; ++i)
             built.push_back(build_object(world, doc, doc.element(*objects, i), nullptr, 0, pending));
         PathRefs refs(world, &built);
-        for (auto& p : pending) apply_fields(*p.component, *p.component->m_object, p.type, doc, *p.spec, refs);
+        FieldValues values;
+        for (auto& p : pending) apply_fields(*p.component, *p.component->m_object, p.type, doc, *p.spec, refs, values);
     } catch (const FieldError& e) {
         return make_error(source + ": " + e.message);
     } catch (const Json::exception& e) {
