@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 #include <algorithm>
 #include <iterator>
@@ -67,8 +68,8 @@ bool stamp_of(const std::filesystem::path& file, Stamp& out) {
     return true;
 }
 
-// The whole file, read straight into the string (one read for a regular file).
-bool read_whole(const std::filesystem::path& file, std::string& out) {
+// The whole file (one read for a regular file), into a buffer that is not cleared first.
+bool read_whole(const std::filesystem::path& file, std::unique_ptr<char[]>& data, size_t& size) {
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
     struct stat st {};
@@ -76,21 +77,26 @@ bool read_whole(const std::filesystem::path& file, std::string& out) {
         ::close(fd);
         return false;
     }
-    size_t used = 0;
-    out.resize(std::max<size_t>(S_ISREG(st.st_mode) ? static_cast<size_t>(st.st_size) + 1 : 0, 4096));
+    size_t room = std::max<size_t>(S_ISREG(st.st_mode) ? static_cast<size_t>(st.st_size) + 1 : 0, 4096);
+    data = std::make_unique_for_overwrite<char[]>(room);
+    size = 0;
     for (;;) {
-        if (used == out.size()) out.resize(out.size() * 2);
-        const ssize_t n = ::read(fd, out.data() + used, out.size() - used);
+        if (size == room) {
+            auto larger = std::make_unique_for_overwrite<char[]>(room * 2);
+            std::memcpy(larger.get(), data.get(), size);
+            data = std::move(larger);
+            room *= 2;
+        }
+        const ssize_t n = ::read(fd, data.get() + size, room - size);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             ::close(fd);
             return false;
         }
         if (n == 0) break;
-        used += static_cast<size_t>(n);
+        size += static_cast<size_t>(n);
     }
     ::close(fd);
-    out.resize(used);
     return true;
 }
 
@@ -113,9 +119,10 @@ Result<std::shared_ptr<const SceneDoc>> SceneFileCache::read(const std::filesyst
         }
     }
     // The stamp is taken before the read: a file changed while it is read is read again next time.
-    std::string text;
-    if (!read_whole(file, text)) return make_error("no scene file " + file.string());
-    auto doc = SceneDoc::parse(text);
+    std::unique_ptr<char[]> text;
+    size_t text_size = 0;
+    if (!read_whole(file, text, text_size)) return make_error("no scene file " + file.string());
+    auto doc = SceneDoc::parse(std::string_view(text.get(), text_size));
     if (!doc) return make_error(file.string() + ": not valid JSON: " + doc.error());
     auto parsed = std::make_shared<const SceneDoc>(std::move(*doc));
     const auto size = static_cast<std::uintmax_t>(stamp.size);
