@@ -31,8 +31,10 @@ double Node::number() const {
 class SceneDocBuilder {
 public:
     explicit SceneDocBuilder(size_t text_size) {
-        m_doc.m_text.reserve(text_size);
-        m_doc.m_nodes.reserve(text_size / 8 + 1);
+        // What a scene file of indented lines takes (a node per 19 bytes, a fifth of it texts);
+        // a denser text grows them.
+        m_doc.m_text.reserve(text_size / 4 + 16);
+        m_doc.m_nodes.reserve(text_size / 16 + 16);
         m_pending.reserve(64);
     }
     void push(const Node& n) { m_pending.push_back(n); }

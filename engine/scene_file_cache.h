@@ -4,9 +4,9 @@
 // when it was read; an edited or replaced file is read again. Only the parsing is kept: each
 // load still builds the scene from the parsed form with every check of the loader.
 //
-// A parsed file takes about its size in memory (engine/scene_doc.h), and at most MAX_BYTES of files are
-// kept (the least recently loaded go first; tests may set another limit) and a larger file is
-// parsed at every load.
+// A parsed file takes about its size in memory (engine/scene_doc.h). At most MAX_BYTES of files
+// are kept (the least recently loaded go first; tests may set another limit) and a larger file
+// is parsed at every load.
 #pragma once
 
 #include <cstdint>
