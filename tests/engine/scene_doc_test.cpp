@@ -184,8 +184,9 @@ TEST(SceneDoc, MalformedTextIsRefusedSayingWhereAndWhy) {
         EXPECT_EQ(doc.error().rfind(c.says, 0), 0u) << c.text << "\n" << doc.error();
         // A Json parser takes the text before a zero byte outside a text as the whole; here a
         // zero byte is refused like any other stray byte.
-        if (c.text.find('\0') == std::string::npos)
+        if (c.text.find('\0') == std::string::npos) {
             EXPECT_FALSE(Json::accept(c.text)) << "a Json parser takes it: " << c.text;
+        }
     }
 }
 
