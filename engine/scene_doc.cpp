@@ -261,8 +261,11 @@ private:
             if (!digit(m_p, m_end)) fail(m_p, "expected a digit after the decimal point");
             while (digit(m_p, m_end)) ++m_p;
         }
+        const char* fraction_end = m_p;
+        bool exponent = false;
         if (m_p != m_end && (*m_p == 'e' || *m_p == 'E')) {
             whole = false;
+            exponent = true;
             ++m_p;
             if (m_p != m_end && (*m_p == '+' || *m_p == '-')) ++m_p;
             if (!digit(m_p, m_end)) fail(m_p, "expected a digit in the exponent");
@@ -274,8 +277,12 @@ private:
             return;
         }
         n.kind = Kind::Float;
+        if (!exponent && short_decimal(start + (negative ? 1 : 0), fraction_end, negative, n.float_value)) {
+            m_b.push(n);
+            return;
+        }
         auto [end, ec] = std::from_chars(start, m_p, n.float_value);
-        if (ec == std::errc::result_out_of_range || end != m_p) {
+        if (ec != std::errc() || end != m_p) {
             // Too large or too small for a double: too large is refused; too small is what
             // strtod gives (zero or a subnormal), with the "C" locale's decimal point whatever
             // the program's.
@@ -285,6 +292,28 @@ private:
             if (!std::isfinite(n.float_value)) fail(start, "the number " + token + " is too large for a double");
         }
         m_b.push(n);
+    }
+
+    // A number of at most 15 digits with a decimal point and no exponent (most of a scene file's:
+    // 0.624, 17.8): its digits as a whole number, exact in a double, divided by an exact power
+    // of ten, which rounds once and so gives what strtod gives. False for any other.
+    static bool short_decimal(const char* p, const char* end, bool negative, double& out) {
+        static constexpr double TENS[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        uint64_t digits = 0;
+        int count = 0, after_point = -1;
+        for (; p != end; ++p) {
+            if (*p == '.') {
+                after_point = 0;
+                continue;
+            }
+            if (++count > 15) return false;
+            digits = digits * 10 + static_cast<uint64_t>(*p - '0');
+            if (after_point >= 0) ++after_point;
+        }
+        if (after_point < 0) return false;
+        const double v = static_cast<double>(digits) / TENS[after_point];
+        out = negative ? -v : v;
+        return true;
     }
 
     // Digits of a whole number; false when it fits neither 64-bit kind (then it is a Float).

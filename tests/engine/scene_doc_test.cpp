@@ -69,6 +69,9 @@ TEST(SceneDoc, GivesTheValuesAndNumberKindsOfJson) {
         {"[1.5, -0.25, 1e2, 2.5E-3, 1E+2, 0.0, -0.0]", Json::array({1.5, -0.25, 100.0, 0.0025, 100.0, 0.0, -0.0})},
         {"[1e-400, -1e-400, 4.9e-324]", Json::array({0.0, -0.0, std::numeric_limits<double>::denorm_min()})},
         {"[0.1, 17.8, 0.624]", Json::array({0.1, 17.8, 0.624})},
+        // Decimals of up to 15 digits and longer ones, read to the same nearest double.
+        {"[123456789012.345, 0.000000000000001, -999999999999.999, 1234567890123456.7, 0.30000000000000004]",
+         Json::array({123456789012.345, 0.000000000000001, -999999999999.999, 1234567890123456.7, 0.30000000000000004})},
         // Escapes, \u with surrogate pairs, and UTF-8 as it stands.
         {R"(["\"\\\/\b\f\n\r\t"])", Json::array({"\"\\/\b\f\n\r\t"})},
         {R"(["\u00e9\u00C9", "\ud83d\ude00", "a\u0000b"])",
