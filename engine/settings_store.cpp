@@ -360,6 +360,7 @@ std::optional<SettingsStore::Value> SettingsStore::raw(const std::string& key) c
 void SettingsStore::set_value(const std::string& key, Value value) {
     auto it = m_values.find(key);
     if (it != m_values.end() && same_value(it->second, value)) return;
+    note_before(key);
     m_values.insert_or_assign(key, std::move(value));
     mark(key);
 }
@@ -369,14 +370,41 @@ void SettingsStore::set_float(const std::string& key, float value) { set_value(k
 void SettingsStore::set_string(const std::string& key, const std::string& value) { set_value(key, value); }
 
 void SettingsStore::delete_key(const std::string& key) {
-    if (m_values.erase(key) > 0) mark(key);
+    if (!m_values.contains(key)) return;
+    note_before(key);
+    m_values.erase(key);
+    mark(key);
 }
 
 void SettingsStore::delete_all() {
     if (m_values.empty() && m_changed.empty()) return;
     m_values.clear();
     m_changed.clear();
+    m_before.clear();
     m_cleared = true;
+}
+
+void SettingsStore::note_before(const std::string& key) {
+    if (m_cleared || m_changed.contains(key)) return;
+    auto it = m_values.find(key);
+    m_before.emplace(key, it == m_values.end() ? std::nullopt : std::optional<Value>(it->second));
+}
+
+void SettingsStore::drop_unchanged() {
+    if (m_cleared) return;
+    std::erase_if(m_changed, [&](const auto& change) {
+        const auto& [key, present] = change;
+        auto before = m_before.find(key);
+        if (before == m_before.end()) return false;
+        if (!present) return !before->second.has_value();
+        return before->second.has_value() && same_value(*before->second, m_values.at(key));
+    });
+}
+
+void SettingsStore::forget_changes() {
+    m_changed.clear();
+    m_before.clear();
+    m_cleared = false;
 }
 
 void SettingsStore::mark(const std::string& key) { m_changed[key] = m_values.contains(key); }
@@ -407,10 +435,14 @@ void SettingsStore::commit_when_due() {
 }
 
 Result<void> SettingsStore::commit_waiting(int wait_ms) {
-    if (!is_dirty()) return {};
+    // A key set back to what the file holds needs no writing (nor a sync at quit).
+    drop_unchanged();
+    if (!is_dirty()) {
+        forget_changes();
+        return {};
+    }
     if (m_path.empty()) {
-        m_changed.clear();
-        m_cleared = false;
+        forget_changes();
         return {};
     }
     DbError error;
@@ -439,8 +471,7 @@ Result<void> SettingsStore::commit_waiting(int wait_ms) {
     m_trouble = Trouble::None;
     m_failures = 0;
     m_wait_frames = 0;
-    m_changed.clear();
-    m_cleared = false;
+    forget_changes();
     return {};
 }
 
@@ -466,8 +497,7 @@ std::string SettingsStore::take_notice() { return std::exchange(m_notice, {}); }
 
 void SettingsStore::restore(std::map<std::string, Value> values) {
     m_values = std::move(values);
-    m_changed.clear();
-    m_cleared = false;
+    forget_changes();
     if (!m_db) return;
     m_cleared = true;
     for (const auto& [key, value] : m_values) m_changed[key] = true;

@@ -59,7 +59,8 @@ public:
     bool is_dirty() const;
     // Writes the changes to the database in one transaction (nothing to do in memory), without
     // waiting on another program's lock. Setting a key to the value it already holds is no
-    // change. On failure the changes stay pending; a failure is logged once until a commit works.
+    // change, nor is a key set back, before the commit, to the value it held at the last one.
+    // On failure the changes stay pending; a failure is logged once until a commit works.
     Result<void> commit();
     // The frame loop's commit: commits when something changed, unless a recent failure other than
     // a lock asks to wait some more frames first (so a full disk is not rewritten every frame).
@@ -98,6 +99,9 @@ private:
     struct Db;
     SettingsStore();
     void mark(const std::string& key);
+    void note_before(const std::string& key);
+    void drop_unchanged();
+    void forget_changes();
     void set_value(const std::string& key, Value value);
     Result<void> commit_waiting(int wait_ms);
     void note_trouble(Trouble trouble, const std::string& message);
@@ -113,6 +117,7 @@ private:
 
     std::map<std::string, Value> m_values;
     std::map<std::string, bool> m_changed;  // key -> still present (false: deleted)
+    std::map<std::string, std::optional<Value>> m_before;  // changed key -> its committed value (none: absent)
     bool m_cleared = false;
     std::unique_ptr<Db> m_db;
 };

@@ -291,6 +291,40 @@ TEST_F(SettingsStoreTest, ACommitWritesOnlyTheChangedKeys) {
     EXPECT_EQ(store->get_int("c"), 3);
 }
 
+TEST_F(SettingsStoreTest, KeysSetBackToWhatTheyHeldAtTheLastCommitAreNotWritten) {
+    auto store = open_store();
+    store->set_int("a", 1);
+    store->set_int("b", 2);
+    store->set_int("c", 3);
+    ASSERT_TRUE(store->commit().ok());
+    raw_sql(m_file, "UPDATE prefs SET ivalue = 99 WHERE key = 'b'");  // someone else's change
+    const uint32_t pages = log_index(m_file).pages;
+
+    // As the level map counts its unlocked levels up to the number it already held.
+    for (int n = 1; n <= 2; ++n) store->set_int("b", n);
+    store->delete_key("c");
+    store->set_int("c", 3);
+    store->set_int("d", 4);
+    store->delete_key("d");
+    EXPECT_TRUE(store->is_dirty());
+    ASSERT_TRUE(store->commit().ok());
+    EXPECT_FALSE(store->is_dirty());
+    EXPECT_EQ(log_index(m_file).pages, pages) << "nothing written, so nothing to sync at quit";
+    EXPECT_TRUE(store->is_on_disk());
+
+    store->set_int("a", 10);  // among keys set back, one real change
+    store->set_int("b", 7);
+    store->set_int("b", 2);
+    store->set_float("c", 3.0f);  // the same number as another type is a change
+    ASSERT_TRUE(store->commit().ok());
+    store.reset();
+    auto reopened = open_store();
+    EXPECT_EQ(reopened->get_int("a"), 10);
+    EXPECT_EQ(reopened->get_int("b"), 99) << "a key set back was not written over the other change";
+    EXPECT_EQ(reopened->get_float("c"), 3.0f);
+    EXPECT_FALSE(reopened->has_key("d"));
+}
+
 TEST_F(SettingsStoreTest, DeletionsPersistAndUncommittedChangesOnlyReachTheFileOnCommitOrClose) {
     {
         auto store = open_store();
