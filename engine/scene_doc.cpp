@@ -76,36 +76,59 @@ private:
         Kind kind;
         uint32_t start;
     };
-    std::string_view key_at(size_t i) const {
-        const Node& k = m_pending[i];
-        return {m_doc.m_text.data() + k.first, k.count};
+    // Byte order of two keys (as std::string compares), mostly settled by their first byte.
+    bool key_less(const Node& a, const Node& b) const {
+        const char* x = m_doc.m_text.data() + a.first;
+        const char* y = m_doc.m_text.data() + b.first;
+        const size_t n = std::min(a.count, b.count);
+        for (size_t i = 0; i < n; ++i)
+            if (x[i] != y[i]) return static_cast<unsigned char>(x[i]) < static_cast<unsigned char>(y[i]);
+        return a.count < b.count;
     }
+    bool same_key(const Node& a, const Node& b) const { return !key_less(a, b) && !key_less(b, a); }
+
     // Moves the `members` pairs waiting from `start` into the nodes in key order; returns how many.
     size_t add_members(size_t start, size_t members) {
+        Node* pairs = m_pending.data() + start;
         bool sorted = true;
-        for (size_t i = 1; i < members && sorted; ++i) sorted = key_at(start + 2 * (i - 1)) < key_at(start + 2 * i);
+        for (size_t i = 1; i < members && sorted; ++i) sorted = key_less(pairs[2 * (i - 1)], pairs[2 * i]);
         if (sorted) {
             m_doc.m_nodes.insert(m_doc.m_nodes.end(), m_pending.begin() + start, m_pending.end());
             return members;
         }
-        m_order.resize(members);
-        for (size_t i = 0; i < members; ++i) m_order[i] = static_cast<uint32_t>(i);
-        auto before = [&](uint32_t a, uint32_t b) { return key_at(start + 2 * a) < key_at(start + 2 * b); };
-        if (members <= 16) {
-            // The few keys of a scene object: sorted in place, equal keys kept in their order.
-            for (size_t i = 1; i < members; ++i)
-                for (size_t j = i; j > 0 && before(m_order[j], m_order[j - 1]); --j) std::swap(m_order[j], m_order[j - 1]);
+        if (members > 16) {
+            m_order.resize(members);
+            for (size_t i = 0; i < members; ++i) m_order[i] = static_cast<uint32_t>(i);
+            std::stable_sort(m_order.begin(), m_order.end(),
+                             [&](uint32_t a, uint32_t b) { return key_less(pairs[2 * a], pairs[2 * b]); });
+            m_sorted.clear();
+            for (uint32_t i : m_order) {
+                m_sorted.push_back(pairs[2 * i]);
+                m_sorted.push_back(pairs[2 * i + 1]);
+            }
+            std::copy(m_sorted.begin(), m_sorted.end(), pairs);
         } else {
-            std::stable_sort(m_order.begin(), m_order.end(), before);
+            // The few keys of a scene object: sorted in place, equal keys kept in their order.
+            for (size_t i = 1; i < members; ++i) {
+                const Node key = pairs[2 * i], value = pairs[2 * i + 1];
+                size_t j = i;
+                for (; j > 0 && key_less(key, pairs[2 * (j - 1)]); --j) {
+                    pairs[2 * j] = pairs[2 * (j - 1)];
+                    pairs[2 * j + 1] = pairs[2 * j - 1];
+                }
+                pairs[2 * j] = key;
+                pairs[2 * j + 1] = value;
+            }
         }
+        // Of a run of equal keys, the one written last (the sort keeps their order: the run's last).
         size_t kept = 0;
         for (size_t i = 0; i < members; ++i) {
-            // Of a run of equal keys, the one written last (stable order: the last of the run).
-            if (i + 1 < members && key_at(start + 2 * m_order[i]) == key_at(start + 2 * m_order[i + 1])) continue;
-            m_doc.m_nodes.push_back(m_pending[start + 2 * m_order[i]]);
-            m_doc.m_nodes.push_back(m_pending[start + 2 * m_order[i] + 1]);
+            if (i + 1 < members && same_key(pairs[2 * i], pairs[2 * (i + 1)])) continue;
+            pairs[2 * kept] = pairs[2 * i];
+            pairs[2 * kept + 1] = pairs[2 * i + 1];
             ++kept;
         }
+        m_doc.m_nodes.insert(m_doc.m_nodes.end(), pairs, pairs + 2 * kept);
         return kept;
     }
 
@@ -113,6 +136,7 @@ private:
     std::vector<Node> m_pending;
     std::vector<Open> m_open;
     std::vector<uint32_t> m_order;
+    std::vector<Node> m_sorted;
 };
 
 namespace {

@@ -152,14 +152,27 @@ Vec3 read_vec(const SceneDoc& doc, const SceneDoc::Node* j, const char* key, Vec
 
 }  // namespace
 
-struct SceneLoader::PendingFields {
-    Component* component;
-    const SceneDoc::Node* spec;
-    std::string_view type;  // as the file names it
+// What a load gathers while it builds: each component whose fields are set once every object
+// exists (references may point anywhere in the scene), and the component types by the names the
+// file uses, so that each name is looked up in the registry once.
+struct SceneLoader::Building {
+    struct PendingFields {
+        Component* component;
+        const SceneDoc::Node* spec;
+        std::string_view type;  // as the file names it
+    };
+    std::vector<PendingFields> pending;
+    std::unordered_map<std::string_view, const ComponentType*> types;
+
+    const ComponentType* type(std::string_view name) {
+        auto [it, fresh] = types.try_emplace(name, nullptr);
+        if (fresh) it->second = ComponentRegistry::find(std::string(name));
+        return it->second;
+    }
 };
 
 std::shared_ptr<Object> SceneLoader::build_object(World& world, const SceneDoc& doc, const SceneDoc::Node& spec,
-                                                  Object* parent, int depth, std::vector<PendingFields>& pending) {
+                                                  Object* parent, int depth, Building& building) {
     auto above = [&] {
         std::string p = where_of(parent);
         return p.empty() ? std::string("scene") : p;
@@ -211,7 +224,7 @@ std::shared_ptr<Object> SceneLoader::build_object(World& world, const SceneDoc& 
             const SceneDoc::Node* type_node = doc.find(cs, "type");
             if (!type_node || !type_node->is_string()) throw FieldError{where() + ": a component needs a \"type\""};
             const std::string_view type = doc.text(*type_node);
-            const ComponentType* t = ComponentRegistry::find(std::string(type));
+            const ComponentType* t = building.type(type);
             if (!t || !t->create) throw FieldError{where() + ": unknown component type \"" + std::string(type) + "\""};
             auto c = t->create();
             c->m_object = obj.get();
@@ -220,7 +233,7 @@ std::shared_ptr<Object> SceneLoader::build_object(World& world, const SceneDoc& 
                     throw FieldError{where() + ": " + std::string(type) + ": enabled must be true or false"};
                 c->m_enabled = enabled->boolean;
             }
-            pending.push_back({c.get(), &cs, type});
+            building.pending.push_back({c.get(), &cs, type});
             obj->m_components.push_back(std::move(c));
         }
     }
@@ -230,7 +243,7 @@ std::shared_ptr<Object> SceneLoader::build_object(World& world, const SceneDoc& 
             throw FieldError{where() + ": children nested deeper than " + std::to_string(MAX_DEPTH) + " levels"};
         obj->m_children.reserve(children->count);
         for (size_t i = 0; i < children->count; ++i)
-            obj->m_children.push_back(build_object(world, doc, doc.element(*children, i), obj.get(), depth + 1, pending));
+            obj->m_children.push_back(build_object(world, doc, doc.element(*children, i), obj.get(), depth + 1, building));
     }
     return obj;
 }
@@ -310,17 +323,17 @@ Result<void> SceneLoader::load_json(World& world, const Json& scene, const std::
 Result<void> SceneLoader::load_doc(World& world, const SceneDoc& doc, const std::string& source,
                                    std::vector<std::shared_ptr<Object>>& roots) {
     std::vector<std::shared_ptr<Object>> built;
-    std::vector<PendingFields> pending;
+    Building building;
     try {
         const SceneDoc::Node& scene = doc.root();
         const SceneDoc::Node* objects = doc.find(scene, "objects");
         if (!objects || !objects->is_array()) throw FieldError{"a scene needs an \"objects\" list"};
         built.reserve(objects->count);
         for (size_t i = 0; i < objects->count; ++i)
-            built.push_back(build_object(world, doc, doc.element(*objects, i), nullptr, 0, pending));
+            built.push_back(build_object(world, doc, doc.element(*objects, i), nullptr, 0, building));
         PathRefs refs(world, &built);
         FieldValues values;
-        for (auto& p : pending) apply_fields(*p.component, *p.component->m_object, p.type, doc, *p.spec, refs, values);
+        for (auto& p : building.pending) apply_fields(*p.component, *p.component->m_object, p.type, doc, *p.spec, refs, values);
     } catch (const FieldError& e) {
         return make_error(source + ": " + e.message);
     } catch (const Json::exception& e) {

@@ -51,9 +51,9 @@ public:
     static Json describe_fields(const Component& c);
 
 private:
-    struct PendingFields;
+    struct Building;
     static std::shared_ptr<Object> build_object(World& world, const SceneDoc& doc, const SceneDoc::Node& spec,
-                                                Object* parent, int depth, std::vector<PendingFields>& pending);
+                                                Object* parent, int depth, Building& building);
 };
 
 }  // namespace engine
