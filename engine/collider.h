@@ -18,6 +18,12 @@ public:
     }
     // True when the world point lies inside the box (x and y; depth is ignored).
     bool contains(Vec3 world_point) const;
+    // The same, also telling the object's world position on a hit (its depth decides between
+    // colliders of the same draw order). One walk up the object's parents answers both.
+    bool contains(Vec3 world_point, Vec3& object_position) const;
+
+private:
+    bool inside(Vec3 world_point, Vec3 position, Vec3 world_scale) const;
 };
 
 class BoxCollider : public Collider {

@@ -132,6 +132,7 @@ void World::component_woke(Component& c) {
             auto& list = m_tracked[&c.type()].components;
             m_tracked_slots[&c] = list.size();
             list.push_back(&c);
+            ++m_tracked_changes;
         }
         c.awake();
     }
@@ -378,30 +379,42 @@ void World::run_updates() {
         if (c->m_started && c->m_enabled && c->m_object->active_in_hierarchy()) c->update();
 }
 
+const std::vector<Collider*>& World::shown_colliders() const {
+    // An object is shown or hidden, made, moved under another or removed only with a change of
+    // the structure version; a collider is listed or unlisted as it wakes or goes.
+    if (m_shown_colliders_version != m_structure_version || m_shown_colliders_tracked != m_tracked_changes) {
+        m_shown_colliders.clear();
+        for (const ComponentType* type : {&BoxCollider::static_type(), &BoxCollider2D::static_type()})
+            for (Component* c : tracked(*type))
+                if (c->object().active_in_hierarchy()) m_shown_colliders.push_back(static_cast<Collider*>(c));
+        m_shown_colliders_version = m_structure_version;
+        m_shown_colliders_tracked = m_tracked_changes;
+    }
+    return m_shown_colliders;
+}
+
 Object* World::hit_test(float sx, float sy) const {
     Vec3 p = m_input.screen_to_world(sx, sy);
     Object* best = nullptr;
     SortKey best_key;
     float best_z = 0;
-    // The colliders that have woken, listed by the world as they wake (no walk of the scene).
-    for (const ComponentType* type : {&BoxCollider::static_type(), &BoxCollider2D::static_type()}) {
-        for (Component* c : tracked(*type)) {
-            auto* col = static_cast<Collider*>(c);
-            if (!col->enabled() || !col->contains(p)) continue;
-            Object& o = col->object();
-            if (!o.active_in_hierarchy()) continue;
-            SortKey key;
-            for (auto& oc : o.components())
-                if (auto k = oc->sort_key()) { key = *k; break; }
-            float z = o.position().z;
-            // Of two at the same place in the draw order, the later in scene order is drawn last.
-            bool in_front = !best || key > best_key ||
-                            (key == best_key && (z < best_z || (z == best_z && comes_later_in_scene(o, *best))));
-            if (in_front) {
-                best = &o;
-                best_key = key;
-                best_z = z;
-            }
+    // The order of the list decides nothing: of two colliders of different objects one is in
+    // front, and two of one object give the same answer.
+    for (Collider* col : shown_colliders()) {
+        Vec3 at;
+        if (!col->enabled() || !col->contains(p, at)) continue;
+        Object& o = col->object();
+        SortKey key;
+        for (auto& oc : o.components())
+            if (auto k = oc->sort_key()) { key = *k; break; }
+        float z = at.z;
+        // Of two at the same place in the draw order, the later in scene order is drawn last.
+        bool in_front = !best || key > best_key ||
+                        (key == best_key && (z < best_z || (z == best_z && comes_later_in_scene(o, *best))));
+        if (in_front) {
+            best = &o;
+            best_key = key;
+            best_z = z;
         }
     }
     return best;
@@ -498,6 +511,7 @@ void World::untrack(Component& c) {
     TrackedList& list = m_tracked[&c.type()];
     list.components[slot->second] = nullptr;
     ++list.gaps;
+    ++m_tracked_changes;
     m_tracked_slots.erase(slot);
 }
 

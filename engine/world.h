@@ -26,6 +26,7 @@
 
 namespace engine {
 
+class Collider;
 
 // Work the world runs once a frame after routines (tweens, clips, animators, audio), and
 // tells when a subtree is deactivated or removed so it can drop what belongs to it.
@@ -245,6 +246,13 @@ private:
     };
     mutable std::unordered_map<const ComponentType*, TrackedList> m_tracked;
     mutable std::unordered_map<const Component*, size_t> m_tracked_slots;
+    uint64_t m_tracked_changes = 0;  // components of tracked types woken or removed
+    // The colliders of shown objects (each kind in the order they woke), which a tap is tested
+    // against: kept while the structure version and the tracked lists stand.
+    const std::vector<Collider*>& shown_colliders() const;
+    mutable std::vector<Collider*> m_shown_colliders;
+    mutable uint64_t m_shown_colliders_version = ~uint64_t{0};
+    mutable uint64_t m_shown_colliders_tracked = ~uint64_t{0};
     // Kept while the structure version stands (see structure_changed()).
     struct TagList {
         uint64_t version = ~uint64_t{0};
