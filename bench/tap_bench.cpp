@@ -5,7 +5,10 @@
 //     by the bot (untimed) until at least three patients are in; then every iteration plays one
 //     more frame (untimed: patients walk, panels open and close, colliders are shown and hidden)
 //     and times the hit test of one point, the next of the table below, as a tap after a frame
-//     would be. The counters tell the objects and colliders of the scene at the end.
+//     would be (the time includes reading the clock, a few tens of nanoseconds). The counters tell
+//     the objects (all, and shown) and colliders of the scene at the end, the share of taps that
+//     hit something, and the share and mean time of the taps right after a frame that changed
+//     the scene's shape.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -68,25 +71,29 @@ engine::Vec3 point_of(engine::World& world, const Spot& s) {
     return p;
 }
 
-int objects_in(const engine::World& world) {
-    int n = 0;
-    std::vector<const engine::Object*> stack;
-    for (const auto& r : world.roots()) stack.push_back(r.get());
+// The objects of the scene, and those of them shown (active with all their parents).
+void count_objects(const engine::World& world, int& all, int& shown) {
+    all = shown = 0;
+    std::vector<std::pair<const engine::Object*, bool>> stack;
+    for (const auto& r : world.roots()) stack.push_back({r.get(), true});
     while (!stack.empty()) {
-        const engine::Object* o = stack.back();
+        auto [o, parent_shown] = stack.back();
         stack.pop_back();
-        ++n;
-        for (const auto& c : o->children()) stack.push_back(c.get());
+        const bool is_shown = parent_shown && o->active_self();
+        ++all;
+        shown += is_shown;
+        for (const auto& c : o->children()) stack.push_back({c.get(), is_shown});
     }
-    return n;
 }
 
 void tap_hit_test(benchmark::State& state, bench::Hospital hospital, const std::vector<Spot>& spots) {
     std::unique_ptr<LevelRun> run;
     const int level = static_cast<int>(state.range(0));
     bench::make_busy(run, level, hospital);
-    size_t next = 0, hits = 0;
+    size_t next = 0, hits = 0, reshaped = 0;
+    double reshaped_seconds = 0;
     for (auto _ : state) {
+        const uint64_t shape = run->world().structure_version();
         run->frame();
         if (run->over() || bench::patients(run->world()) < bench::BUSY) bench::make_busy(run, level, hospital);
         engine::World& world = run->world();
@@ -98,15 +105,28 @@ void tap_hit_test(benchmark::State& state, bench::Hospital hospital, const std::
         auto end = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(hit);
         hits += hit != nullptr;
-        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        const double seconds = std::chrono::duration<double>(end - start).count();
+        if (world.structure_version() != shape) {
+            ++reshaped;
+            reshaped_seconds += seconds;
+        }
+        state.SetIterationTime(seconds);
     }
     engine::World& world = run->world();
     size_t colliders = 0;
     for (const engine::ComponentType* t : {&engine::BoxCollider::static_type(), &engine::BoxCollider2D::static_type()})
         colliders += world.tracked(*t).size();
-    state.counters["objects"] = benchmark::Counter(objects_in(world));
+    int all = 0, shown = 0;
+    count_objects(world, all, shown);
+    const auto taps = static_cast<double>(state.iterations());
+    state.counters["objects"] = benchmark::Counter(all);
+    state.counters["shown"] = benchmark::Counter(shown);
     state.counters["colliders"] = benchmark::Counter(static_cast<double>(colliders));
-    state.counters["hit_share"] = benchmark::Counter(static_cast<double>(hits) / static_cast<double>(state.iterations()));
+    state.counters["hit_share"] = benchmark::Counter(static_cast<double>(hits) / taps);
+    // The taps after a frame that changed the scene's shape (an object made, removed, shown,
+    // hidden or moved under another; a component added): their share and their mean time.
+    state.counters["reshaped_share"] = benchmark::Counter(static_cast<double>(reshaped) / taps);
+    state.counters["reshaped_us"] = benchmark::Counter(reshaped ? reshaped_seconds / static_cast<double>(reshaped) * 1e6 : 0);
 }
 void second_hospital(benchmark::State& state) { tap_hit_test(state, bench::Hospital::Second, SECOND_HOSPITAL); }
 void first_hospital(benchmark::State& state) { tap_hit_test(state, bench::Hospital::First, FIRST_HOSPITAL); }
