@@ -98,6 +98,7 @@ public:
     int& operator[](std::string_view name) {
         for (auto& [n, c] : m_entries)
             if (n == name) return c;
+        if (m_entries.empty()) m_entries.reserve(8);  // one allocation for the handful it holds
         return m_entries.emplace_back(std::string(name), 0).second;
     }
     // 1 when `name` has been asked for or put in, else 0 (as a map's count()).

@@ -2,6 +2,7 @@
 // is removed (at the end of the frame it was destroyed in) the handle reads as empty.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 namespace engine {
@@ -34,7 +35,10 @@ private:
     Object* m_raw = nullptr;  // read only while m_ptr has not expired
 };
 
-// A handle to the first component of type T on an object (looked up on each access).
+// A handle to the first component of type T on an object. The component found is kept with the
+// id of the object it was found on: components are only ever added to an object (after the
+// ones it has) and go with it, so while the handle reads that same object the first T stays the
+// one found. A miss is looked up again on each access (a T may be added later).
 template <class T>
 class CompRef {
 public:
@@ -46,10 +50,17 @@ public:
     T* operator->() const { return get(); }
     explicit operator bool() const { return get() != nullptr; }
     const ObjectRef& object() const { return m_obj; }
-    ObjectRef& object() { return m_obj; }
+    // The handle may be pointed elsewhere through this: the kept component is forgotten.
+    ObjectRef& object() {
+        m_found_on = 0;
+        m_found = nullptr;
+        return m_obj;
+    }
 
 private:
     ObjectRef m_obj;
+    mutable uint64_t m_found_on = 0;  // the id of the object `m_found` was found on (ids start at 1)
+    mutable T* m_found = nullptr;
 };
 
 }  // namespace engine

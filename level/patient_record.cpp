@@ -1,5 +1,7 @@
 #include "level/patient_record.h"
 
+#include <utility>
+
 #include "engine/animator.h"
 #include "engine/object.h"
 #include "engine/sprite.h"
@@ -117,7 +119,10 @@ void PatientRecord::play(engine::Animator* animator, const std::string& state) {
 }
 
 engine::Animator* PatientRecord::character_animator() const {
-    return img_go ? img_go->get_component<engine::Animator>() : nullptr;
+    engine::Object* img = img_go.get();
+    if (!img) return nullptr;
+    if (std::as_const(m_animator).object().get() != img) m_animator = engine::CompRef<engine::Animator>(img_go);
+    return m_animator.get();
 }
 
 void PatientRecord::show_child(std::string_view path, bool shown) {

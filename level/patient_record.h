@@ -155,6 +155,9 @@ private:
     bool faces_right_in_room() const;
 
     const PatientRecordTraits& m_traits;
+    // The animator of `img_go`, kept by the handle while it reads the same object (each
+    // walking frame strikes a pose on it).
+    mutable engine::CompRef<engine::Animator> m_animator;
 };
 
 }  // namespace game

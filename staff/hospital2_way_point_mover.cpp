@@ -66,17 +66,7 @@ void Hospital2_wayPointMover::on_route_end() {
     remove_item();
 }
 
-void Hospital2_wayPointMover::on_heading(float heading) {
-    Hospital2_player* ps = player();
-    const std::optional<int> q = heading_quadrant(heading);
-    if (!ps || !q) return;
-    switch (*q) {
-    case 0: ps->change_img_to_1(); break;
-    case 1: ps->change_img_to_1_rotate(); break;
-    case 2: ps->change_img_to_2(); break;
-    default: ps->change_img_to_2_rotate(); break;
-    }
-}
+void Hospital2_wayPointMover::on_heading(float heading) { nurse_walk_pose(player(), heading); }
 
 void Hospital2_wayPointMover::start() {
     Player = object_ref();

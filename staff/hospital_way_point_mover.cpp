@@ -11,6 +11,7 @@
 #include "level/declared_list.h"
 #include "level/hospital_customer.h"
 #include "level/hospital_dustbin.h"
+#include "level/hospital_player.h"
 #include "level/hospital_trolly_pickup.h"
 #include "level/item_number.h"
 #include "level/tutorial_flags.h"
@@ -128,13 +129,9 @@ void Hospital_wayPointMover::on_route_end() {
 }
 
 void Hospital_wayPointMover::on_heading(float heading) {
-    static constexpr const char* POSES[] = {"change_img_to_1", "change_img_to_1_rotate", "change_img_to_2",
-                                            "change_img_to_2_rotate"};
-    if (const std::optional<int> q = heading_quadrant(heading)) pose(POSES[*q]);
-}
-
-void Hospital_wayPointMover::pose(const char* operation) {
-    if (const PlayState ps{player()}) ps.call(operation);
+    // Every frame of a walk: the record's pose is called directly, not by name.
+    engine::Object* o = player();
+    nurse_walk_pose(o ? o->get_component<Hospital_player>() : nullptr, heading);
 }
 
 void Hospital_wayPointMover::start() {

@@ -89,7 +89,6 @@ private:
     bool front_is(int stop_number);
     void face_last_pose();
     void redraw_cart();
-    void pose(const char* operation);
     bool take_from_cart(const std::string& item);
     void take_into_cart(int index, const std::string& food_name);
     void start_coffee(engine::Object& station);

@@ -87,9 +87,10 @@ Hospital_customer* Hospital_wayHolder::record() const {
     return object().get_component<Hospital_customer>();
 }
 
-std::string Hospital_wayHolder::room_name() const {
+const std::string& Hospital_wayHolder::room_name() const {
+    static const std::string none;
     const Hospital_customer* r = record();
-    return r ? r->alloted_room_name : std::string{};
+    return r ? r->alloted_room_name : none;
 }
 
 std::string Hospital_wayHolder::room_suffix() const { return PatientRoutes::room_suffix(room_name()); }

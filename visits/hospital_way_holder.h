@@ -117,7 +117,7 @@ public:
     static Hospital_wayHolder* of(const engine::Object* character);
     Hospital_customer* record() const;
     // The record's `alloted_room_name` ("" without room) and its number as text ("16").
-    std::string room_name() const;
+    const std::string& room_name() const;
     std::string room_suffix() const;
     // The room object "rooms/" + room name; null without room.
     engine::Object* room_object() const;

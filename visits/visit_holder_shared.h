@@ -129,6 +129,8 @@ constexpr std::array<std::string_view, 3> ENTRANCE_ROUTE = {"way 0_1", "way 00_1
 // Patience-bar bands: below LOW the happy face, below HIGH the normal one, else the sad one.
 constexpr float BAR_BAND_LOW = 0.35f;
 constexpr float BAR_BAND_HIGH = 0.65f;
+// The bar's coloured band, a child of the bar.
+inline const std::string BAR_FRONT = "FrontBar";
 
 // The names given the waiting voice of a woman.
 constexpr std::array<std::string_view, 7> FEMALE_NAMES = {"kari", "nikki", "peppy", "shiwi", "milie", "kappy", "lily"};
@@ -147,11 +149,13 @@ void show_bar_band(const Holder& h, engine::Object* bar, float v) {
     if (engine::Object* fill = bar->child(0)) fill->set_local_scale({1, v, 1});
     const bool low = v < BAR_BAND_LOW;
     const bool medium = !low && v < BAR_BAND_HIGH;
-    if (auto* face = bar->get_component<engine::Sprite>())
-        face->set_picture(low ? h.happy_smile : medium ? h.normal_smile : h.sad_smile);
-    if (engine::Object* front = bar->find_child("FrontBar"))
-        if (auto* colour = front->get_component<engine::Sprite>())
-            colour->set_picture(low ? h.happy_bar : medium ? h.normal_bar : h.sad_bar);
+    // Each frame of the wait: a picture is set only when its band changes.
+    auto show = [](engine::Sprite* sprite, const std::string& picture) {
+        if (sprite && sprite->picture() != picture) sprite->set_picture(picture);
+    };
+    show(bar->get_component<engine::Sprite>(), low ? h.happy_smile : medium ? h.normal_smile : h.sad_smile);
+    if (engine::Object* front = bar->find_child(BAR_FRONT))
+        show(front->get_component<engine::Sprite>(), low ? h.happy_bar : medium ? h.normal_bar : h.sad_bar);
 }
 
 // A short while after the patient starts: the companion is cloned from the template in

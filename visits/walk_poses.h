@@ -18,6 +18,20 @@ class Hospital2_customer;
 // walker keeps the pose it had.
 std::optional<int> heading_quadrant(float heading);
 
+// The nurse's walking pose for a heading, on her play-state record (either hospital's): its
+// four pose operations by quadrant, called directly since she strikes one every walking frame.
+template <class PlayState>
+void nurse_walk_pose(PlayState* ps, float heading) {
+    const std::optional<int> q = heading_quadrant(heading);
+    if (!ps || !q) return;
+    switch (*q) {
+    case 0: ps->change_img_to_1(); break;
+    case 1: ps->change_img_to_1_rotate(); break;
+    case 2: ps->change_img_to_2(); break;
+    default: ps->change_img_to_2_rotate(); break;
+    }
+}
+
 // The patient record's pose operations, by their effect.
 enum class PatientPose {
     LeftSide2D,    // `LeftSide2D_anim`
