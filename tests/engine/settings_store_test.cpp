@@ -445,18 +445,24 @@ TEST_F(SettingsStoreTest, EveryCommitReachesTheDiskItselfWithoutTheCommitWaiting
     store->set_int("coins", 1);
     ASSERT_TRUE(store->commit().ok());
     ASSERT_TRUE(eventually([&] { return store->is_on_disk(); })) << "the store's thread syncs the log";
-    if (auto pages = unwritten_pages(log_file)) EXPECT_EQ(*pages, 0u) << "the log is on the disk";
+    if (auto pages = unwritten_pages(log_file)) {
+        EXPECT_EQ(*pages, 0u) << "the log is on the disk";
+    }
 
     for (int round = 0; round < 3; ++round) {
         store->set_int("coins", 10 + round);
         ASSERT_TRUE(store->flush().ok());
         EXPECT_TRUE(store->is_on_disk()) << "the quit's commit returns once it is on the disk";
-        if (auto pages = unwritten_pages(log_file)) EXPECT_EQ(*pages, 0u) << round;
+        if (auto pages = unwritten_pages(log_file)) {
+            EXPECT_EQ(*pages, 0u) << round;
+        }
     }
     store->set_int("coins", 20);
     ASSERT_TRUE(store->commit().ok());
     store.reset();  // closing waits for the sync
-    if (auto pages = unwritten_pages(log_file)) EXPECT_EQ(*pages, 0u) << "after close";
+    if (auto pages = unwritten_pages(log_file)) {
+        EXPECT_EQ(*pages, 0u) << "after close";
+    }
     EXPECT_EQ(open_store()->get_int("coins"), 20);
 }
 
