@@ -24,9 +24,9 @@ class SettingsLogSync {
 public:
     // Log pages past which the helper moves the log into the main file (about 1 MB). The log is
     // read through at every open (a quarter of SQLite's own 1,000 pages costs a returning
-    // player's start about 1 ms), and each move costs the next commit one wait for the disk,
-    // as the log then starts over from its beginning: at 2 to 4 pages a commit, one commit in
-    // about a hundred.
+    // player's start up to about 2 ms), and each move costs the next commit one wait for the
+    // disk, as the log then starts over from its beginning: at 2 to 4 pages a commit, one
+    // commit in about a hundred.
     static constexpr int CHECKPOINT_PAGES = 256;
     // The length the log file is laid out to once, in zeros, with room for the commits made
     // while a checkpoint runs (pages of 4 KB, each with its 24-byte header, after the log's own).
