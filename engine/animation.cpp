@@ -1,5 +1,7 @@
 #include "engine/animation.h"
 
+#include <optional>
+
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/world.h"
@@ -79,10 +81,10 @@ void Animation::advance(Seconds step) {
         stop();
         return;
     }
-    // An event may change the list of clips: it then reads from a copy.
-    Clip copy;
-    if (!clip->events.empty()) copy = *clip;
-    const Clip& c = clip->events.empty() ? *clip : copy;
+    // An event may change the list of clips: a step that may fire one reads from a copy.
+    std::optional<Clip> copy;
+    if (clip_may_fire(*clip, m_time, step)) copy = *clip;
+    const Clip& c = copy ? *copy : *clip;
     uint64_t plays = m_plays;
     Seconds time = m_time;
     bool ended = advance_clip(c, time, step, [&](const ClipEvent& e) {

@@ -1,5 +1,7 @@
 #include "engine/animator.h"
 
+#include <optional>
+
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/world.h"
@@ -63,11 +65,16 @@ const AnimatorState* Animator::find_state(const std::string& name) const {
 }
 
 const AnimatorState* Animator::current() const {
-    if (m_current_index < m_states.size() && m_states[m_current_index].clip.name == m_state)
-        return &m_states[m_current_index];
-    const AnimatorState* s = find_state(m_state);
-    if (s) m_current_index = static_cast<size_t>(s - m_states.data());
-    return s;
+    if (!m_current_known) {
+        // The state found last is tried first: walkers play theirs again every frame. It is the
+        // first of its name, as find_state() found it, while the list only grows behind it.
+        if (m_current_index >= m_states.size() || m_states[m_current_index].clip.name != m_state) {
+            const AnimatorState* s = find_state(m_state);
+            m_current_index = s ? static_cast<size_t>(s - m_states.data()) : std::string::npos;
+        }
+        m_current_known = true;
+    }
+    return m_current_index < m_states.size() ? &m_states[m_current_index] : nullptr;
 }
 
 bool Animator::get_bool(const std::string& name) const {
@@ -77,6 +84,7 @@ bool Animator::get_bool(const std::string& name) const {
 
 void Animator::play(const std::string& state) {
     m_state = state;
+    m_current_known = false;
     if (!current()) log("animator on " + object().path() + " has no state \"" + state + "\"");
     m_time = 0;
     m_finished = false;
@@ -113,10 +121,10 @@ void Animator::advance(Seconds game_step, Seconds real_step, bool shown) {
             continue;  // the new state runs on within this step
         }
         if (m_finished || step <= 0) return;
-        // An event may change the list of states: it then reads from a copy.
-        AnimatorState copy;
-        if (!s->clip.events.empty()) copy = *s;
-        const AnimatorState& state = s->clip.events.empty() ? *s : copy;
+        // An event may change the list of states: a step that may fire one reads from a copy.
+        std::optional<AnimatorState> copy;
+        if (clip_may_fire(s->clip, m_time, step)) copy = *s;
+        const AnimatorState& state = copy ? *copy : *s;
         uint64_t plays = m_plays;
         Seconds time = m_time, overflow = 0;
         bool ended = advance_clip(state.clip, time, step, [&](const ClipEvent& e) {

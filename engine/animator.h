@@ -79,7 +79,10 @@ public:
     const std::string& default_state() const { return m_default; }
 
     const std::vector<AnimatorState>& states() const { return m_states; }
-    void add_state(AnimatorState s) { m_states.push_back(std::move(s)); }
+    void add_state(AnimatorState s) {
+        m_states.push_back(std::move(s));
+        m_current_known = false;
+    }
     const AnimatorState* find_state(const std::string& name) const;
 
     // How the current state changes the drawing of this object.
@@ -89,11 +92,17 @@ public:
     void advance(Seconds game_step, Seconds real_step, bool shown = false);
 
     void on_enable() override;
+    // A write of a field through the table (a scene file, a clone, the game by name): the
+    // state found last is looked up again.
+    void fields_written() {
+        m_current_known = false;
+        m_current_index = std::string::npos;
+    }
 
 private:
     void play_by_name(const std::string& state) { play(state); }
-    // The current state's entry; the one found last is tried first, since the list and the
-    // current state change rarely between frames.
+    // The current state's entry, found by name again after each play, change of the list or
+    // write of a field, and kept until then.
     const AnimatorState* current() const;
 
     std::vector<AnimatorState> m_states;
@@ -106,7 +115,8 @@ private:
     bool m_finished = false;
     uint64_t m_play_frame = 0;  // a state played in a frame counts time from the next one
     uint64_t m_plays = 0;       // tells an event that played another state from one that did not
-    mutable size_t m_current_index = 0;  // where current() found the state last
+    mutable size_t m_current_index = 0;  // where current() found the state (npos: nowhere)
+    mutable bool m_current_known = false;
 };
 
 }  // namespace engine

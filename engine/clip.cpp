@@ -74,6 +74,17 @@ void Clip::to_json(Json& j) const {
     effect.to_json(j);
 }
 
+bool clip_may_fire(const Clip& clip, Seconds time, Seconds step) {
+    if (clip.events.empty() || step <= 0) return false;
+    const Seconds end = time + step;
+    if (end + TIME_EPSILON >= clip.length) return true;  // the pass ends or starts over in this step
+    for (const ClipEvent& e : clip.events) {
+        const bool after_start = e.time > time + TIME_EPSILON || (time <= 0 && e.time <= 0);
+        if (after_start && e.time <= end + TIME_EPSILON) return true;
+    }
+    return false;
+}
+
 bool advance_clip(const Clip& clip, Seconds& time, Seconds step, const std::function<bool(const ClipEvent&)>& fire,
                   Seconds* overflow) {
     if (overflow) *overflow = 0;

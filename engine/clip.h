@@ -46,6 +46,9 @@ struct Clip {
 bool advance_clip(const Clip& clip, Seconds& time, Seconds step, const std::function<bool(const ClipEvent&)>& fire,
                   Seconds* overflow = nullptr);
 
+// Whether advance_clip over this step might fire an event (false: it surely fires none).
+bool clip_may_fire(const Clip& clip, Seconds time, Seconds step);
+
 template <>
 struct FieldCodec<Clip> {
     static Json encode(const Clip& c, const RefContext&) {

@@ -16,6 +16,7 @@
 #include <concepts>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,7 +45,33 @@ struct FieldInfo {
     std::string name;
     std::function<Json(const Component&, const RefContext&)> get;
     std::function<void(Component&, const Json&, const RefContext&)> set;
+    // For a field of plain values (see PlainField), a copy from another component of the
+    // class: what set(get()) gives, without the JSON between (cloning). Empty otherwise.
+    std::function<void(Component&, const Component&)> copy;
 };
+
+// Field types whose JSON form reads back as the very same value and holds no reference: a
+// clone copies them as they are.
+template <class M>
+struct PlainField : std::false_type {};
+template <>
+struct PlainField<bool> : std::true_type {};
+template <>
+struct PlainField<int> : std::true_type {};
+template <>
+struct PlainField<float> : std::true_type {};
+template <>
+struct PlainField<double> : std::true_type {};
+template <>
+struct PlainField<std::string> : std::true_type {};
+template <>
+struct PlainField<Vec3> : std::true_type {};
+template <>
+struct PlainField<Color> : std::true_type {};
+template <class E>
+struct PlainField<std::vector<E>> : PlainField<E> {};
+template <class V>
+struct PlainField<std::map<std::string, V>> : PlainField<V> {};
 
 struct MethodInfo {
     std::string name;
@@ -136,7 +163,14 @@ public:
             },
             [member](Component& c, const Json& j, const RefContext& ctx) {
                 FieldCodec<M>::decode(j, static_cast<T&>(c).*member, ctx);
-            }});
+                written(c);
+            },
+            {}});
+        if constexpr (PlainField<M>::value)
+            m_type.fields.back().copy = [member](Component& to, const Component& from) {
+                static_cast<T&>(to).*member = static_cast<const T&>(from).*member;
+                written(to);
+            };
         return *this;
     }
 
@@ -190,6 +224,10 @@ public:
     }
 
 private:
+    // A class that keeps something worked out from its fields hears of every write.
+    static void written(Component& c) {
+        if constexpr (requires(T& t) { t.fields_written(); }) static_cast<T&>(c).fields_written();
+    }
     ComponentType& m_type;
 };
 

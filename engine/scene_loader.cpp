@@ -378,7 +378,10 @@ std::shared_ptr<Object> SceneLoader::clone(World& world, Object& original) {
     auto root = copy(original, nullptr);
     CloneRefs refs(world, map);
     for (auto& [src, dst] : pairs)
-        for (auto& f : src->type().fields) f.set(*dst, f.get(*src, refs), refs);
+        for (auto& f : src->type().fields) {
+            if (f.copy) f.copy(*dst, *src);
+            else f.set(*dst, f.get(*src, refs), refs);
+        }
     return root;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/animation.h"
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "engine/animator.h"
@@ -176,6 +178,76 @@ TEST_F(AnimatorTest, AnUnknownStateIsLoggedAndStillRecorded) {
     EXPECT_TRUE(logged);
     w.frames(10);
     EXPECT_EQ(prompt->current_state(), "Dr.standing");
+}
+
+// Writes of fields by name in the tests below name no object.
+struct NoRefs : RefContext {
+    Json encode(const ObjectRef&) const override { return nullptr; }
+    bool decode(const Json&, ObjectRef&) const override { return false; }
+};
+
+// The animator keeps the state it found by name; every way the state or the list can change
+// must make it look again. `prompt` has reached its looping "idle" state (the one kept) when
+// the change comes; after it, `closes` tells whether the animator observed then plays a state
+// that ends ("close" or another of length 0.1) rather than one that loops.
+struct KeptStateCase {
+    const char* change;
+    std::function<Animator*(LooksWorld&, Animator& prompt)> apply;
+    bool closes;
+};
+
+TEST_F(AnimatorTest, TheStateFoundByNameFollowsEveryChange) {
+    const std::vector<KeptStateCase> cases = {
+        {"nothing", [](LooksWorld&, Animator& a) { return &a; }, false},
+        {"played again", [](LooksWorld&, Animator& a) { a.play("idle"); return &a; }, false},
+        {"another played", [](LooksWorld&, Animator& a) { a.play("close"); return &a; }, true},
+        {"its state written by name",
+         [](LooksWorld&, Animator& a) {
+             a.type().field("state")->set(a, Json("close"), NoRefs{});
+             return &a;
+         },
+         true},
+        {"its list written by name, a looping state where it found its own",
+         [](LooksWorld&, Animator& a) {
+             a.type().field("states")->set(
+                 a, Json::parse(R"([{"name": "idle", "length": 0.1}, {"name": "spin", "loop": true}])"), NoRefs{});
+             return &a;
+         },
+         true},
+        {"an unknown state played, then added",
+         [](LooksWorld&, Animator& a) {
+             a.play("later");
+             AnimatorState later;
+             later.clip.name = "later";
+             later.clip.length = 0.1;
+             a.add_state(later);
+             return &a;
+         },
+         true},
+        {"cloned while closing: the clone starts from its default state",
+         [](LooksWorld& w, Animator& a) {
+             a.play("close");
+             return w.world.instantiate(a.object())->get_component<Animator>();
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        LooksWorld fresh;
+        fresh.load(R"({"objects": [{"name": "prompt", "components": [{"type": "LookProbe"}, {"type": "Animator",
+            "default_state": "open",
+            "states": [{"name": "open", "length": 0.25, "next": "idle"},
+                       {"name": "idle", "loop": true},
+                       {"name": "close", "length": 0.3}]}]}]})");
+        Animator* prompt = fresh.find("prompt")->get_component<Animator>();
+        fresh.frames(20);
+        ASSERT_EQ(prompt->current_state(), "idle");
+        ASSERT_FALSE(prompt->is_finished());
+        Animator* observed = c.apply(fresh, *prompt);
+        ASSERT_NE(observed, nullptr);
+        fresh.frames(30);
+        EXPECT_EQ(observed->is_finished(), c.closes);
+    }
 }
 
 }  // namespace
