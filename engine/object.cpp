@@ -1,6 +1,7 @@
 #include "engine/object.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/log.h"
 #include "engine/world.h"
@@ -49,8 +50,10 @@ void Object::set_tag(std::string t) {
 void Object::set_active(bool on) {
     if (m_active == on) return;
     bool was = active_in_hierarchy();
+    if (was) m_world->updates_leave(*this);
     m_active = on;
     m_world->structure_changed();
+    if (!was && active_in_hierarchy()) m_world->updates_join(*this);
     refresh_activation(was);
 }
 
@@ -85,6 +88,7 @@ void Object::set_parent(Object* new_parent) {
     for (Object* p = new_parent; p; p = p->m_parent)
         if (p == this) return;  // would make a cycle
     bool was = active_in_hierarchy();
+    if (was) m_world->updates_leave(*this);
     m_world->structure_changed();
     std::shared_ptr<Object> self = shared_from_this();
     auto& from = m_parent ? m_parent->m_children : const_cast<std::vector<std::shared_ptr<Object>>&>(m_world->roots());
@@ -92,6 +96,7 @@ void Object::set_parent(Object* new_parent) {
     m_parent = new_parent;
     auto& to = m_parent ? m_parent->m_children : const_cast<std::vector<std::shared_ptr<Object>>&>(m_world->roots());
     to.push_back(self);
+    if (active_in_hierarchy()) m_world->updates_join(*this);
     refresh_activation(was);
 }
 
@@ -100,7 +105,7 @@ Object* Object::find_child(const std::string& path) const {
     size_t start = 0;
     while (cur && start <= path.size()) {
         size_t slash = path.find('/', start);
-        std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        const std::string_view part = std::string_view(path).substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         const Object* next = nullptr;
         for (auto& ch : cur->m_children)
             if (ch->m_name == part) { next = ch.get(); break; }
@@ -127,7 +132,20 @@ Vec3 Object::world_scale() const {
 
 Vec3 Object::position() const {
     if (!m_parent) return m_position;
-    return m_parent->position() + m_position.scaled(m_parent->world_scale());
+    // Each object's place plus its local position scaled by its parent's world scale, from the
+    // root down, in the same order of operations as one call per parent would take.
+    constexpr size_t MAX_CHAIN = 32;
+    const Object* chain[MAX_CHAIN];
+    size_t n = 0;
+    for (const Object* o = this; o && n < MAX_CHAIN; o = o->m_parent) chain[n++] = o;
+    if (chain[n - 1]->m_parent) return m_parent->position() + m_position.scaled(m_parent->world_scale());
+    Vec3 pos = chain[n - 1]->m_position;
+    for (size_t i = n - 1; i-- > 0;) {
+        Vec3 scale = chain[i + 1]->m_scale;
+        for (size_t j = i + 2; j < n; ++j) scale = scale.scaled(chain[j]->m_scale);
+        pos = pos + chain[i]->m_position.scaled(scale);
+    }
+    return pos;
 }
 
 void Object::set_position(Vec3 world_pos) {
@@ -155,6 +173,7 @@ void Object::attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     m_components.push_back(std::move(c));
     m_world->structure_changed();
+    m_world->update_added(*raw);
     if (active_in_hierarchy()) m_world->component_woke(*raw);
 }
 

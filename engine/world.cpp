@@ -4,7 +4,6 @@
 #include <cctype>
 #include <optional>
 #include <string_view>
-#include <unordered_set>
 
 #include "engine/collider.h"
 #include "engine/log.h"
@@ -195,11 +194,11 @@ std::vector<Object*> subtree_of(Object& root) {
 }  // namespace
 
 void World::subtree_stopped(Object& root) {
-    stop_work(subtree_of(root), nullptr);
+    stop_work(root, nullptr);
     for (FrameSystem* s : m_systems) s->subtree_stopped(root);
 }
 
-void World::stop_work(const std::vector<Object*>& objs, const WorkOwners* owners) {
+void World::stop_work(Object& root, const WorkOwners* owners) {
     auto stop_routine = [](RoutineEntry& r) {
         r.dead = true;
         if (!r.running && r.handle) {
@@ -209,7 +208,7 @@ void World::stop_work(const std::vector<Object*>& objs, const WorkOwners* owners
     };
     size_t routines_from = 0, invokes_from = 0;
     if (owners) {
-        for (Object* o : objs) {
+        for (Object* o : subtree_of(root)) {
             if (auto it = owners->routines.find(o); it != owners->routines.end())
                 for (size_t i : it->second)
                     if (!m_routines[i]->dead) stop_routine(*m_routines[i]);
@@ -219,17 +218,16 @@ void World::stop_work(const std::vector<Object*>& objs, const WorkOwners* owners
         routines_from = owners->routines_known;
         invokes_from = owners->invokes_known;
     }
-    if (routines_from == m_routines.size() && invokes_from == m_invokes.size()) return;
-    // The rest one by one: against a set when the subtree is large.
-    std::unordered_set<const Object*> set;
-    if (objs.size() > 8) set.insert(objs.begin(), objs.end());
-    auto in = [&](const Object* o) {
-        return objs.size() > 8 ? set.count(o) > 0 : std::find(objs.begin(), objs.end(), o) != objs.end();
+    // The rest one by one, by their owners' chains of parents (a live entry's owner is there).
+    auto in = [&root](const Object* o) {
+        for (; o; o = o->m_parent)
+            if (o == &root) return true;
+        return false;
     };
     for (size_t i = routines_from; i < m_routines.size(); ++i)
         if (!m_routines[i]->dead && in(m_routines[i]->owner_object)) stop_routine(*m_routines[i]);
     for (size_t i = invokes_from; i < m_invokes.size(); ++i)
-        if (in(m_invokes[i]->owner_object)) m_invokes[i]->dead = true;
+        if (!m_invokes[i]->dead && in(m_invokes[i]->owner_object)) m_invokes[i]->dead = true;
 }
 
 // ---- routines ----
@@ -369,14 +367,95 @@ void World::collect_active_components(std::vector<Component*>& out, bool updatin
 }
 
 void World::run_updates() {
-    // Only components with an update of their own: most looks and colliders have none. The list
-    // is kept while no object was made, removed, moved, shown or hidden and no component added.
-    if (m_frame_components_version != m_structure_version) {
+    // Only components with an update of their own: most looks and colliders have none.
+    if (m_frame_components_stale) {
         collect_active_components(m_frame_components, true);
-        m_frame_components_version = m_structure_version;
+        m_frame_components_stale = false;
     }
-    for (Component* c : m_frame_components)
-        if (c->m_started && c->m_enabled && c->m_object->active_in_hierarchy()) c->update();
+    // The pass walks the list as it was when it began (a change copies it first); while the
+    // scene has not changed since, every object on it is still active.
+    m_in_update_pass = true;
+    m_pass_copied = false;
+    const uint64_t version = m_structure_version;
+    for (size_t i = 0;; ++i) {
+        const std::vector<Component*>& list = m_pass_copied ? m_pass_components : m_frame_components;
+        if (i >= list.size()) break;
+        Component* c = list[i];
+        if (c->m_started && c->m_enabled && (m_structure_version == version || c->m_object->active_in_hierarchy()))
+            c->update();
+    }
+    m_in_update_pass = false;
+    m_pass_components.clear();
+}
+
+void World::before_update_list_change() {
+    if (m_in_update_pass && !m_pass_copied) {
+        m_pass_components = m_frame_components;
+        m_pass_copied = true;
+    }
+}
+
+size_t World::update_slot(const Object& o, bool after_own) const {
+    auto it = std::partition_point(m_frame_components.begin(), m_frame_components.end(), [&](const Component* c) {
+        const Object* x = c->m_object;
+        return x == &o ? after_own : comes_later_in_scene(o, *x);
+    });
+    return static_cast<size_t>(it - m_frame_components.begin());
+}
+
+void World::updates_leave(Object& root) {
+    if (m_frame_components_stale || !in_scene(root)) return;
+    // Most subtrees that come and go (bars, marks, pictures) have no update at all.
+    bool any = false;
+    std::vector<const Object*> stack{&root};
+    while (!any && !stack.empty()) {
+        const Object* o = stack.back();
+        stack.pop_back();
+        for (auto& c : o->m_components)
+            if (c->m_has_update) { any = true; break; }
+        for (auto& ch : o->m_children)
+            if (ch->m_active) stack.push_back(ch.get());
+    }
+    if (!any) return;
+    const size_t from = update_slot(root, false);
+    size_t to = from;
+    auto inside = [&root](const Object* x) {
+        for (; x; x = x->m_parent)
+            if (x == &root) return true;
+        return false;
+    };
+    while (to < m_frame_components.size() && inside(m_frame_components[to]->m_object)) ++to;
+    if (to == from) return;
+    before_update_list_change();
+    m_frame_components.erase(m_frame_components.begin() + static_cast<std::ptrdiff_t>(from),
+                             m_frame_components.begin() + static_cast<std::ptrdiff_t>(to));
+}
+
+void World::updates_join(Object& root) {
+    if (m_frame_components_stale || !in_scene(root)) return;
+    m_joining.clear();
+    std::vector<const Object*> stack{&root};
+    while (!stack.empty()) {
+        const Object* o = stack.back();
+        stack.pop_back();
+        for (auto& c : o->m_components)
+            if (c->m_has_update) m_joining.push_back(c.get());
+        for (auto it = o->m_children.rbegin(); it != o->m_children.rend(); ++it)
+            if ((*it)->m_active) stack.push_back(it->get());
+    }
+    if (m_joining.empty()) return;
+    const size_t at = update_slot(root, false);
+    before_update_list_change();
+    m_frame_components.insert(m_frame_components.begin() + static_cast<std::ptrdiff_t>(at), m_joining.begin(),
+                              m_joining.end());
+}
+
+void World::update_added(Component& c) {
+    if (m_frame_components_stale || !c.m_has_update || !c.m_object->active_in_hierarchy() || !in_scene(*c.m_object))
+        return;
+    const size_t at = update_slot(*c.m_object, true);
+    before_update_list_change();
+    m_frame_components.insert(m_frame_components.begin() + static_cast<std::ptrdiff_t>(at), &c);
 }
 
 const std::vector<Collider*>& World::shown_colliders() const {
@@ -475,6 +554,7 @@ void World::step(Seconds real_dt) {
 void World::remove_system(FrameSystem* system) { std::erase(m_systems, system); }
 
 void World::clear() {
+    m_frame_components_stale = true;
     std::vector<ObjectRef> all;
     for (auto& r : m_roots) all.push_back(r->ref());
     // Each leaves from the back of the list (see remove_objects).
@@ -537,8 +617,10 @@ void World::remove_object(Object& o, const WorkOwners* owners) {
         for (auto& ch : x.m_children) destroy_calls(*ch);
     };
     destroy_calls(o);
-    stop_work(subtree_of(o), owners);
+    stop_work(o, owners);
     for (FrameSystem* s : m_systems) s->subtree_stopped(o);
+    // What the calls above left on the update list leaves it, while the subtree is in place.
+    if (o.active_in_hierarchy()) updates_leave(o);
     // A scene change and clear() line their objects up at the back of the list, so each leaves
     // without the rest moving.
     auto& from = o.m_parent ? o.m_parent->m_children : m_roots;
@@ -750,6 +832,7 @@ Result<void> World::load_scene_now(const std::string& name) {
             return r;
         }
     }
+    m_frame_components_stale = true;
     std::vector<ObjectRef> old;
     for (auto& root : m_roots)
         if (!root->m_persistent) old.push_back(root->ref());
@@ -803,6 +886,7 @@ Object* World::instantiate_at(Object& original, Object* parent, const Vec3* worl
     if (where) where->m_children.push_back(std::move(copy));
     else m_roots.push_back(std::move(copy));
     structure_changed();
+    if (raw->active_in_hierarchy()) updates_join(*raw);
     if (world_position) raw->set_position(*world_position);
     SceneLoader::wake_tree(*raw);
     return raw;

@@ -155,6 +155,12 @@ public:
     void tag_added(Object& o);
     void tag_removed(Object& o);
     void schedule_start(Component& c);
+    // The update pass's list follows the scene (see m_frame_components): an active object's
+    // subtree about to leave it (hidden, moved or removed, still in place), one that joined it
+    // (shown, moved or cloned), a component added to an active object.
+    void updates_leave(Object& root);
+    void updates_join(Object& root);
+    void update_added(Component& c);
 
 private:
     struct RoutineEntry;
@@ -177,8 +183,8 @@ private:
     // Removes the subtrees of `tops` in turn; what each object owns is looked up once for all.
     void remove_objects(const std::vector<ObjectRef>& tops);
     void remove_object(Object& o, const WorkOwners* owners);
-    // Stops the routines and delayed calls of these objects; `owners` may say who owns what.
-    void stop_work(const std::vector<Object*>& objs, const WorkOwners* owners);
+    // Stops the routines and delayed calls of the subtree; `owners` may say who owns what.
+    void stop_work(Object& root, const WorkOwners* owners);
     void untrack(Component& c);
     void collect_active_components(std::vector<Component*>& out, bool updating_only = false) const;
     // Calls f on every active object (inactive ones hide their subtree), depth first in scene
@@ -235,9 +241,21 @@ private:
     std::string m_pending_scene;
     std::string m_scene_error;
     ObjectRef m_last_tapped;
-    std::vector<Component*> m_frame_components;  // the update pass's list, kept between frames
+    // The components with an update of their own on objects active in the scene, in scene
+    // order, kept as objects are shown, hidden, moved, cloned and removed and components added;
+    // made again by a walk of the scene after a scene load or clear().
+    std::vector<Component*> m_frame_components;
+    bool m_frame_components_stale = true;
+    // The list as it was when the running update pass began, once the list changed during it.
+    std::vector<Component*> m_pass_components;
+    bool m_in_update_pass = false;
+    bool m_pass_copied = false;
+    std::vector<Component*> m_joining;  // scratch of updates_join
+    void before_update_list_change();
+    // The first place in the update list whose object does not come before `o` in scene order
+    // (with `after_own`, nor is `o` itself).
+    size_t update_slot(const Object& o, bool after_own) const;
     uint64_t m_structure_version = 0;
-    uint64_t m_frame_components_version = ~uint64_t{0};
     // A removed component leaves an empty slot, found by m_tracked_slots; tracked() closes the
     // gaps of a list before handing it out, so removing many costs one pass.
     struct TrackedList {
