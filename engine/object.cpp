@@ -139,10 +139,14 @@ Vec3 Object::position() const {
     size_t n = 0;
     for (const Object* o = this; o && n < MAX_CHAIN; o = o->m_parent) chain[n++] = o;
     if (chain[n - 1]->m_parent) return m_parent->position() + m_position.scaled(m_parent->world_scale());
+    // A scale of exactly 1 changes no product: above `unit_from` the chain has only those.
+    auto is_unit = [](Vec3 s) { return s.x == 1.0f && s.y == 1.0f && s.z == 1.0f; };
+    size_t unit_from = n;
+    while (unit_from > 1 && is_unit(chain[unit_from - 1]->m_scale)) --unit_from;
     Vec3 pos = chain[n - 1]->m_position;
     for (size_t i = n - 1; i-- > 0;) {
         Vec3 scale = chain[i + 1]->m_scale;
-        for (size_t j = i + 2; j < n; ++j) scale = scale.scaled(chain[j]->m_scale);
+        for (size_t j = i + 2; j < unit_from; ++j) scale = scale.scaled(chain[j]->m_scale);
         pos = pos + chain[i]->m_position.scaled(scale);
     }
     return pos;

@@ -545,6 +545,38 @@ TEST_F(CoreTest, WorldPositionFollowsParentScale) {
     EXPECT_EQ(c->local_position(), (Vec3{2, 2, 0}));
 }
 
+// Deep chains with scales of 1 between others: the world position is, to the last bit, the
+// parent's world position plus the local position scaled by the parent's world scale (each
+// parent's own scale times its parents' in turn, from it upward).
+TEST_F(CoreTest, WorldPositionOfDeepChainsIsTheParentsPlusTheScaledLocalPosition) {
+    std::function<Vec3(const Object&)> scale_of = [](const Object& o) {
+        Vec3 s = o.local_scale();
+        for (const Object* p = o.parent(); p; p = p->parent()) s = s.scaled(p->local_scale());
+        return s;
+    };
+    std::function<Vec3(const Object&)> expected = [&](const Object& o) {
+        if (!o.parent()) return o.local_position();
+        return expected(*o.parent()) + o.local_position().scaled(scale_of(*o.parent()));
+    };
+    for (int depth : {2, 5, 31, 32, 33, 40}) {
+        SCOPED_TRACE(depth);
+        Object* o = world.create_object("top");
+        o->set_local_position({0.1f, -0.3f, 0.7f});
+        o->set_local_scale({1.5f, 0.7f, 1});
+        for (int i = 1; i < depth; ++i) {
+            o = world.create_object("level" + std::to_string(i), o);
+            o->set_local_position({0.1f * static_cast<float>(i), 0.37f, -0.01f * static_cast<float>(i)});
+            if (i % 7 == 3) o->set_local_scale({1.1f, 0.9f, 3});
+            else if (i % 11 == 5) o->set_local_scale({-1, 1, 1});
+        }
+        const Vec3 got = o->position();
+        const Vec3 want = expected(*o);
+        EXPECT_EQ(got.x, want.x);
+        EXPECT_EQ(got.y, want.y);
+        EXPECT_EQ(got.z, want.z);
+    }
+}
+
 }  // namespace
 
 namespace {
