@@ -6,12 +6,15 @@
 //     which a machine busy with other programs changes less), fixed step of 1/60 s;
 //   - "busy level frame" (and "first-hospital busy level frame"): the world's step of one frame
 //     while at least three patients are in the level (at the desk, in rooms, queueing to pay);
-//     the bot's decisions are not timed.
+//     the bot's decisions are not timed; the counter `median_frame_us` is the median frame, which
+//     a machine busy with other programs changes less than the mean.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <memory>
+#include <vector>
 
 #include "bench/level_run.h"
 
@@ -69,10 +72,17 @@ void busy_frame(benchmark::State& state, bench::Hospital hospital) {
     const int level = static_cast<int>(state.range(0));
     auto get_busy = [&] { bench::make_busy(run, level, hospital); };
     get_busy();
+    std::vector<double> times;
+    times.reserve(static_cast<size_t>(state.max_iterations));
     for (auto _ : state) {
-        state.SetIterationTime(run->timed_frame());
+        times.push_back(run->timed_frame());
+        state.SetIterationTime(times.back());
         if (run->over() || patients(run->world()) < bench::BUSY) get_busy();
     }
+    // The median frame, which the few frames another program's turn lands in leave alone on a
+    // busy machine (the mean takes them in).
+    std::nth_element(times.begin(), times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2), times.end());
+    state.counters["median_frame_us"] = times.empty() ? 0 : times[times.size() / 2] * 1e6;
 }
 void busy_level_frame(benchmark::State& state) { busy_frame(state, bench::Hospital::Second); }
 void first_hospital_busy_level_frame(benchmark::State& state) { busy_frame(state, bench::Hospital::First); }
