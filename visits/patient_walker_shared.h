@@ -234,6 +234,8 @@ struct PatientWalkerShared {
     // release takes the patient (and its companion) off its chair back to the desk.
     template <class W>
     static void reception_bookkeeping(W& w) {
+        // Most walking frames have neither flag raised: the manager is not looked up for them.
+        if (!w.check_wait_on_enter && !w.reset_check_wait_on_enter) return;
         auto* cm = w.manager();
         if (!cm) return;
         if (w.check_wait_on_enter) {

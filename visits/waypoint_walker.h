@@ -263,8 +263,11 @@ private:
     void follow_moving_point();
     void arrive();
     void end_of_route();
-    void leave_point();
-    void move();
+    // The leave operation when due and the body stands at `here` on the point left; whether
+    // it was called.
+    bool leave_point(engine::Vec3 here);
+    // One frame's move; `here` is the body's place when known to be current.
+    void move(std::optional<engine::Vec3> here);
     void apply_arrival_speed(const wayPoint& p);
     // Frame time of a step: none while the game stands still, whatever the smoothing holds.
     float step_time() const;
@@ -292,8 +295,7 @@ void WaypointWalker<Walker>::restart_route() {
 template <class Walker>
 void WaypointWalker<Walker>::walk_step() {
     Walker& w = self();
-    const engine::Vec3 origin = w.walk_body().position();
-    if (w.preventCollisionDistance > 0) look_ahead(origin);
+    if (w.preventCollisionDistance > 0) look_ahead(w.walk_body().position());
     if (w.dynamicWaypointsUpdate) follow_moving_point();
 
     // The game clock stands still while paused, so a pause holds a delay too.
@@ -302,11 +304,15 @@ void WaypointWalker<Walker>::walk_step() {
         return;
     }
     w.inMove = true;
-    if (engine::distance(w.walk_body().position(), w.targetPosition) < w.waypointActivationDistance)
+    // Neither the look-ahead nor a moving point moves the body, so one read of its place serves
+    // the step until a call-back has run (one may move it).
+    const engine::Vec3 here = w.walk_body().position();
+    if (engine::distance(here, w.targetPosition) < w.waypointActivationDistance) {
         arrive();
-    else
-        leave_point();
-    move();
+        move(std::nullopt);
+    } else {
+        move(leave_point(here) ? std::nullopt : std::optional<engine::Vec3>(here));
+    }
 }
 
 template <class Walker>
@@ -389,19 +395,20 @@ void WaypointWalker<Walker>::end_of_route() {
 }
 
 template <class Walker>
-void WaypointWalker<Walker>::leave_point() {
+bool WaypointWalker<Walker>::leave_point(engine::Vec3 here) {
     Walker& w = self();
-    if (!w.callExitFunction) return;
+    if (!w.callExitFunction) return false;
     wayPoint* p = route_point(w.previousWaypoint);
-    if (!p || p->callExitFunction.empty()) return;
-    if (!(engine::distance(w.walk_body().position(), point_target(*p)) < w.waypointActivationDistance)) return;
+    if (!p || p->callExitFunction.empty()) return false;
+    if (!(engine::distance(here, point_target(*p)) < w.waypointActivationDistance)) return false;
     const std::string name = p->callExitFunction;
     w.callExitFunction = false;
     object().send_message(name);
+    return true;
 }
 
 template <class Walker>
-void WaypointWalker<Walker>::move() {
+void WaypointWalker<Walker>::move(std::optional<engine::Vec3> here) {
     Walker& w = self();
     engine::Object& body = w.walk_body();
     const float dt = static_cast<float>(world().time().delta);
@@ -409,7 +416,7 @@ void WaypointWalker<Walker>::move() {
     switch (w.followingType) {
     case FollowType::Simple: {
         if (w.currentWaypoint == -1) return;
-        const engine::Vec3 before = w.MoveOnPath(body.position(), w.rotat);
+        const engine::Vec3 before = w.MoveOnPath(here ? *here : body.position(), w.rotat);
         w.rotat = heading_degrees(before, body.position());
         w.on_heading(w.rotat);
         return;
@@ -464,6 +471,7 @@ engine::Vec3 WaypointWalker<Walker>::MoveOnPath(engine::Vec3 currentPosition, fl
 template <class Walker>
 engine::Vec3 WaypointWalker<Walker>::IgnorePositionByAxis(engine::Vec3 positionToUpdate) {
     Walker& w = self();
+    if (!w.ignorePositionAtAxis_X && !w.ignorePositionAtAxis_Y && !w.ignorePositionAtAxis_Z) return positionToUpdate;
     const engine::Vec3 own = w.walk_body().position();
     if (w.ignorePositionAtAxis_X) positionToUpdate.x = own.x;
     if (w.ignorePositionAtAxis_Y) positionToUpdate.y = own.y;

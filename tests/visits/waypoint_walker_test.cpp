@@ -3,6 +3,7 @@
 // blocking, the look-ahead, moving points, the turning modes and walkers with shared indices.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -512,6 +513,35 @@ TEST_F(WalkerTest, LeaveCallRunsOnlyWhileStillWithinTheArrivalRadius) {
             EXPECT_EQ(call.index, 1) << c.name << ": heading for the next point";
         }
         EXPECT_EQ(n, c.leave_calls) << c.name;
+    }
+}
+
+TEST_F(WalkerTest, ACallBackThatMovesTheWalkerSendsTheStepOnFromItsNewPlace) {
+    // The call-back puts the walker at (0, 2, 0) while it heads for (5, 0, 0): the step of that
+    // frame starts there, not where the walker stood before the call.
+    struct Case {
+        const char* name;
+        bool on_leaving;  // the leave operation moves it (else the arrival operation)
+        float speed;
+        int frames;
+    } cases[] = {
+        {"arrival call-back", false, 5, 1},
+        {"leave call-back", true, 0.1f, 2},
+    };
+    for (const auto& c : cases) {
+        fresh_world();
+        wayPoint* first = point({0, 0, 0}, c.on_leaving ? "" : "act");
+        if (c.on_leaving) first->callExitFunction = "act";
+        auto* w = walker<HallWalker>({0, 0, 0}, {first, point({5, 0, 0})}, c.speed);
+        Object* body = &w->object();
+        body->get_component<CallRecorder>()->action = [body] { body->set_position({0, 2, 0}); };
+        frames(c.frames);
+        ASSERT_EQ(calls.size(), 1u) << c.name;
+        EXPECT_EQ(calls[0].what, "A.act") << c.name;
+        const float step = c.speed / 60.0f, len = std::sqrt(29.0f);
+        expect_near(pos(w), {5 * step / len, 2 - 2 * step / len, 0}, c.name, 1e-5f);
+        // Away from (0, 2, 0) toward the lower right: atan2(2, -5) in degrees.
+        EXPECT_NEAR(w->headings.back(), 158.1986f, 0.05f) << c.name;
     }
 }
 
