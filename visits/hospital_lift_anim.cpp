@@ -19,22 +19,47 @@ void Hospital_lift_anim::open_door() {
     start_routine("door_open");
 }
 
-// Each run takes one step and starts the next; the first run to find the door open stops every
-// opening run by name, so only one hold follows.
+namespace {
+
+// Counts the door's runs for as long as each run's routine lives (it ends, is stopped, or goes
+// with its object's deactivation).
+class RunCount {
+public:
+    explicit RunCount(int& count) : m_count(count) { ++m_count; }
+    ~RunCount() { --m_count; }
+    RunCount(const RunCount&) = delete;
+    RunCount& operator=(const RunCount&) = delete;
+
+private:
+    int& m_count;
+};
+
+}  // namespace
+
+// Each step waits 0.02 s from the step before it. A run alone on the door goes on stepping in
+// the same routine; beside another run each step starts a new routine by name, as every step
+// used to, since the order in which the door's runs step within a frame follows when each was
+// last started. The first run to find the door open stops every opening run by name, so only
+// one hold follows.
 engine::Routine Hospital_lift_anim::door_open() {
-    co_await engine::wait(STEP_TIME);
-    if (fill_value > OPEN) {
+    const RunCount run(m_runs);
+    for (;;) {
+        co_await engine::wait(STEP_TIME);
+        if (!(fill_value > OPEN)) break;
         fill_value -= STEP;
         write_fill(fill_value);
-        start_routine("door_open");
-    } else {
-        write_fill(OPEN);
-        stop_routine("door_open");
-        start_routine("close_door");
+        if (m_runs > 1) {
+            start_routine("door_open");
+            co_return;
+        }
     }
+    write_fill(OPEN);
+    stop_routine("door_open");
+    start_routine("close_door");
 }
 
 engine::Routine Hospital_lift_anim::close_door() {
+    const RunCount run(m_runs);
     co_await engine::wait(HOLD_TIME);
     // Also ends an opening started during the hold: the door goes on closing from open.
     fill_value = OPEN;
@@ -42,19 +67,24 @@ engine::Routine Hospital_lift_anim::close_door() {
 }
 
 engine::Routine Hospital_lift_anim::door_close() {
-    co_await engine::wait(STEP_TIME);
-    if (fill_value < CLOSED) {
+    const RunCount run(m_runs);
+    for (;;) {
+        co_await engine::wait(STEP_TIME);
+        if (!(fill_value < CLOSED)) break;
         fill_value += STEP;
         write_fill(fill_value);
-        start_routine("door_close");
-    } else {
-        write_fill(CLOSED);
-        stop_routine("door_close");
+        if (m_runs > 1) {
+            start_routine("door_close");
+            co_return;
+        }
     }
+    write_fill(CLOSED);
+    stop_routine("door_close");
 }
 
 void Hospital_lift_anim::write_fill(float v) {
-    if (auto* sprite = object().get_component<engine::Sprite>()) sprite->set_fill_amount(v);
+    if (!m_sprite.object()) m_sprite = engine::CompRef<engine::Sprite>(object_ref());
+    if (engine::Sprite* sprite = m_sprite.get()) sprite->set_fill_amount(v);
 }
 
 WS_REGISTER_COMPONENT(Hospital_lift_anim)

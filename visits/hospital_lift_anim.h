@@ -6,8 +6,13 @@
 #pragma once
 
 #include "engine/component.h"
+#include "engine/object_ref.h"
 #include "engine/routine.h"
 #include "engine/types.h"
+
+namespace engine {
+class Sprite;
+}
 
 namespace game {
 
@@ -33,6 +38,8 @@ public:
 
 private:
     void write_fill(float v);
+    engine::CompRef<engine::Sprite> m_sprite;  // the panel's own sprite, once looked for
+    int m_runs = 0;                            // the door's routines alive now
 };
 
 }  // namespace game

@@ -228,6 +228,49 @@ TEST_F(LiftDoor, OverlappingOpeningsStillEndClosedAtExactlyOne) {
     }
 }
 
+TEST_F(LiftDoor, EachStepComesTwoFramesAfterTheLastAndOverlappingRunsStepInTurn) {
+    // At 60 frames a second a 0.02 s wait ends on the second frame after it began, and the
+    // 0.1 s hold on the sixth. Alone: ten steps down (the tenth leaves the fill a hair below 0),
+    // the run that finds it open, the hold, ten steps up, and the run that finds it closed.
+    // With a second opening one frame later the two runs step on alternate frames.
+    struct Case {
+        std::vector<int> openings;   // frames, before the step of that number
+        std::vector<int> changes;    // steps after which `fill_value` has changed
+        int last_run_ends;           // the step after which no run is left
+    };
+    const auto steps = [](int from, int to, int every) {
+        std::vector<int> out;
+        for (int s = from; s <= to; s += every) out.push_back(s);
+        return out;
+    };
+    const auto join = [](std::vector<std::vector<int>> parts) {
+        std::vector<int> out;
+        for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+        return out;
+    };
+    const std::vector<Case> cases = {
+        {{1}, join({steps(2, 20, 2), {28}, steps(30, 48, 2)}), 50},
+        {{1, 2}, join({steps(2, 11, 1), {18}, steps(20, 38, 2)}), 40},
+    };
+    for (const Case& c : cases) {
+        door->fill_value = Hospital_lift_anim::CLOSED;
+        std::vector<int> changes;
+        int ended = -1;
+        float before = door->fill_value;
+        for (int step = 1; step <= 120; ++step) {
+            for (int at : c.openings)
+                if (at == step) door->open_door();
+            world.step(FRAME);
+            if (door->fill_value != before) changes.push_back(step);
+            before = door->fill_value;
+            if (ended < 0 && !running()) ended = step;
+        }
+        EXPECT_EQ(changes, c.changes) << c.openings.size() << " openings";
+        EXPECT_EQ(ended, c.last_run_ends) << c.openings.size() << " openings";
+        EXPECT_EQ(sprite->fill_amount(), 1.0f);
+    }
+}
+
 TEST_F(LiftDoor, WhileTheGameIsPausedTheDoorDoesNotMove) {
     door->open_door();
     for (int i = 0; i < 4; ++i) world.step(FRAME);
