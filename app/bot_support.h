@@ -6,6 +6,7 @@
 // waiting at the reception desk.
 #pragma once
 
+#include <atomic>
 #include <charconv>
 #include <compare>
 #include <cstdint>
@@ -70,11 +71,35 @@ inline std::optional<int> number_of(const std::string& s) {
 
 inline const engine::Collider* enabled_collider(const engine::Object& o) {
     for (auto& c : o.components())
-        if (auto* col = dynamic_cast<const engine::Collider*>(c.get()); col && col->enabled()) return col;
+        if (auto* col = engine::component_cast<engine::Collider>(c.get()); col && col->enabled()) return col;
     return nullptr;
 }
 
 inline std::string id_of(const engine::Object& o) { return std::to_string(o.id()); }
+
+// An object's colliders as they stand while the scene's structure does (colliders are added
+// with a change of it): whether the object takes taps is then its collider's own flag, read on
+// each ask, without a look through its components.
+class Colliders {
+public:
+    Colliders() = default;
+    explicit Colliders(const engine::Object& o) {
+        for (auto& c : o.components())
+            if (auto* col = engine::component_cast<engine::Collider>(c.get())) {
+                m_several = m_first != nullptr;
+                if (!m_first) m_first = col;
+            }
+    }
+    // Some collider of `o` (the object they were found on) is enabled now.
+    bool enabled(const engine::Object& o) const {
+        if (m_several) return enabled_collider(o) != nullptr;
+        return m_first && m_first->enabled();
+    }
+
+private:
+    const engine::Collider* m_first = nullptr;
+    bool m_several = false;
+};
 
 // An object of the level by its path from the scene's top, when it shows: the same object the
 // world's search by path finds (the level's top objects have names of their own), without
@@ -98,7 +123,7 @@ public:
     int& operator[](std::string_view name) {
         for (auto& [n, c] : m_entries)
             if (n == name) return c;
-        if (m_entries.empty()) m_entries.reserve(8);  // one allocation for the handful it holds
+        if (m_entries.capacity() == 0) m_entries.reserve(8);  // one allocation for the handful it holds
         return m_entries.emplace_back(std::string(name), 0).second;
     }
     // 1 when `name` has been asked for or put in, else 0 (as a map's count()).
@@ -111,6 +136,8 @@ public:
     void insert(It first, It last) {
         for (; first != last; ++first) (*this)[*first] = 1;
     }
+    // Empty again, keeping its room (a tally made again on each look allocates nothing).
+    void clear() { m_entries.clear(); }
 
 private:
     std::vector<std::pair<std::string, int>> m_entries;
@@ -120,8 +147,17 @@ private:
 // removed, moved, shown, hidden, renamed or re-tagged, or a component added
 // (World::structure_version()), every lookup gives the answer it gave before, and no object it
 // handed out has gone, so the answers are plain pointers. The bot asks the same few dozen
-// questions every frame, and the structure changes in about one frame of twenty-five.
+// questions every frame, and the structure changes in about one frame of twenty-five, so a
+// kept answer is found in a table by a hash of a few words of its key, with no text made for it.
 class KeptScene {
+    struct Entry {
+        uint64_t version = ~uint64_t{0};
+        engine::Object* object = nullptr;
+        const engine::Collider* collider = nullptr;  // its collider, enabled or not
+        bool several_colliders = false;              // then each ask looks for an enabled one
+        bool shown = false;
+    };
+
 public:
     explicit KeptScene(const engine::World& w) : m_world(w) {}
 
@@ -129,10 +165,7 @@ public:
 
     // The object at `path` under `parent` (Object::find_child), or from the scene's top when
     // `parent` is null (World::find_any); active or not. Null on a miss.
-    engine::Object* find(const engine::Object* parent, std::string_view path) {
-        Entry& e = entry(parent, path, {});
-        return e.object;
-    }
+    engine::Object* find(const engine::Object* parent, std::string_view path) { return entry(parent, path, {}).object; }
     // The object at `path` from the scene's top, when it shows (active in hierarchy).
     engine::Object* shown(std::string_view path) { return shown_entry(path, {}).object; }
     // The object at `folder` + "/" + `name`, when it shows.
@@ -141,6 +174,24 @@ public:
     engine::Object* tappable(std::string_view path) { return tappable_entry(shown_entry(path, {})); }
     engine::Object* tappable(std::string_view folder, std::string_view name) {
         return tappable_entry(shown_entry(folder, name));
+    }
+
+    // A lookup from the scene's top by a path that never changes, kept by the one who asks
+    // (a member of its own), so that asking again costs no search of the kept answers.
+    class Spot {
+    public:
+        explicit constexpr Spot(std::string_view path) : m_path(path) {}
+
+    private:
+        friend class KeptScene;
+        std::string_view m_path;
+        Entry m_entry;
+    };
+    // The object at the spot's path, when it shows; when it also takes taps now.
+    engine::Object* shown(Spot& spot) { return spot_entry(spot).shown ? spot.m_entry.object : nullptr; }
+    engine::Object* tappable(Spot& spot) {
+        const Entry& e = spot_entry(spot);
+        return e.shown ? tappable_entry(e) : nullptr;
     }
 
     // The active objects with this tag, in scene order (World::find_all_with_tag).
@@ -154,15 +205,7 @@ public:
         return k.value;
     }
     // The first active object by this name or path (World::find).
-    engine::Object* named(const std::string& name) {
-        sync();
-        Kept<engine::Object*>& k = m_names[name];
-        if (k.version != m_version) {  // a rename moves the version too
-            k.version = m_version;
-            k.value = m_world.find(name);
-        }
-        return k.value;
-    }
+    engine::Object* named(std::string_view name) { return entry(NAMED, name, {}).object; }
 
     // The scene's one component of type T (the level's screen, manager or play-state record),
     // or null: a lookup by type walks the whole scene. The answer stays while the structure
@@ -170,8 +213,9 @@ public:
     template <class T>
     T* component() {
         sync();
-        static const char type_key = 0;
-        Found& f = m_found[&type_key];
+        static const size_t type_slot = next_type_slot();
+        if (type_slot >= m_found.size()) m_found.resize(type_slot + 1);
+        Found& f = m_found[type_slot];
         if (f.version == m_version) return static_cast<T*>(f.component);
         f.version = m_version;
         if (engine::Object* o = f.ref.get(); o && o->active_in_hierarchy())
@@ -188,12 +232,18 @@ public:
     T* component_of(const engine::Object& o) {
         sync();
         static const char type_key = 0;
-        Kept<engine::Component*>& k = m_of[{&o, &type_key}];
-        if (k.version != m_version) {
-            k.version = m_version;
-            k.value = o.get_component<T>();
+        const uint64_t hash = mix(mix(HASH_SEED, reinterpret_cast<uintptr_t>(&o)), reinterpret_cast<uintptr_t>(&type_key));
+        OfSlot& s = m_of.find_or_add(
+            hash, [&](const OfSlot& s) { return s.object == &o && s.type == &type_key; },
+            [&](OfSlot& s) {
+                s.object = &o;
+                s.type = &type_key;
+            });
+        if (s.version != m_version) {
+            s.version = m_version;
+            s.value = o.get_component<T>();
         }
-        return static_cast<T*>(k.value);
+        return static_cast<T*>(s.value);
     }
 
 private:
@@ -204,27 +254,87 @@ private:
         uint64_t version = ~uint64_t{0};
         V value{};
     };
-    // Kept answers are forgotten all at once past this many (patients come and go).
-    static constexpr size_t MAX_KEPT = 2048;
 
-    struct Entry {
-        uint64_t version = ~uint64_t{0};
-        engine::Object* object = nullptr;
-        const engine::Collider* collider = nullptr;  // its collider, enabled or not
-        bool several_colliders = false;              // then each ask looks for an enabled one
-        bool shown = false;
+    // A table of kept answers by hash, probed in turn from the hash's place; it never moves a
+    // slot, and is emptied all at once when half full (patients come and go), before the new
+    // answer goes in.
+    template <class Slot>
+    class Table {
+    public:
+        template <class Match, class Init>
+        Slot& find_or_add(uint64_t hash, Match match, Init init) {
+            if (m_slots.empty() || m_used >= CAPACITY / 2) {
+                m_slots.assign(CAPACITY, Slot{});
+                m_used = 0;
+            }
+            for (size_t i = hash & (CAPACITY - 1);; i = (i + 1) & (CAPACITY - 1)) {
+                Slot& s = m_slots[i];
+                if (!s.used) {
+                    s.used = true;
+                    s.hash = hash;
+                    init(s);
+                    ++m_used;
+                    return s;
+                }
+                if (s.hash == hash && match(s)) return s;
+            }
+        }
+
+    private:
+        static constexpr size_t CAPACITY = 2048;
+        std::vector<Slot> m_slots;
+        size_t m_used = 0;
     };
+
+    struct EntrySlot {
+        bool used = false;
+        uint64_t hash = 0;
+        const engine::Object* parent = nullptr;
+        std::string key;  // the path, and the name after a slash
+        Entry entry;
+    };
+    struct OfSlot {
+        bool used = false;
+        uint64_t hash = 0;
+        const engine::Object* object = nullptr;
+        const void* type = nullptr;
+        uint64_t version = ~uint64_t{0};
+        engine::Component* value = nullptr;
+    };
+
+    // The parent of the finds by name (World::find): no object has this address.
+    static inline const char named_key = 0;
+    static inline const engine::Object* const NAMED = reinterpret_cast<const engine::Object*>(&named_key);
+    static constexpr uint64_t HASH_SEED = 0x243F6A8885A308D3ull;
+
+    static size_t next_type_slot() {
+        static std::atomic<size_t> next{0};
+        return next++;
+    }
+    static uint64_t mix(uint64_t h, uint64_t word) {
+        h = (h ^ word) * 0x9E3779B97F4A7C15ull;
+        return h ^ (h >> 31);
+    }
+    // A text's length and its first and last eight characters.
+    static uint64_t mix_text(uint64_t h, std::string_view s) {
+        const size_t n = s.size();
+        uint64_t first = 0, last = 0;
+        if (n >= 8) {
+            std::memcpy(&first, s.data(), 8);
+            std::memcpy(&last, s.data() + n - 8, 8);
+        } else {
+            for (size_t i = 0; i < n; ++i) first = first << 8 | static_cast<unsigned char>(s[i]);
+        }
+        return mix(mix(h ^ n, first), last);
+    }
 
     void sync() {
         if (m_version == m_world.structure_version()) return;
         m_version = m_world.structure_version();
-        if (m_entries.size() + m_names.size() + m_of.size() > MAX_KEPT) {
-            m_entries.clear();
-            m_tags.clear();
-            m_names.clear();
-            m_of.clear();
-        }
+        if (m_tags.size() > MAX_TAGS) m_tags.clear();
     }
+    static constexpr size_t MAX_TAGS = 64;
+
     // Object::find_child and World::find_any, without a text made for each part of the path.
     static engine::Object* child_at(const engine::Object& from, std::string_view path) {
         const engine::Object* cur = &from;
@@ -254,27 +364,43 @@ private:
         }
         return nullptr;
     }
-    Entry& entry(const engine::Object* parent, std::string_view path, std::string_view name) {
+    static bool same_key(const std::string& key, std::string_view path, std::string_view name) {
+        if (name.empty()) return key == path;
+        return key.size() == path.size() + 1 + name.size() && std::string_view(key).starts_with(path) &&
+               key[path.size()] == '/' && std::string_view(key).ends_with(name);
+    }
+    const Entry& entry(const engine::Object* parent, std::string_view path, std::string_view name) {
         sync();
-        // The key: the parent's address, then the path (and the name after a slash).
-        m_key.assign(reinterpret_cast<const char*>(&parent), sizeof parent);
-        m_key.append(path);
-        if (!name.empty()) m_key.append("/").append(name);
-        Entry& e = m_entries[m_key];
-        if (e.version != m_version) {
-            const std::string_view rel = std::string_view(m_key).substr(sizeof parent);
-            e = Entry{};
-            e.version = m_version;
-            e.object = parent ? child_at(*parent, rel) : from_top(rel);
-            e.shown = e.object && e.object->active_in_hierarchy();
-            if (e.object)
-                for (auto& c : e.object->components())
-                    if (auto* col = dynamic_cast<const engine::Collider*>(c.get())) {
-                        e.several_colliders = e.collider != nullptr;
-                        e.collider = col;
-                    }
-        }
+        uint64_t hash = mix_text(mix(HASH_SEED, reinterpret_cast<uintptr_t>(parent)), path);
+        if (!name.empty()) hash = mix_text(hash, name);
+        EntrySlot& s = m_entries.find_or_add(
+            hash, [&](const EntrySlot& s) { return s.parent == parent && same_key(s.key, path, name); },
+            [&](EntrySlot& s) {
+                s.parent = parent;
+                s.key.assign(path);
+                if (!name.empty()) s.key.append("/").append(name);
+            });
+        Entry& e = s.entry;
+        if (e.version != m_version)
+            fill(e, parent == NAMED ? m_world.find(s.key) : parent ? child_at(*parent, s.key) : from_top(s.key));
         return e;
+    }
+    const Entry& spot_entry(Spot& spot) {
+        sync();
+        if (spot.m_entry.version != m_version) fill(spot.m_entry, from_top(spot.m_path));
+        return spot.m_entry;
+    }
+    void fill(Entry& e, engine::Object* found) const {
+        e = Entry{};
+        e.version = m_version;
+        e.object = found;
+        e.shown = found && found->active_in_hierarchy();
+        if (found)
+            for (auto& c : found->components())
+                if (auto* col = engine::component_cast<engine::Collider>(c.get())) {
+                    e.several_colliders = e.collider != nullptr;
+                    e.collider = col;
+                }
     }
     Entry shown_entry(std::string_view path, std::string_view name) {
         const Entry& e = entry(nullptr, path, name);
@@ -287,22 +413,15 @@ private:
 
     const engine::World& m_world;
     uint64_t m_version = ~uint64_t{0};
-    std::string m_key;
-    std::unordered_map<std::string, Entry> m_entries;
+    Table<EntrySlot> m_entries;
+    Table<OfSlot> m_of;
     std::unordered_map<std::string, Kept<std::vector<engine::Object*>>> m_tags;
-    std::unordered_map<std::string, Kept<engine::Object*>> m_names;
     struct Found {
-        engine::ObjectRef ref;               // the object of the last find
+        engine::ObjectRef ref;                   // the object of the last find
         engine::Component* component = nullptr;  // the answer while the structure stands
         uint64_t version = ~uint64_t{0};
     };
-    std::unordered_map<const void*, Found> m_found;
-    struct PairHash {
-        size_t operator()(const std::pair<const void*, const void*>& k) const {
-            return std::hash<const void*>()(k.first) * 31 + std::hash<const void*>()(k.second);
-        }
-    };
-    std::unordered_map<std::pair<const void*, const void*>, Kept<engine::Component*>, PairHash> m_of;
+    std::vector<Found> m_found;  // by the type's slot
 };
 
 // Every object under `root` (itself included) that carries a T and is active in the scene.
@@ -345,7 +464,7 @@ public:
         if (m_version == w.structure_version()) return m_shown;
         m_version = w.structure_version();
         m_shown.clear();
-        engine::Object* hall = scene.shown(ROOMS);
+        engine::Object* hall = scene.shown(m_hall_spot);
         if (!hall) return m_shown;
         // The rooms are found once per hall; which of them show, once per structure.
         if (hall != m_hall.get()) {
@@ -365,6 +484,7 @@ public:
     }
 
 private:
+    mutable KeptScene::Spot m_hall_spot{ROOMS};
     mutable engine::ObjectRef m_hall;
     mutable std::vector<engine::CompRef<Room>> m_rooms;
     mutable uint64_t m_version = ~uint64_t{0};
@@ -385,9 +505,12 @@ public:
 
     explicit BotFloor(KeptScene& scene) : m_scene(scene) {}
 
+    // The room selection is open (its dark overlay shows).
+    bool selection_open() { return m_scene.shown(m_selection) != nullptr; }
+
     // The room selection is open for a tapped patient: the room it is for.
     BotChoice selected_room(const Player& ps) {
-        if (!m_scene.shown(SELECTION_OVERLAY) || ps.Selected_Patient_Disease == 0) return {};
+        if (!selection_open() || ps.Selected_Patient_Disease == 0) return {};
         engine::Object* room = m_scene.tappable(ROOM_PREFIX + std::to_string(ps.Selected_Patient_Disease));
         if (!room) return {};
         return {room, "room for the selected patient", {}, {}};
@@ -398,7 +521,7 @@ public:
         if (cm.customer_onExitreception.empty()) return {};
         engine::Object* head = cm.customer_onExitreception.front().get();
         const Holder* h = head ? m_scene.component_of<Holder>(*head) : nullptr;
-        engine::Object* desk = m_scene.tappable(CASH_DESK);
+        engine::Object* desk = m_scene.tappable(m_cash_desk);
         if (!h || !h->customer_pay_wait || !desk) return {};
         const BotMark mark{head->id(), BotMark::Step::Pay};
         if (done.count(mark)) return {};
@@ -430,6 +553,8 @@ private:
         const engine::BoxCollider2D* collider;
     };
     KeptScene& m_scene;
+    KeptScene::Spot m_selection{SELECTION_OVERLAY};
+    KeptScene::Spot m_cash_desk{CASH_DESK};
     uint64_t m_version = ~uint64_t{0};
     std::vector<Patient> m_patients;  // tagged, with a visit holder, a walker and a collider
 };

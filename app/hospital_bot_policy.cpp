@@ -31,6 +31,7 @@ constexpr const char* LUGGAGE_PREFIX = "lugg";
 constexpr const char* GARBAGE = "garbage";
 constexpr const char* CARPET = "trolly_on_carpet";
 constexpr const char* WHEELCHAIR_ROOM = "room7";
+constexpr const char* WHEELCHAIR_ROOM_PATH = "rooms/room7";
 constexpr const char* XRAY_ROOM = "room19";
 // The soup machine's counter, whose serving waits in the machine, and the newspaper stand,
 // whose stock never runs out.
@@ -47,9 +48,9 @@ int count_of(const std::vector<std::string>& list, const std::string& item) {
     return static_cast<int>(std::count(list.begin(), list.end(), item));
 }
 
-game::Hospital_coffee_machine_working* soup_machine(engine::Object& counter) {
-    engine::Object* light = counter.find_child(SOUP_MACHINE);
-    return light ? light->get_component<game::Hospital_coffee_machine_working>() : nullptr;
+game::Hospital_coffee_machine_working* soup_machine(bot::KeptScene& scene, engine::Object& counter) {
+    engine::Object* light = scene.find(&counter, SOUP_MACHINE);
+    return light ? scene.component_of<game::Hospital_coffee_machine_working>(*light) : nullptr;
 }
 
 bool brewing(const game::Hospital_coffee_machine_working& m) {
@@ -62,9 +63,25 @@ engine::Object* luggage_piece(bot::KeptScene& scene, int room_no) {
     return scene.shown(CARPET, LUGGAGE_PREFIX + std::to_string(room_no));
 }
 
+// Sorted by `before`, keeping the order of those it puts neither way (as std::stable_sort does),
+// in place: the lists are a handful long.
+template <class T, class Before>
+void insertion_sort(std::vector<T>& v, Before before) {
+    for (size_t i = 1; i < v.size(); ++i) {
+        T x = std::move(v[i]);
+        size_t j = i;
+        for (; j > 0 && before(x, v[j - 1]); --j) v[j] = std::move(v[j - 1]);
+        v[j] = std::move(x);
+    }
+}
+
 bool wheelchair_trip(const Hospital_player& ps) { return ps.is_wheel_chair_Active || ps.is_wheel_chair_req; }
 
 }  // namespace
+
+HospitalBotPolicy::HospitalBotPolicy(engine::World& world, bot::KeptScene& scene)
+    : m_world(world), m_scene(scene), m_tutorial(TUTORIAL), m_carpet(CARPET), m_first_sofa(bot::FIRST_SOFA),
+      m_second_sofa(bot::SECOND_SOFA), m_wheelchair_room(WHEELCHAIR_ROOM_PATH) {}
 
 game::Hospital_customer_manager* HospitalBotPolicy::manager() const {
     return m_scene.component<game::Hospital_customer_manager>();
@@ -76,16 +93,19 @@ BotChoice HospitalBotPolicy::decide(const BotMarks& done) {
     auto* cm = manager();
     auto* ps = m_scene.component<Hospital_player>();
     if (!cm || !ps) return {};
-    const std::vector<Want> all = wants(*ps);
+    keep_structure();
+    std::vector<Want>& all = m_wants;
+    wants(*ps, all);
     note(all);
-    Plan p = plan(*ps, all);
+    Plan& p = m_plan;
+    plan(*ps, all, p);
     if (BotChoice c = held_panel(); c.target) return c;
     if (BotChoice c = m_floor.selected_room(*ps); c.target) return c;
     if (BotChoice c = wheelchair_room(*ps, p); c.target) return c;
     if (BotChoice c = m_floor.payment(*cm, done); c.target) return c;
     if (BotChoice c = wheelchair_rider(*ps, p); c.target) return c;
     // A patient at the desk takes no tap while a room selection is under way.
-    if (!m_scene.shown(bot::SELECTION_OVERLAY) && ps->Selected_Patient_Disease == 0)
+    if (!m_floor.selection_open() && ps->Selected_Patient_Disease == 0)
         if (BotChoice c = m_floor.desk_patient(); c.target) return c;
     // Garbage that keeps a wanted item out of the cart goes first; otherwise once nothing waits.
     if (p.cart_full)
@@ -105,10 +125,8 @@ void HospitalBotPolicy::note(const std::vector<Want>& wants) {
         m_asked.clear();
     }
     for (const Want& w : wants) {
-        const auto* r = w.patient ? m_scene.component_of<Hospital_customer>(*w.patient) : nullptr;
-        auto key = w.patient ? std::tuple(w.patient->id(), w.item, r ? r->food_req_list.size() : 0)
-                             : std::tuple(uint64_t{0}, std::string(), size_t{0});
-        if (m_noted.insert(std::move(key)).second) ++m_asked[w.item];
+        auto key = std::tuple(w.patient->id(), *w.item, w.requests_left);
+        if (m_noted.insert(std::move(key)).second) ++m_asked[*w.item];
     }
 }
 
@@ -116,11 +134,13 @@ BotChoice HospitalBotPolicy::stock_up(const Hospital_player& ps, const Plan& pla
     // Only while the nurse stands idle and two places stay free in the cart.
     if (!ps.Food_counter_name_list.empty() || wheelchair_trip(ps)) return {};
     if (ps.Player_cart_max_health - ps.Player_cart_health - plan.pickups < 2) return {};
-    std::vector<std::pair<int, std::string>> by_count;
+    auto& by_count = m_by_count;
+    by_count.clear();
     for (const auto& [item, n] : m_asked)
-        if (starts_with(item, ITEM_PREFIX) && item != SOUP && count_of(ps.cart_items, item) < 2) by_count.push_back({n, item});
-    std::stable_sort(by_count.begin(), by_count.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    for (const auto& [n, item] : by_count) {
+        if (starts_with(item, ITEM_PREFIX) && item != SOUP && count_of(ps.cart_items, item) < 2) by_count.push_back({n, &item});
+    insertion_sort(by_count, [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [n, item_name] : by_count) {
+        const std::string& item = *item_name;
         engine::Object* counter = m_scene.tappable(bot::FLOOR_COUNTERS, item);
         if (!counter) continue;
         const auto* c = m_scene.component_of<game::Hospital_food_counter>(*counter);
@@ -130,36 +150,70 @@ BotChoice HospitalBotPolicy::stock_up(const Hospital_player& ps, const Plan& pla
     return {};
 }
 
-std::vector<HospitalBotPolicy::Want> HospitalBotPolicy::wants(const Hospital_player& ps) const {
-    std::vector<Want> out;
-    auto add = [&](engine::Object* station, const std::string& station_name, const engine::Object* patient) {
-        const auto* r = patient ? m_scene.component_of<Hospital_customer>(*patient) : nullptr;
-        const Hospital_wayHolder* h = patient ? m_scene.component_of<Hospital_wayHolder>(*patient) : nullptr;
+void HospitalBotPolicy::keep_structure() const {
+    if (m_structure == m_world.structure_version()) return;
+    m_structure = m_world.structure_version();
+    m_item_rooms.clear();
+    for (Hospital_rooms* room : shown_rooms()) {
+        const std::string& name = room->object().name();
+        // The X-ray room serves its patient by itself; the wheelchair room asks for no items.
+        if (name != XRAY_ROOM && name != WHEELCHAIR_ROOM) m_item_rooms.push_back({room});
+    }
+    m_panel_taps.clear();
+    if (engine::Object* panels = m_scene.shown(m_tutorial))
+        for (auto& panel : panels->children()) {
+            if (!panel->active_self()) continue;
+            engine::Object* tap = m_scene.find(panel.get(), PANEL_TAP_AREA);
+            if (tap && tap->active_self()) m_panel_taps.push_back({panel.get(), tap, bot::Colliders(*tap)});
+        }
+    m_pieces.clear();
+    if (engine::Object* carpet = m_scene.shown(m_carpet))
+        for (auto& piece : carpet->children()) {
+            const auto* t = piece->get_component<game::Hospital_trolly_pickup>();
+            if (t && piece->active_self()) m_pieces.push_back({piece.get(), t, bot::Colliders(*piece)});
+        }
+}
+
+void HospitalBotPolicy::wants(const Hospital_player& ps, std::vector<Want>& out) const {
+    out.clear();
+    auto add = [&](engine::Object* station, const std::string& station_name, const engine::Object* patient,
+                   const Hospital_customer* r, const Hospital_wayHolder* h) {
         if (!station || !r || !h || !r->requesting_item || r->food_req_list.empty()) return;
         const std::string& item = r->food_req_list.front();
         // The wheelchair request is the wheelchair room's (see wheelchair_room()).
         if (!starts_with(item, ITEM_PREFIX) && !starts_with(item, LUGGAGE_PREFIX)) return;
-        out.push_back({station, station_name, item, h->bar_value, patient});
+        out.push_back({station, &station_name, &item, h->bar_value, patient, r->food_req_list.size()});
     };
-    for (Hospital_rooms* room : shown_rooms()) {
-        const std::string& name = room->object().name();
-        // The X-ray room serves its patient by itself; the wheelchair room asks for no items.
-        if (room->isroom_empty || name == XRAY_ROOM || name == WHEELCHAIR_ROOM) continue;
-        add(&room->object(), name, room->room_customer.get());
+    for (ItemRoom& slot : m_item_rooms) {
+        if (slot.room->isroom_empty) continue;
+        const engine::Object* patient = slot.room->room_customer.get();
+        // A patient's components stand with the structure; the room's patient is a field.
+        if (patient != slot.patient) {
+            slot.patient = patient;
+            slot.record = patient ? patient->get_component<Hospital_customer>() : nullptr;
+            slot.holder = patient ? patient->get_component<Hospital_wayHolder>() : nullptr;
+        }
+        add(&slot.room->object(), slot.room->object().name(), patient, slot.record, slot.holder);
     }
-    for (auto [occupant, sofa_path] : {std::pair{&ps.sofa1_request_customer, bot::FIRST_SOFA},
-                                       std::pair{&ps.sofa2_request_customer, bot::SECOND_SOFA}}) {
+    for (auto [occupant, sofa_spot] : {std::pair{&ps.sofa1_request_customer, &m_first_sofa},
+                                       std::pair{&ps.sofa2_request_customer, &m_second_sofa}}) {
         if (occupant->empty()) continue;
-        engine::Object* sofa = m_scene.shown(sofa_path);
-        if (sofa) add(sofa, sofa->name(), m_scene.named(*occupant));
+        engine::Object* sofa = m_scene.shown(*sofa_spot);
+        if (!sofa) continue;
+        const engine::Object* patient = m_scene.named(*occupant);
+        if (!patient) continue;
+        add(sofa, sofa->name(), patient, m_scene.component_of<Hospital_customer>(*patient),
+            m_scene.component_of<Hospital_wayHolder>(*patient));
     }
     // The patient that has waited longest first.
-    std::stable_sort(out.begin(), out.end(), [](const Want& a, const Want& b) { return a.urgency > b.urgency; });
-    return out;
+    insertion_sort(out, [](const Want& a, const Want& b) { return a.urgency > b.urgency; });
 }
 
-HospitalBotPolicy::Plan HospitalBotPolicy::plan(const Hospital_player& ps, const std::vector<Want>& wants) const {
-    Plan p;
+void HospitalBotPolicy::plan(const Hospital_player& ps, const std::vector<Want>& wants, Plan& p) const {
+    p.queued.clear();
+    p.supply.clear();
+    p.demand.clear();
+    p.pickups = 0;
     p.queued.insert(ps.Food_counter_name_list.begin(), ps.Food_counter_name_list.end());
     for (const std::string& item : ps.cart_items) ++p.supply[item];
     for (const std::string& name : ps.Food_counter_name_list) {
@@ -168,7 +222,7 @@ HospitalBotPolicy::Plan HospitalBotPolicy::plan(const Hospital_player& ps, const
             if (!counter) continue;
             if (name == SOUP) {
                 // A visit to a machine without a ready serving only starts it.
-                const auto* m = soup_machine(*counter);
+                const auto* m = soup_machine(m_scene, *counter);
                 if (!m || !m->iscoffee_ready) continue;
             } else if (name != NEWSPAPERS) {
                 const auto* c = m_scene.component_of<game::Hospital_food_counter>(*counter);
@@ -179,7 +233,7 @@ HospitalBotPolicy::Plan HospitalBotPolicy::plan(const Hospital_player& ps, const
         } else if (starts_with(name, LUGGAGE_PREFIX)) {
             // A luggage stop is queued by its nurse stop; the piece belongs to its room.
             const auto stop = bot::number_of(name.substr(4));
-            if (engine::Object* carpet = m_scene.shown(CARPET); carpet && stop)
+            if (engine::Object* carpet = m_scene.shown(m_carpet); carpet && stop)
                 for (auto& piece : carpet->children())
                     if (const auto* t = piece->get_component<game::Hospital_trolly_pickup>(); t && t->counter_number == *stop) {
                         ++p.supply[LUGGAGE_PREFIX + std::to_string(t->room_no)];
@@ -188,17 +242,16 @@ HospitalBotPolicy::Plan HospitalBotPolicy::plan(const Hospital_player& ps, const
         }
     }
     for (const Want& w : wants)
-        if (p.queued.count(w.station_name)) ++p.demand[w.item];
+        if (p.queued.count(*w.station_name)) ++p.demand[*w.item];
     // A queued dustbin visit comes before the pickups queued after it and makes room for them.
     auto* bin = m_scene.component<game::Hospital_dustbin>();
     p.dropping = bin && p.queued.count(bin->counter_name) ? count_of(ps.cart_items, GARBAGE) : 0;
     p.cart_full = ps.Player_cart_health - p.dropping + p.pickups >= ps.Player_cart_max_health;
-    return p;
 }
 
 BotChoice HospitalBotPolicy::wheelchair_room(const Hospital_player& ps, const Plan& plan) const {
     if (ps.wheelchair_needed.empty() || ps.is_wheel_chair_Active || plan.queued.count(WHEELCHAIR_ROOM)) return {};
-    engine::Object* room = m_scene.tappable(std::string(bot::ROOM_PREFIX) + "7");
+    engine::Object* room = m_scene.tappable(m_wheelchair_room);
     if (!room) return {};
     return {room, "fetch the wheelchair for a patient leaving its room", {}, {}};
 }
@@ -206,7 +259,7 @@ BotChoice HospitalBotPolicy::wheelchair_room(const Hospital_player& ps, const Pl
 BotChoice HospitalBotPolicy::wheelchair_rider(const Hospital_player& ps, const Plan& plan) const {
     engine::Object* rider = ps.Cust_on_wheelchair.get();
     if (!rider || wheelchair_trip(ps) || !ps.wheelchair_needed.empty() || plan.queued.count(WHEELCHAIR_ROOM)) return {};
-    if (ps.Selected_Patient_Disease != 0 || m_scene.shown(bot::SELECTION_OVERLAY)) return {};
+    if (ps.Selected_Patient_Disease != 0 || m_floor.selection_open()) return {};
     const auto* r = m_scene.component_of<Hospital_customer>(*rider);
     const Hospital_wayHolder* h = m_scene.component_of<Hospital_wayHolder>(*rider);
     if (!r || !h || !r->is_on_wheel_chair || h->move_to_reception || !bot::enabled_collider(*rider)) return {};
@@ -223,15 +276,15 @@ BotChoice HospitalBotPolicy::serve(const Hospital_player& ps, const std::vector<
     // The counters stand side by side downstairs and the rooms upstairs: the nurse collects
     // what the waiting patients lack first, then takes it round, instead of a trip for each.
     for (const Want& w : wants) {
-        if (plan.queued.count(w.station_name) || plan.supply[w.item] - plan.demand[w.item] > 0) continue;
-        if (BotChoice c = pickup(ps, w.item, plan); c.target) return c;
+        if (plan.queued.count(*w.station_name) || plan.supply[*w.item] - plan.demand[*w.item] > 0) continue;
+        if (BotChoice c = pickup(ps, *w.item, plan); c.target) return c;
     }
     for (const Want& w : wants) {
-        if (plan.queued.count(w.station_name) || plan.supply[w.item] - plan.demand[w.item] <= 0) continue;
+        if (plan.queued.count(*w.station_name) || plan.supply[*w.item] - plan.demand[*w.item] <= 0) continue;
         if (!bot::enabled_collider(*w.station)) continue;
         // Served in turn: the next patient asking for the same item takes the next one.
-        ++plan.demand[w.item];
-        return {w.station, "nurse with " + w.item + " to " + w.station_name, {}, {}};
+        ++plan.demand[*w.item];
+        return {w.station, "nurse with " + *w.item + " to " + *w.station_name, {}, {}};
     }
     return {};
 }
@@ -251,7 +304,7 @@ BotChoice HospitalBotPolicy::pickup(const Hospital_player& ps, const std::string
     engine::Object* counter = m_scene.tappable(bot::FLOOR_COUNTERS, item);
     if (!counter) return {};
     if (item == SOUP) {
-        const auto* m = soup_machine(*counter);
+        const auto* m = soup_machine(m_scene, *counter);
         if (!m || brewing(*m)) return {};
         if (!m->iscoffee_ready) return {counter, "nurse to start the soup machine", {}, {}};
     } else if (item != NEWSPAPERS) {
@@ -263,16 +316,23 @@ BotChoice HospitalBotPolicy::pickup(const Hospital_player& ps, const std::string
 }
 
 BotChoice HospitalBotPolicy::luggage(const Hospital_player& ps, const std::vector<Want>& wants, const Plan& plan) const {
-    engine::Object* carpet = m_scene.shown(CARPET);
-    if (!carpet || wheelchair_trip(ps) || plan.cart_full) return {};
+    if (!m_scene.shown(m_carpet) || wheelchair_trip(ps) || plan.cart_full) return {};
     for (const Want& w : wants)
-        if (!plan.queued.count(w.station_name)) return {};
+        if (!plan.queued.count(*w.station_name)) return {};
     if (ps.Food_counter_name_list.size() > 1) return {};
-    for (auto& piece : carpet->children()) {
-        const auto* t = m_scene.component_of<game::Hospital_trolly_pickup>(*piece);
-        if (!t || !piece->active_self() || !bot::enabled_collider(*piece)) continue;
-        if (count_of(ps.trolly_carpet_select, t->luggage_name()) > 0 || plan.queued.count(t->queue_name())) continue;
-        return {piece.get(), "nurse to the carpet for " + t->luggage_name() + " before it is asked for", {}, {}};
+    for (Piece& piece : m_pieces) {
+        if (!piece.colliders.enabled(*piece.object)) continue;
+        const game::Hospital_trolly_pickup& t = *piece.pickup;
+        if (t.room_no != piece.room_no) {
+            piece.room_no = t.room_no;
+            piece.luggage_name = t.luggage_name();
+        }
+        if (t.counter_number != piece.counter_number) {
+            piece.counter_number = t.counter_number;
+            piece.queue_name = t.queue_name();
+        }
+        if (count_of(ps.trolly_carpet_select, piece.luggage_name) > 0 || plan.queued.count(piece.queue_name)) continue;
+        return {piece.object, "nurse to the carpet for " + piece.luggage_name + " before it is asked for", {}, {}};
     }
     return {};
 }
@@ -288,13 +348,8 @@ BotChoice HospitalBotPolicy::garbage(const Hospital_player& ps, const Plan& plan
 }
 
 BotChoice HospitalBotPolicy::held_panel() const {
-    engine::Object* panels = m_scene.shown(TUTORIAL);
-    if (!panels) return {};
-    for (auto& panel : panels->children()) {
-        if (!panel->active_self()) continue;
-        engine::Object* tap = m_scene.find(panel.get(), PANEL_TAP_AREA);
-        if (tap && tap->active_self() && bot::enabled_collider(*tap)) return {tap, "read " + panel->name(), {}, {}};
-    }
+    for (const PanelTap& p : m_panel_taps)
+        if (p.colliders.enabled(*p.tap)) return {p.tap, "read " + p.panel->name(), {}, {}};
     return {};
 }
 
@@ -305,7 +360,7 @@ BotChoice HospitalBotPolicy::give_back(const Hospital_player& ps, const std::vec
     const engine::ObjectRef* slots[] = {&slider->cart_item1, &slider->cart_item2, &slider->cart_item3,
                                         &slider->cart_item4, &slider->cart_item5};
     std::map<std::string, int> wanted;
-    for (const Want& w : wants) ++wanted[w.item];
+    for (const Want& w : wants) ++wanted[*w.item];
     std::map<std::string, int> kept;
     for (size_t k = 0; k < ps.cart_items.size() && k < std::size(slots); ++k) {
         const std::string& item = ps.cart_items[k];

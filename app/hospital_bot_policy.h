@@ -27,8 +27,10 @@ class World;
 }
 
 namespace game {
+class Hospital_customer;
 class Hospital_customer_manager;
 class Hospital_player;
+class Hospital_trolly_pickup;
 class Hospital_rooms;
 class Hospital_wayHolder;
 class Hospital_waymover;
@@ -47,7 +49,7 @@ struct FirstHospitalFloor {
 class HospitalBotPolicy {
 public:
     // `scene` is the bot's kept lookups of the world's scene.
-    HospitalBotPolicy(engine::World& world, bot::KeptScene& scene) : m_world(world), m_scene(scene) {}
+    HospitalBotPolicy(engine::World& world, bot::KeptScene& scene);
 
     // The level's customer manager, when the running scene is a first-hospital level.
     game::Hospital_customer_manager* manager() const;
@@ -56,13 +58,15 @@ public:
     BotChoice decide(const BotMarks& done);
 
 private:
-    // What a patient in a room, or a companion on a sofa, waits for now.
+    // What a patient in a room, or a companion on a sofa, waits for now (read during one look:
+    // the texts are the scene's own).
     struct Want {
-        engine::Object* station = nullptr;  // the room or the sofa the nurse serves it at
-        std::string station_name;           // its name in the task queue
-        std::string item;                   // the item asked for ("Food3", "lugg12")
-        float urgency = 0;                  // the patience bar's fill
+        engine::Object* station = nullptr;           // the room or the sofa the nurse serves it at
+        const std::string* station_name = nullptr;  // its name in the task queue
+        const std::string* item = nullptr;          // the item asked for ("Food3", "lugg12")
+        float urgency = 0;                          // the patience bar's fill
         const engine::Object* patient = nullptr;
+        size_t requests_left = 0;  // the patient's requests, this one included
     };
     // What the nurse's queue and cart hold now.
     struct Plan {
@@ -74,8 +78,9 @@ private:
         bool cart_full = false;             // a pickup now would find no room
     };
 
-    std::vector<Want> wants(const game::Hospital_player& ps) const;
-    Plan plan(const game::Hospital_player& ps, const std::vector<Want>& wants) const;
+    // Into `out`, most urgent first.
+    void wants(const game::Hospital_player& ps, std::vector<Want>& out) const;
+    void plan(const game::Hospital_player& ps, const std::vector<Want>& wants, Plan& p) const;
     // The wheelchair room: fetching the wheelchair for patients leaving their rooms on it.
     BotChoice wheelchair_room(const game::Hospital_player& ps, const Plan& plan) const;
     // A patient seated on the wheelchair waits to be pushed to its treatment room.
@@ -101,11 +106,50 @@ private:
     void note(const std::vector<Want>& wants);
 
     const std::vector<game::Hospital_rooms*>& shown_rooms() const;
+    // What the scene's structure decides, found again when it changes (see keep_structure()).
+    void keep_structure() const;
 
     engine::World& m_world;
     bot::KeptScene& m_scene;
     bot::HallRooms<game::Hospital_rooms> m_rooms;
-    bot::BotFloor<FirstHospitalFloor> m_floor{m_scene};
+    mutable bot::BotFloor<FirstHospitalFloor> m_floor{m_scene};
+    mutable bot::KeptScene::Spot m_tutorial;
+    mutable bot::KeptScene::Spot m_carpet;
+    mutable bot::KeptScene::Spot m_first_sofa;
+    mutable bot::KeptScene::Spot m_second_sofa;
+    mutable bot::KeptScene::Spot m_wheelchair_room;
+
+    // Kept while the scene's structure stands.
+    mutable uint64_t m_structure = ~uint64_t{0};
+    // A room that serves items, with the components of the patient last seen in it.
+    struct ItemRoom {
+        game::Hospital_rooms* room;
+        const engine::Object* patient = nullptr;
+        const game::Hospital_customer* record = nullptr;
+        const game::Hospital_wayHolder* holder = nullptr;
+    };
+    mutable std::vector<ItemRoom> m_item_rooms;
+    // The tap areas of the shown tutorial panels, in their order.
+    struct PanelTap {
+        const engine::Object* panel;
+        engine::Object* tap;
+        bot::Colliders colliders;
+    };
+    mutable std::vector<PanelTap> m_panel_taps;
+    // The luggage pieces on the carpet that show, with their names as last read.
+    struct Piece {
+        engine::Object* object;
+        const game::Hospital_trolly_pickup* pickup;
+        bot::Colliders colliders;
+        int room_no = -1, counter_number = -1;
+        std::string luggage_name, queue_name;
+    };
+    mutable std::vector<Piece> m_pieces;
+
+    // One look's scratch, kept for its room.
+    std::vector<Want> m_wants;
+    Plan m_plan;
+    mutable std::vector<std::pair<int, const std::string*>> m_by_count;
     std::set<std::tuple<uint64_t, std::string, size_t>> m_noted;  // requests seen: patient, item, requests left
     std::map<std::string, int> m_asked;    // how often each item was asked for this level
     engine::ObjectRef m_level;             // the manager the counts belong to

@@ -36,16 +36,24 @@ struct Scene {
 
 // What each lookup answers, by the names of the objects found ("" for none).
 struct Answers {
-    std::string shown, tappable, child, tagged, named, component, component_of;
+    std::string shown, tappable, child, tagged, named, component, component_of, spot, spot_tappable;
     bool operator==(const Answers&) const = default;
     friend std::ostream& operator<<(std::ostream& os, const Answers& a) {
         return os << "shown '" << a.shown << "', tappable '" << a.tappable << "', child '" << a.child << "', tagged '"
                   << a.tagged << "', named '" << a.named << "', component '" << a.component << "', component_of '"
-                  << a.component_of << "'";
+                  << a.component_of << "', spot '" << a.spot << "', spot_tappable '" << a.spot_tappable << "'";
     }
 };
 
-Answers ask(KeptScene& k, Scene& s) {
+// The kept lookups, with a spot of the asker's own for the desk.
+struct Kept {
+    KeptScene scene;
+    KeptScene::Spot desk{"hall/desk"};
+    explicit Kept(const engine::World& w) : scene(w) {}
+};
+
+Answers ask(Kept& kept, Scene& s) {
+    KeptScene& k = kept.scene;
     const auto& staff = k.tagged("staff");
     auto* sprite = k.component<engine::Sprite>();
     return {name_of(k.shown("hall/desk")),
@@ -54,7 +62,9 @@ Answers ask(KeptScene& k, Scene& s) {
             staff.empty() ? "" : staff.front()->name(),
             name_of(k.named("nurse")),
             sprite ? sprite->object().name() : "",
-            k.component_of<engine::BoxCollider2D>(*s.nurse) ? "collider" : ""};
+            k.component_of<engine::BoxCollider2D>(*s.nurse) ? "collider" : "",
+            name_of(k.shown(kept.desk)),
+            name_of(k.tappable(kept.desk))};
 }
 
 }  // namespace
@@ -66,41 +76,56 @@ TEST(BotKeptScene, AnswersAsTheWorldAfterEveryChange) {
         Answers after;
     };
     const std::vector<Case> cases = {
-        {"nothing", [](Scene&) {}, {"desk", "desk", "desk", "nurse", "nurse", "desk", ""}},
+        {"nothing", [](Scene&) {}, {"desk", "desk", "desk", "nurse", "nurse", "desk", "", "desk", "desk"}},
         {"the desk's collider switched off",
          [](Scene& s) { s.desk->get_component<engine::BoxCollider2D>()->set_enabled(false); },
-         {"desk", "", "desk", "nurse", "nurse", "desk", ""}},
-        {"the hall hidden", [](Scene& s) { s.hall->set_active(false); }, {"", "", "desk", "nurse", "nurse", "", ""}},
+         {"desk", "", "desk", "nurse", "nurse", "desk", "", "desk", ""}},
+        {"the hall hidden", [](Scene& s) { s.hall->set_active(false); }, {"", "", "desk", "nurse", "nurse", "", "", "", ""}},
         {"the desk removed at the frame's end",
          [](Scene& s) {
              s.w.destroy(s.desk);
              s.w.step(1.0 / 60);
          },
-         {"", "", "", "nurse", "nurse", "", ""}},
+         {"", "", "", "nurse", "nurse", "", "", "", ""}},
         {"another desk made in front of it",
          [](Scene& s) {
              s.w.create_object("desk", s.hall)->add_component<engine::Sprite>();
              s.desk->set_parent(nullptr);
              s.desk->set_parent(s.hall);  // now after the new one, which has no collider
          },
-         {"desk", "", "desk", "nurse", "nurse", "desk", ""}},
+         {"desk", "", "desk", "nurse", "nurse", "desk", "", "desk", ""}},
         {"the nurse renamed", [](Scene& s) { s.nurse->set_name("doctor"); },
-         {"desk", "desk", "desk", "doctor", "", "desk", ""}},
+         {"desk", "desk", "desk", "doctor", "", "desk", "", "desk", "desk"}},
         {"the nurse's tag taken away", [](Scene& s) { s.nurse->set_tag("none"); },
-         {"desk", "desk", "desk", "", "nurse", "desk", ""}},
+         {"desk", "desk", "desk", "", "nurse", "desk", "", "desk", "desk"}},
         {"a collider given to the nurse", [](Scene& s) { s.nurse->add_component<engine::BoxCollider2D>(); },
-         {"desk", "desk", "desk", "nurse", "nurse", "desk", "collider"}},
+         {"desk", "desk", "desk", "nurse", "nurse", "desk", "collider", "desk", "desk"}},
     };
     engine::set_log_to_stderr(false);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.change);
         Scene s;
-        KeptScene kept(s.w);
-        ASSERT_EQ(ask(kept, s), (Answers{"desk", "desk", "desk", "nurse", "nurse", "desk", ""}));
+        Kept kept(s.w);
+        ASSERT_EQ(ask(kept, s), (Answers{"desk", "desk", "desk", "nurse", "nurse", "desk", "", "desk", "desk"}));
         c.apply(s);
         EXPECT_EQ(ask(kept, s), c.after);
         // A fresh set of lookups agrees with the kept one.
-        KeptScene fresh(s.w);
+        Kept fresh(s.w);
         EXPECT_EQ(ask(fresh, s), c.after);
     }
+}
+
+// The kept answers are dropped when their table fills (patients come and go); the answers
+// after that are the world's.
+TEST(BotKeptScene, AnswersAsTheWorldPastManyLookups) {
+    Scene s;
+    Kept kept(s.w);
+    const Answers before = ask(kept, s);
+    for (int i = 0; i < 5000; ++i) {
+        EXPECT_EQ(kept.scene.find(s.hall, "desk" + std::to_string(i)), nullptr);
+        EXPECT_EQ(kept.scene.component_of<engine::Sprite>(*s.w.create_object("visitor")), nullptr);
+        if (i == 2500) s.desk->get_component<engine::BoxCollider2D>()->set_enabled(false);
+    }
+    EXPECT_EQ(before, (Answers{"desk", "desk", "desk", "nurse", "nurse", "desk", "", "desk", "desk"}));
+    EXPECT_EQ(ask(kept, s), (Answers{"desk", "", "desk", "nurse", "nurse", "desk", "", "desk", ""}));
 }
