@@ -1,8 +1,6 @@
 #include "level/customer_manager_core.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -30,17 +28,6 @@ void drop_last_template(std::vector<engine::ObjectRef>& templates) {
 
 bool contains(const std::vector<std::string>& list, std::string_view value) {
     return std::find(list.begin(), list.end(), value) != list.end();
-}
-
-// Whether `list` holds `n` written out in decimal (the rooms ask every frame: no text is made).
-bool contains_number(const std::vector<std::string>& list, int n) {
-    char digits[16];
-    const auto [end, ec] = std::to_chars(std::begin(digits), std::end(digits), n);
-    if (ec != std::errc()) return false;
-    const size_t size = static_cast<size_t>(end - digits);
-    for (const std::string& e : list)
-        if (e.size() == size && std::memcmp(e.data(), digits, size) == 0) return true;
-    return false;
 }
 
 PatientRecord* record_of(engine::Object* character) {
@@ -236,7 +223,7 @@ void CustomerManagerCore<Traits>::show_cash_desk_request() {
 
 template <class Traits>
 void CustomerManagerCore<Traits>::Check_Customer_on_Waiting(int hos_room) {
-    if (!contains_number(customer_chair_disease, hos_room)) return;
+    if (!seats_patient_for(hos_room)) return;
 
     if (customer_onreception.empty()) {
         // Patients only, in chair order; the release itself waits for the next call.

@@ -76,10 +76,11 @@ void RoomsCore<Traits>::chk_rightUpgraded_room() {
 
 template <class Traits>
 void RoomsCore<Traits>::update() {
+    if (!isroom_empty) return;
     Manager* manager = cust_manage_obj.get();
-    if (!isroom_empty || !manager) return;
-    if (manager->on_recption_standing || !manager->on_recption.empty()) return;
-    manager->Check_Customer_on_Waiting(counter_number);
+    if (!manager || manager->on_recption_standing || !manager->on_recption.empty()) return;
+    // The check's own first test, asked here: most frames it finds nobody seated for the room.
+    if (manager->seats_patient_for(counter_number)) manager->Check_Customer_on_Waiting(counter_number);
 }
 
 template <class Traits>

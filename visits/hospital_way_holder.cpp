@@ -293,7 +293,7 @@ engine::Routine Hospital_wayHolder::BarProgress(float time) {
         }
         // A bar of no time is over at once.
         const float step = time > 0 ? static_cast<float>(world().time().smooth_delta) * rate : 1.0f;
-        xray = room_name() == XRAY_ROOM;
+        xray = room_name() == std::string_view(XRAY_ROOM);
         if (xray) {
             countdown -= step;
             bar_value = countdown;

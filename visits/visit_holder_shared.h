@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,18 @@
 #include "visits/patient_routes.h"
 
 namespace game::visit_holder_shared {
+
+// What show_bar_band finds below a bar: its fill, its face and its coloured band. Kept while
+// the bar is the same object and the scene's structure version stands (it moves with every
+// object made, removed, moved, renamed, shown or hidden and every component added), so a bar
+// whose children change is looked at afresh.
+struct BarParts {
+    uint64_t bar_id = 0;  // object ids start at 1: nothing is kept yet
+    uint64_t version = 0;
+    engine::Object* fill = nullptr;
+    engine::Sprite* face = nullptr;
+    engine::Sprite* band = nullptr;
+};
 
 // The fields both holders have, alike in name, kind and use. Manager and Record are the
 // holder's customer manager and patient record; the walker and the play-state handles differ
@@ -63,6 +76,9 @@ struct VisitHolderFields {
     bool reception_bar_bool = false;  // the same, raised by the tap at the desk
     bool paid_money = false;
     bool without_entry_exit = false;  // left from the reception area, out by the entrance
+
+    // Not a field: what the bar's look was found to be made of (see BarParts).
+    mutable BarParts m_bar_parts;
 };
 
 // The fields and operations both holders have, for their tables; each holder adds its own.
@@ -146,16 +162,22 @@ inline void raise_waiting_voice(const std::string& patient_name) {
 template <class Holder>
 void show_bar_band(const Holder& h, engine::Object* bar, float v) {
     if (!bar) return;
-    if (engine::Object* fill = bar->child(0)) fill->set_local_scale({1, v, 1});
+    BarParts& parts = h.m_bar_parts;
+    const uint64_t version = bar->world().structure_version();
+    if (parts.bar_id != bar->id() || parts.version != version) {
+        engine::Object* front = bar->find_child(BAR_FRONT);
+        parts = {bar->id(), version, bar->child(0), bar->get_component<engine::Sprite>(),
+                 front ? front->get_component<engine::Sprite>() : nullptr};
+    }
+    if (parts.fill) parts.fill->set_local_scale({1, v, 1});
     const bool low = v < BAR_BAND_LOW;
     const bool medium = !low && v < BAR_BAND_HIGH;
     // Each frame of the wait: a picture is set only when its band changes.
     auto show = [](engine::Sprite* sprite, const std::string& picture) {
         if (sprite && sprite->picture() != picture) sprite->set_picture(picture);
     };
-    show(bar->get_component<engine::Sprite>(), low ? h.happy_smile : medium ? h.normal_smile : h.sad_smile);
-    if (engine::Object* front = bar->find_child(BAR_FRONT))
-        show(front->get_component<engine::Sprite>(), low ? h.happy_bar : medium ? h.normal_bar : h.sad_bar);
+    show(parts.face, low ? h.happy_smile : medium ? h.normal_smile : h.sad_smile);
+    show(parts.band, low ? h.happy_bar : medium ? h.normal_bar : h.sad_bar);
 }
 
 // A short while after the patient starts: the companion is cloned from the template in

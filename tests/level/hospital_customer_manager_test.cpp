@@ -171,6 +171,26 @@ protected:
     std::map<std::string, testing::FakeVisitPart*> room;
 };
 
+TEST_F(HospitalRelease, OnlyARoomWhoseNumberIsWrittenOutAmongTheSeatedDiseasesIsAnswered) {
+    struct Row {
+        std::vector<std::string> diseases;
+        int room;
+        bool seated;
+    };
+    const std::vector<Row> rows = {
+        {{"11", "7"}, 11, true},   {{"11", "7"}, 7, true},    {{"11", "7"}, 1, false},
+        {{"11", "7"}, 17, false},  {{"11", "7"}, 71, false},  {{"11", "7"}, 111, false},
+        {{"16", "61"}, 61, true},  {{"011"}, 11, false},      {{"1"}, 11, false},
+        {{"0"}, 0, true},          {{}, 11, false},           {{"12", "16", "19"}, 19, true},
+        {{"-3"}, -3, true},        {{"3"}, -3, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.room));
+        cm().customer_chair_disease = row.diseases;
+        EXPECT_EQ(cm().seats_patient_for(row.room), row.seated);
+    }
+}
+
 TEST_F(HospitalRelease, AWalkInWaitsWhileTheWheelchairRoomIsInUse) {
     room["room7"]->room_customer = world.find("cust2")->ref();
     cm().Check_Customer_on_Waiting(11);

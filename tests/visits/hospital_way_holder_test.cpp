@@ -95,6 +95,31 @@ TEST_F(HospitalWayHolderTest, AFiveSecondBarChangesFaceAtItsBandsAndRunsOutOneFr
     EXPECT_TRUE(holder(p)->without_entry_exit);
 }
 
+TEST_F(HospitalWayHolderTest, ABarWhosePartsChangeWhileItRunsShowsItsBandOnTheNewParts) {
+    engine::Object* p = spawn("cust1");
+    holder(p)->add_wait_on_reception();
+    engine::Object* bar = bar_of(p);
+    ASSERT_NE(bar, nullptr);
+    run(1.0);
+    engine::Object* old_band = bar->find_child("FrontBar");
+    ASSERT_NE(old_band, nullptr);
+    EXPECT_EQ(old_band->get_component<engine::Sprite>()->picture(), "green");
+
+    // The coloured band is renamed and another takes its name; the fill is moved away.
+    old_band->set_name("OldBar");
+    engine::Object* new_band = world->create_object("FrontBar", bar);
+    auto* new_band_sprite = new_band->add_component<engine::Sprite>();
+    engine::Object* old_fill = bar->child(0);
+    old_fill->set_parent(nullptr);
+    run(1.0);  // 2 s: 40 %
+    EXPECT_EQ(new_band_sprite->picture(), "yellow");
+    EXPECT_EQ(old_band->get_component<engine::Sprite>()->picture(), "green") << "no longer the bar's band";
+    const float frozen = old_fill->local_scale().y;
+    run(0.5);
+    EXPECT_EQ(old_fill->local_scale().y, frozen) << "no longer the bar's fill";
+    EXPECT_NEAR(bar->child(0)->local_scale().y, holder(p)->bar_value, 1e-6);
+}
+
 TEST_F(HospitalWayHolderTest, TheBarStandsOverThePatientByWhereItWaits) {
     struct Case {
         const char* room;  // "" at the desk
