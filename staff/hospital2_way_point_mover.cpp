@@ -55,16 +55,7 @@ void Hospital2_wayPointMover::declare(engine::TypeBuilder<Hospital2_wayPointMove
 
 // --- walking ---
 
-void Hospital2_wayPointMover::on_route_end() {
-    if (Hospital2_player* ps = player()) {
-        const std::string& f = ps->facing_set;
-        if (f == "left") ps->idle_stand_left_anim();
-        else if (f == "front") ps->idle_stand_front_anim();
-        else if (f == "right") ps->idle_stand_right_anim();
-        else if (f == "back") ps->idle_stand_back_anim();
-    }
-    remove_item();
-}
+void Hospital2_wayPointMover::on_route_end() { end_route(player()); }
 
 void Hospital2_wayPointMover::on_heading(float heading) { nurse_walk_pose(player(), heading); }
 

@@ -1,9 +1,12 @@
 #include "staff/hospital_way_point_holder.h"
 
+#include <utility>
+
 #include "engine/object.h"
 #include "engine/sprite.h"
 #include "engine/world.h"
 #include "level/declared_field_access.h"
+#include "level/hospital_player.h"
 #include "level/hospital_trolly_pickup.h"
 #include "level/item_number.h"
 #include "level/task_queue.h"
@@ -17,8 +20,6 @@ namespace {
 
 using Links = HospitalVisitLinks;
 
-constexpr const char* NUMBERS = "Food_counter_filling_list";
-constexpr const char* NAMES = "Food_counter_name_list";
 constexpr const char* PATIENT_TYPE = "Hospital_customer";
 
 // Moves `o` under `parent` (nullptr: the top) where it stands.
@@ -71,18 +72,12 @@ engine::Object* Hospital_wayPointHolder::player() {
     return ps_obj.get();
 }
 
-std::vector<std::string> Hospital_wayPointHolder::text_list(const char* field) {
-    std::vector<std::string> out;
+Hospital_player* Hospital_wayPointHolder::play_state() {
     engine::Object* p = player();
-    const auto list = p ? DeclaredFieldAccess::get(*p, PLAY_STATE_TYPE, field) : std::nullopt;
-    if (!list || !list->is_array()) return out;
-    for (const engine::Json& item : *list)
-        if (item.is_string()) out.push_back(item.get<std::string>());
-    return out;
-}
-
-void Hospital_wayPointHolder::set_text_list(const char* field, const std::vector<std::string>& items) {
-    if (engine::Object* p = player()) DeclaredFieldAccess::set(*p, PLAY_STATE_TYPE, field, engine::Json(items));
+    if (!p) return nullptr;
+    // `ps_obj` may be pointed elsewhere through the scene: the kept handle follows it.
+    if (std::as_const(m_record).object().get() != p) m_record = engine::CompRef<Hospital_player>(p->ref());
+    return m_record.get();
 }
 
 engine::Object* Hospital_wayPointHolder::room(int number) {
@@ -91,10 +86,10 @@ engine::Object* Hospital_wayPointHolder::room(int number) {
 
 void Hospital_wayPointHolder::click_on_item() {
     if (Hospital_wayPointMover::isStartMoving) return;
-    const std::vector<std::string> names = text_list(NAMES);
-    if (names.empty() || blocked(text_list(NUMBERS))) return;
-    if (!advance_to(stop_of(names.front()))) return;
-    build_by_rules(NurseRouteRules::hospital(), Links::ref_field(player(), "Cust_on_wheelchair").get() != nullptr);
+    const Hospital_player* ps = play_state();
+    if (!ps || ps->Food_counter_name_list.empty() || blocked(ps->Food_counter_filling_list)) return;
+    if (!advance_to(stop_of(ps->Food_counter_name_list.front()))) return;
+    build_by_rules(NurseRouteRules::hospital(), ps->Cust_on_wheelchair.get() != nullptr);
     moving();
 }
 
@@ -105,8 +100,8 @@ void Hospital_wayPointHolder::moving() {
 }
 
 void Hospital_wayPointHolder::Wheel_chair_return() {
-    const std::vector<std::string> names = text_list(NAMES);
-    if (names.empty() || !advance_to(stop_of(names.front()))) return;
+    const Hospital_player* ps = play_state();
+    if (!ps || ps->Food_counter_name_list.empty() || !advance_to(stop_of(ps->Food_counter_name_list.front()))) return;
     build_plain();
     moving();
 }
@@ -114,8 +109,8 @@ void Hospital_wayPointHolder::Wheel_chair_return() {
 void Hospital_wayPointHolder::Player_move_to_Exit_Point() {
     if (!advance_to(EXIT_STOP)) return;
     build_plain();
-    if (auto* visit = Hospital_wayHolder::of(Links::ref_field(player(), "Cust_on_wheelchair").get()))
-        visit->exit_customer = true;
+    const Hospital_player* ps = play_state();
+    if (auto* visit = Hospital_wayHolder::of(ps ? ps->Cust_on_wheelchair.get() : nullptr)) visit->exit_customer = true;
     moving();
 }
 
@@ -123,12 +118,13 @@ void Hospital_wayPointHolder::remove_food_item() {
     // The route just walked, before anything below builds the next one.
     const std::string last_point =
         !waypoints.empty() && waypoints.back().object() ? waypoints.back().object()->name() : std::string();
-    std::vector<std::string> numbers = text_list(NUMBERS);
-    std::vector<std::string> names = text_list(NAMES);
-    if (!numbers.empty() && !names.empty()) {
+    if (Hospital_player* ps = play_state(); ps && !ps->Food_counter_filling_list.empty() && !ps->Food_counter_name_list.empty()) {
+        // Popped on copies: the record's lists change only once the badges are done.
+        std::vector<std::string> numbers = ps->Food_counter_filling_list;
+        std::vector<std::string> names = ps->Food_counter_name_list;
         TaskQueue(numbers, names, queued_station).pop_front(world());
-        set_text_list(NUMBERS, numbers);
-        set_text_list(NAMES, names);
+        ps->Food_counter_filling_list = std::move(numbers);
+        ps->Food_counter_name_list = std::move(names);
     }
     Hospital_wayPointMover::isStartMoving = false;
     update_other_food_counter_index();
@@ -136,20 +132,20 @@ void Hospital_wayPointHolder::remove_food_item() {
 }
 
 void Hospital_wayPointHolder::update_other_food_counter_index() {
-    std::vector<std::string> numbers = text_list(NUMBERS);
-    std::vector<std::string> names = text_list(NAMES);
+    Hospital_player* ps = play_state();
+    if (!ps) return;
+    std::vector<std::string> numbers = ps->Food_counter_filling_list;
+    std::vector<std::string> names = ps->Food_counter_name_list;
     TaskQueue(numbers, names, queued_station).renumber(world());
 }
 
 void Hospital_wayPointHolder::wheelchair_step(const std::string& last_point) {
-    engine::Object* p = player();
-    const auto active = p ? DeclaredFieldAccess::get(*p, PLAY_STATE_TYPE, "is_wheel_chair_Active") : std::nullopt;
-    if (!active || !active->is_boolean() || !active->get<bool>()) return;
-    std::vector<int> needed = Links::wheelchair_needed(p);
-    engine::Object* rider = Links::ref_field(p, "Cust_on_wheelchair").get();
-    const std::string allocated = Links::text_field(p, PLAY_STATE_TYPE, "room_no_allocate");
+    Hospital_player* ps = play_state();
+    if (!ps || !ps->is_wheel_chair_Active) return;
+    std::vector<int> needed = ps->wheelchair_needed;
+    engine::Object* rider = ps->Cust_on_wheelchair.get();
 
-    if (allocated == std::to_string(WHEELCHAIR_ROOM)) {
+    if (ps->room_no_allocate == WHEELCHAIR_ROOM) {
         // The nurse has just taken the wheelchair: on to the first waiting room.
         if (!needed.empty() && !rider) Links::call(room(needed.front()), ROOM_TYPE, "WheelChair_moveto_room");
         return;
@@ -165,10 +161,10 @@ void Hospital_wayPointHolder::wheelchair_step(const std::string& last_point) {
         } else if (visit) {
             visit->Wheelchair_to_room();
         }
-        Links::set_ref_field(p, "Cust_on_wheelchair", engine::ObjectRef{});
+        ps->Cust_on_wheelchair = {};
         return;
     }
-    engine::Object* expected = Links::ref_field(p, "wheelchair_Cust").get();
+    engine::Object* expected = ps->wheelchair_Cust.get();
     if (!rider && expected && !needed.empty()) {
         const auto disease = DeclaredFieldAccess::get(*expected, PATIENT_TYPE, "cust_disease_temp");
         engine::Object* front_room = room(needed.front());
@@ -182,8 +178,8 @@ void Hospital_wayPointHolder::wheelchair_step(const std::string& last_point) {
 }
 
 void Hospital_wayPointHolder::seat_rider(engine::Object& rider, std::vector<int>& needed) {
-    engine::Object* p = player();
-    engine::Object* front = Links::ref_field(p, "Wheel_chair_front").get();
+    Hospital_player* ps = play_state();
+    engine::Object* front = ps->Wheel_chair_front.get();
     engine::Object* place = front ? front->find_child("Sitting_Pos") : nullptr;
     if (front) {
         rider.set_parent(front);
@@ -195,9 +191,9 @@ void Hospital_wayPointHolder::seat_rider(engine::Object& rider, std::vector<int>
     if (engine::Object* back = rider.find_descendant("back_sitting_anim"))
         if (auto* s = back->get_component<engine::Sprite>()) s->set_sorting_order(SEATED_BACK_ORDER);
     needed.erase(needed.begin());
-    Links::set_wheelchair_needed(p, needed);
+    ps->wheelchair_needed = needed;
     engine::Object* next_room = needed.empty() ? nullptr : room(needed.front());
-    Links::set_ref_field(p, "wheelchair_Cust", next_room ? Links::room_ref(*next_room, "room_customer") : engine::ObjectRef{});
+    ps->wheelchair_Cust = next_room ? Links::room_ref(*next_room, "room_customer") : engine::ObjectRef{};
     set_child_active(rider, "request_bg", false);
     set_child_active(rider, "request_item", false);
     if (engine::Object* sitting = rider.find_descendant("sitting_anim")) {
@@ -206,12 +202,12 @@ void Hospital_wayPointHolder::seat_rider(engine::Object& rider, std::vector<int>
         put_on_layer(sitting->find_child("img"), "Top");
     }
     // The exit route marks the seated rider as leaving, so it must be the seated one now.
-    Links::set_ref_field(p, "Cust_on_wheelchair", rider.ref());
+    ps->Cust_on_wheelchair = rider.ref();
     Player_move_to_Exit_Point();
 }
 
 void Hospital_wayPointHolder::drop_rider(engine::Object* rider, const std::vector<int>& needed) {
-    engine::Object* p = player();
+    Hospital_player* ps = play_state();
     Hospital_wayHolder* visit = rider ? Hospital_wayHolder::of(rider) : nullptr;
     if (rider) reparent_in_place(*rider, nullptr);
     const bool leaving = visit && visit->exit_customer;
@@ -223,7 +219,7 @@ void Hospital_wayPointHolder::drop_rider(engine::Object* rider, const std::vecto
         Links::call(room(WHEELCHAIR_ROOM), ROOM_TYPE, "Towords_WheelChair");
         Wheel_chair_return();
     }
-    Links::set_ref_field(p, "Cust_on_wheelchair", engine::ObjectRef{});
+    ps->Cust_on_wheelchair = {};
 }
 
 WS_REGISTER_COMPONENT(Hospital_wayPointHolder)

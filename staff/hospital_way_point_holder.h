@@ -5,8 +5,8 @@
 // it to the exit point "waypoint 0", drops it at its room, or sends the wheelchair back to its
 // room "rooms/room7".
 //
-// The play-state record ("Hospital_player" on "Player"), the rooms and the patients' visit
-// holders are reached through their declared fields and operations.
+// The play-state record ("Hospital_player" on "Player") is reached directly; the rooms and the
+// patients' visit holders through their declared fields and operations.
 #pragma once
 
 #include <string>
@@ -17,6 +17,8 @@
 #include "staff/nurse_route_builder.h"
 
 namespace game {
+
+class Hospital_player;
 
 class Hospital_wayPointHolder : public NurseRouteBuilder {
     WS_COMPONENT(Hospital_wayPointHolder)
@@ -54,12 +56,14 @@ public:
 
 private:
     engine::Object* player();
-    std::vector<std::string> text_list(const char* field);
-    void set_text_list(const char* field, const std::vector<std::string>& items);
+    // The play-state record on `ps_obj`; null without one.
+    Hospital_player* play_state();
     engine::Object* room(int number);
     void wheelchair_step(const std::string& last_point);
     void seat_rider(engine::Object& rider, std::vector<int>& needed);
     void drop_rider(engine::Object* rider, const std::vector<int>& needed);
+
+    engine::CompRef<Hospital_player> m_record;
 };
 
 }  // namespace game

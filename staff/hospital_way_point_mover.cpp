@@ -1,6 +1,7 @@
 #include "staff/hospital_way_point_mover.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/animator.h"
 #include "engine/collider.h"
@@ -52,43 +53,6 @@ void show(engine::Object* parent, const char* child, bool on) {
     if (engine::Object* c = parent ? parent->find_child(child) : nullptr) c->set_active(on);
 }
 
-// The play-state record's declared fields.
-struct PlayState {
-    engine::Object* o;
-
-    explicit operator bool() const { return o != nullptr; }
-    std::optional<engine::Json> get(const char* f) const { return DeclaredFieldAccess::get(*o, M::PLAY_STATE_TYPE, f); }
-    void set(const char* f, const engine::Json& v) const { DeclaredFieldAccess::set(*o, M::PLAY_STATE_TYPE, f, v); }
-    int integer(const char* f) const {
-        const auto v = get(f);
-        return v && v->is_number_integer() ? v->get<int>() : 0;
-    }
-    bool flag(const char* f) const {
-        const auto v = get(f);
-        return v && v->is_boolean() && v->get<bool>();
-    }
-    std::string text(const char* f) const {
-        const auto v = get(f);
-        return v && v->is_string() ? v->get<std::string>() : std::string();
-    }
-    std::vector<std::string> texts(const char* f) const {
-        std::vector<std::string> out;
-        if (const auto v = get(f); v && v->is_array())
-            for (const engine::Json& j : *v)
-                if (j.is_string()) out.push_back(j.get<std::string>());
-        return out;
-    }
-    std::vector<int> numbers(const char* f) const {
-        std::vector<int> out;
-        if (const auto v = get(f); v && v->is_array())
-            for (const engine::Json& j : *v)
-                if (j.is_number_integer()) out.push_back(j.get<int>());
-        return out;
-    }
-    engine::Object* ref(const char* f) const { return DeclaredFieldAccess::get_ref(*o, M::PLAY_STATE_TYPE, f).get(); }
-    void call(const char* operation) const { Links::call(o, M::PLAY_STATE_TYPE, operation); }
-};
-
 // A counter "Food" + number, through its declared fields.
 struct Counter {
     engine::Object* o;
@@ -116,22 +80,11 @@ void Hospital_wayPointMover::declare(engine::TypeBuilder<Hospital_wayPointMover>
 
 // --- walking ---
 
-void Hospital_wayPointMover::on_route_end() {
-    const PlayState ps{player()};
-    if (ps) {
-        const std::string f = ps.text("facing_set");
-        if (f == "left") ps.call("idle_stand_left_anim");
-        else if (f == "front") ps.call("idle_stand_front_anim");
-        else if (f == "right") ps.call("idle_stand_right_anim");
-        else if (f == "back") ps.call("idle_stand_back_anim");
-    }
-    remove_item();
-}
+void Hospital_wayPointMover::on_route_end() { end_route(play_state()); }
 
 void Hospital_wayPointMover::on_heading(float heading) {
     // Every frame of a walk: the record's pose is called directly, not by name.
-    engine::Object* o = player();
-    nurse_walk_pose(o ? o->get_component<Hospital_player>() : nullptr, heading);
+    nurse_walk_pose(play_state(), heading);
 }
 
 void Hospital_wayPointMover::start() {
@@ -147,24 +100,32 @@ engine::Object* Hospital_wayPointMover::player() {
     return ps_obj.get();
 }
 
+Hospital_player* Hospital_wayPointMover::play_state() {
+    engine::Object* p = player();
+    if (!p) return nullptr;
+    // `ps_obj` may be pointed elsewhere through the scene: the kept handle follows it.
+    if (std::as_const(m_record).object().get() != p) m_record = engine::CompRef<Hospital_player>(p->ref());
+    return m_record.get();
+}
+
 // --- stops ---
 
 std::string Hospital_wayPointMover::front_task_number() {
-    const PlayState ps{player()};
-    const std::vector<std::string> queue = ps ? ps.texts("Food_counter_filling_list") : std::vector<std::string>{};
-    return queue.empty() ? std::string() : queue.front();
+    const Hospital_player* ps = play_state();
+    return ps && !ps->Food_counter_filling_list.empty() ? ps->Food_counter_filling_list.front() : std::string();
 }
 
 bool Hospital_wayPointMover::front_is(int stop_number) {
-    return stop_number >= 0 && front_task_number() == std::to_string(stop_number);
+    const Hospital_player* ps = play_state();
+    return ps && stop_number >= 0 && !ps->Food_counter_filling_list.empty() &&
+           ps->Food_counter_filling_list.front() == std::to_string(stop_number);
 }
 
 void Hospital_wayPointMover::face_last_pose() {
-    const PlayState ps{player()};
+    Hospital_player* ps = play_state();
     if (!ps) return;
     static constexpr const char* FACINGS[] = {"left", "front", "right", "back"};
-    const int f = ps.integer("facing_val_save");
-    if (f >= 1 && f <= 4) ps.set("facing_set", FACINGS[f - 1]);
+    if (ps->facing_val_save >= 1 && ps->facing_val_save <= 4) ps->facing_set = FACINGS[ps->facing_val_save - 1];
 }
 
 void Hospital_wayPointMover::redraw_cart() {
@@ -180,14 +141,14 @@ int Hospital_wayPointMover::service_price(const std::string& item) {
 }
 
 bool Hospital_wayPointMover::take_from_cart(const std::string& item) {
-    const PlayState ps{player()};
+    Hospital_player* ps = play_state();
     if (!ps) return false;
-    std::vector<std::string> items = ps.texts("cart_items");
+    std::vector<std::string>& items = ps->cart_items;
     auto it = std::find(items.begin(), items.end(), item);
     if (it == items.end()) return false;
     const auto at = it - items.begin();
     items.erase(it);
-    std::vector<int> indices = ps.numbers("item_index_no");
+    std::vector<int>& indices = ps->item_index_no;
     // A luggage piece is taken off at its own place; an item by its station's number.
     const int index = item.rfind(LUGGAGE_PREFIX, 0) == 0 ? -1 : item_counter_number(item) - 1;
     if (index < 0) {
@@ -195,20 +156,15 @@ bool Hospital_wayPointMover::take_from_cart(const std::string& item) {
     } else if (auto k = std::find(indices.begin(), indices.end(), index); k != indices.end()) {
         indices.erase(k);
     }
-    ps.set("cart_items", engine::Json(items));
-    ps.set("item_index_no", engine::Json(indices));
-    ps.set("Player_cart_health", ps.integer("Player_cart_health") - 1);
+    --ps->Player_cart_health;
     return true;
 }
 
 void Hospital_wayPointMover::take_into_cart(int index, const std::string& food_name) {
-    const PlayState ps{player()};
-    std::vector<int> indices = ps.numbers("item_index_no");
-    std::vector<std::string> items = ps.texts("cart_items");
-    indices.push_back(index);
-    items.push_back(food_name);
-    ps.set("item_index_no", engine::Json(indices));
-    ps.set("cart_items", engine::Json(items));
+    Hospital_player* ps = play_state();
+    if (!ps) return;
+    ps->item_index_no.push_back(index);
+    ps->cart_items.push_back(food_name);
     redraw_cart();
 }
 
@@ -216,7 +172,7 @@ void Hospital_wayPointMover::add_item_in_cart() {
     face_last_pose();
     const int n = arrived_stop_number();
     if (!front_is(n)) return;
-    const PlayState ps{player()};
+    Hospital_player* ps = play_state();
     const std::string station_name = "Food" + std::to_string(n);
     engine::Object* station = world().find(station_name);
     if (!station || !station->get_component(COUNTER_TYPE)) return;
@@ -227,12 +183,12 @@ void Hospital_wayPointMover::add_item_in_cart() {
 
     PickSituation situation;
     situation.station = station_name;
-    situation.cart_full = ps.integer("Player_cart_health") >= ps.integer("Player_cart_max_health");
+    situation.cart_full = ps->Player_cart_health >= ps->Player_cart_max_health;
     situation.servings = counter.integer("health");
     situation.coffee_ready = ready && ready->is_boolean() && ready->get<bool>();
     const std::string food_name = counter.food_name();
     const auto add_one = [&] {
-        ps.set("Player_cart_health", ps.integer("Player_cart_health") + 1);
+        ++ps->Player_cart_health;
         SoundHandler::is_item_pick = true;
     };
     const auto use_serving = [&](engine::Object* picture) {
@@ -272,16 +228,16 @@ void Hospital_wayPointMover::add_item_in_cart() {
         start_coffee(*station);
         return;
     case PickOutcome::StartMachine: start_coffee(*station); return;
-    case PickOutcome::HandsFull: ps.call("hand_full_anim_play"); return;
+    case PickOutcome::HandsFull: ps->hand_full_anim_play(); return;
     default: return;
     }
 }
 
 void Hospital_wayPointMover::first_level_pick_tutorial() {
     if (!TutorialFlags::first_level_tutorial(world().prefs())) return;
-    const PlayState ps{player()};
+    const Hospital_player* ps = play_state();
     engine::Object* tutorial = world().find_any("tutorial");
-    const std::string asker = ps.text("room_req_customer");
+    const std::string asker = ps ? ps->room_req_customer : std::string();
     engine::Object* patient = asker.empty() ? nullptr : world().find(asker);
     auto* record = patient ? patient->get_component<Hospital_customer>() : nullptr;
     // Only while the first patient still waits for its medicine: once it has been served, the
@@ -353,8 +309,8 @@ void Hospital_wayPointMover::room_req_check() {
     const int listed = service_price(request);
     const bool own_price = request == "Food4" || request == "Food5";
     if (listed < 0 && !own_price) return;
-    const PlayState ps{player()};
-    const bool had_room = ps && ps.integer("Player_cart_health") < ps.integer("Player_cart_max_health");
+    const Hospital_player* ps = play_state();
+    const bool had_room = ps && ps->Player_cart_health < ps->Player_cart_max_health;
     if (!take_from_cart(request)) return;
     SoundHandler::is_item_pick = true;
     if (had_room) leave_waste(request);
@@ -378,10 +334,10 @@ void Hospital_wayPointMover::open_tutorial_stations() {
 void Hospital_wayPointMover::reached_dustbin() {
     face_last_pose();
     if (!front_is(arrived_stop_number())) return;
-    const PlayState ps{player()};
-    std::vector<std::string> items = ps.texts("cart_items");
-    std::vector<int> indices = ps.numbers("item_index_no");
-    int carried = ps.integer("Player_cart_health");
+    Hospital_player* ps = play_state();
+    std::vector<std::string> items = ps->cart_items;
+    std::vector<int> indices = ps->item_index_no;
+    int carried = ps->Player_cart_health;
     bool dropped = false;
     for (int i = 0; i < carried && i < static_cast<int>(items.size());) {
         if (items[i] != GARBAGE) {
@@ -395,9 +351,9 @@ void Hospital_wayPointMover::reached_dustbin() {
         i = 0;
     }
     if (!dropped) return;
-    ps.set("cart_items", engine::Json(items));
-    ps.set("item_index_no", engine::Json(indices));
-    ps.set("Player_cart_health", carried);
+    ps->cart_items = std::move(items);
+    ps->item_index_no = std::move(indices);
+    ps->Player_cart_health = carried;
     redraw_cart();
     if (engine::Object* hall_garbage = world().find_any(HALL_GARBAGE_OBJECT)) hall_garbage->set_active(false);
 }
@@ -407,27 +363,24 @@ bool Hospital_wayPointMover::leaves_waste(const std::string& item) {
 }
 
 void Hospital_wayPointMover::leave_waste(const std::string& item) {
-    const PlayState ps{player()};
+    Hospital_player* ps = play_state();
     if (!ps || !leaves_waste(item)) return;
-    std::vector<std::string> items = ps.texts("cart_items");
-    const int carried = ps.integer("Player_cart_health");
-    if (std::count(items.begin(), items.end(), GARBAGE) > 0 || carried >= ps.integer("Player_cart_max_health")) return;
-    // The garbage's picture is the one the request pictures name "garbage"; a scene without
-    // one has no garbage to draw, and makes none.
-    engine::Object* manager = customer_manager.get();
-    const auto pictures =
-        manager ? DeclaredFieldAccess::get(*manager, CUSTOMER_MANAGER_TYPE, "total_food_sprite") : std::nullopt;
-    if (!pictures || !pictures->is_array()) return;
+    std::vector<std::string>& items = ps->cart_items;
+    if (std::count(items.begin(), items.end(), GARBAGE) > 0 || ps->Player_cart_health >= ps->Player_cart_max_health)
+        return;
+    // The garbage's picture is the one the request pictures name "garbage" (the last such); a
+    // scene without one has no garbage to draw, and makes none.
+    engine::Object* manager_object = customer_manager.get();
+    const auto* manager = manager_object ? manager_object->get_component<Hospital_customer_manager>() : nullptr;
+    if (!manager) return;
+    const std::vector<std::string>& pictures = manager->total_food_sprite;
     int picture = -1;
-    for (size_t i = 0; i < pictures->size(); ++i)
-        if ((*pictures)[i].is_string() && (*pictures)[i].get<std::string>() == GARBAGE) picture = static_cast<int>(i);
+    for (size_t i = 0; i < pictures.size(); ++i)
+        if (pictures[i] == GARBAGE) picture = static_cast<int>(i);
     if (picture < 0) return;
     items.push_back(GARBAGE);
-    std::vector<int> indices = ps.numbers("item_index_no");
-    indices.push_back(picture);
-    ps.set("cart_items", engine::Json(items));
-    ps.set("item_index_no", engine::Json(indices));
-    ps.set("Player_cart_health", carried + 1);
+    ps->item_index_no.push_back(picture);
+    ++ps->Player_cart_health;
     if (engine::Object* hall_garbage = world().find_any(HALL_GARBAGE_OBJECT)) hall_garbage->set_active(true);
     first_garbage_tutorial();
 }
@@ -447,16 +400,17 @@ void Hospital_wayPointMover::first_garbage_tutorial() {
     set_collider(bin, true);
 }
 
-void Hospital_wayPointMover::sofa1_request_fn() { sofa_request("sofa30", "sofa1_request_customer", "right"); }
-void Hospital_wayPointMover::sofa2_request_fn() { sofa_request("sofa31", "sofa2_request_customer", "front"); }
+void Hospital_wayPointMover::sofa1_request_fn() { sofa_request("sofa30", &Hospital_player::sofa1_request_customer, "right"); }
+void Hospital_wayPointMover::sofa2_request_fn() { sofa_request("sofa31", &Hospital_player::sofa2_request_customer, "front"); }
 
-void Hospital_wayPointMover::sofa_request(const char* station, const char* occupant_field, const char* facing) {
-    const PlayState ps{player()};
+void Hospital_wayPointMover::sofa_request(const char* station, std::string Hospital_player::*occupant_field,
+                                          const char* facing) {
+    Hospital_player* ps = play_state();
     if (!ps) return;
-    ps.set("facing_set", facing);
+    ps->facing_set = facing;
     main_sprites_to(DEFAULT_LAYER);
-    const std::vector<std::string> names = ps.texts("Food_counter_name_list");
-    const std::string occupant = ps.text(occupant_field);
+    const std::vector<std::string>& names = ps->Food_counter_name_list;
+    const std::string occupant = ps->*occupant_field;
     if (names.empty() || names.front() != station || occupant.empty()) return;
     engine::Object* patient = world().find(occupant);
     auto* record = patient ? patient->get_component<Hospital_customer>() : nullptr;
@@ -477,24 +431,23 @@ void Hospital_wayPointMover::sofa_request(const char* station, const char* occup
 }
 
 void Hospital_wayPointMover::get_wheelchair() {
-    const PlayState ps{player()};
+    Hospital_player* ps = play_state();
     if (!ps) return;
     main_sprites_to(DEFAULT_LAYER);
     engine::Object* room7 = world().find_any(WHEELCHAIR_ROOM_OBJECT);
-    const bool take = ps.flag("is_wheel_chair_req") &&
-                      (ps.ref("Cust_on_wheelchair") || !ps.numbers("wheelchair_needed").empty());
-    if (engine::Object* cart = ps.ref("cart")) cart->set_active(!take);
-    for (const char* part : {"wheel_chair", "Wheel_chair_back"})
-        if (engine::Object* o = ps.ref(part)) o->set_active(take);
-    ps.set("is_wheel_chair_Active", take);
-    if (!take) ps.set("is_wheel_chair_req", false);
+    const bool take = ps->is_wheel_chair_req && (ps->Cust_on_wheelchair.get() || !ps->wheelchair_needed.empty());
+    if (engine::Object* cart = ps->cart.get()) cart->set_active(!take);
+    for (engine::Object* o : {ps->wheel_chair.get(), ps->Wheel_chair_back.get()})
+        if (o) o->set_active(take);
+    ps->is_wheel_chair_Active = take;
+    if (!take) ps->is_wheel_chair_req = false;
     show(room7, "chair", !take);
     show(room7, "Trolly", take);
     if (room7) {
         DeclaredFieldAccess::set(*room7, Hospital_wayPointHolder::ROOM_TYPE, "isroom_empty", !take);
         if (!take) DeclaredFieldAccess::set_ref(*room7, Hospital_wayPointHolder::ROOM_TYPE, "room_customer", {});
     }
-    if (take) ps.call("Cust_Sit_on_wheelchair");
+    if (take) ps->Cust_Sit_on_wheelchair();
 }
 
 void Hospital_wayPointMover::get_lagguage() {
@@ -504,16 +457,16 @@ void Hospital_wayPointMover::get_lagguage() {
     Hospital_trolly_pickup* piece = Hospital_trolly_pickup::piece_at_stop(world(), n);
     // Gone from the carpet: its patient has left and taken it back.
     if (!piece || !piece->object().active_self()) return;
-    const PlayState ps{player()};
+    Hospital_player* ps = play_state();
     if (!ps) return;
-    if (ps.integer("Player_cart_health") >= ps.integer("Player_cart_max_health")) {
+    if (ps->Player_cart_health >= ps->Player_cart_max_health) {
         // Nothing taken: the piece stays on the carpet, and since it was not fetched it may be
         // asked for again once the cart has room.
-        ps.call("hand_full_anim_play");
+        ps->hand_full_anim_play();
         DeclaredList(player(), PLAY_STATE_TYPE, Hospital_trolly_pickup::ASKED_LIST).remove(piece->luggage_name());
         return;
     }
-    ps.set("Player_cart_health", ps.integer("Player_cart_health") + 1);
+    ++ps->Player_cart_health;
     SoundHandler::is_item_pick = true;
     piece->object().set_active(false);
     // Its picture is the request picture of its nurse stop, as a counter's item is its number's.
@@ -579,9 +532,9 @@ void Hospital_wayPointMover::waypoint_2_2_fn() {
 // --- drawing layers ---
 
 void Hospital_wayPointMover::Player_Layer_Change(std::string layername) {
-    const PlayState ps{player()};
-    engine::Object* picture = ps ? ps.ref("p_img") : nullptr;
-    std::vector<engine::Object*> sprites = {picture, ps ? ps.ref("cart") : nullptr,
+    const Hospital_player* ps = play_state();
+    engine::Object* picture = ps ? ps->p_img.get() : nullptr;
+    std::vector<engine::Object*> sprites = {picture, ps ? ps->cart.get() : nullptr,
                                             picture ? picture->find_child("nurse_cap") : nullptr};
     for (const engine::ObjectRef& part : p_img_plus_child) sprites.push_back(part.get());
     for (engine::Object* o : sprites)
@@ -589,9 +542,9 @@ void Hospital_wayPointMover::Player_Layer_Change(std::string layername) {
 }
 
 void Hospital_wayPointMover::main_sprites_to(const char* layer) {
-    const PlayState ps{player()};
+    const Hospital_player* ps = play_state();
     if (!ps) return;
-    for (engine::Object* o : {ps.ref("p_img"), ps.ref("cart")})
+    for (engine::Object* o : {ps->p_img.get(), ps->cart.get()})
         if (engine::Sprite* s = sprite_of(o)) s->set_sorting_layer(layer);
 }
 

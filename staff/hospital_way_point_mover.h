@@ -10,8 +10,8 @@
 // act only at the stop of the queue's front task; the lift call-backs add the cabin points to the route being walked, open the doors,
 // hide and hold her inside, and move her sprites between the layers "Default" and "Top".
 //
-// The play-state record ("Hospital_player"), the counters and the in-level screen are reached
-// through their declared fields and operations.
+// The play-state record ("Hospital_player") is reached directly; the counters and the in-level
+// screen through their declared fields and operations.
 #pragma once
 
 #include <string>
@@ -22,6 +22,7 @@
 #include "engine/routine.h"
 #include "engine/types.h"
 #include "level/hospital_counter_details.h"
+#include "level/hospital_player.h"
 #include "staff/nurse_walker.h"
 
 namespace game {
@@ -86,13 +87,15 @@ public:
 
 private:
     engine::Object* player();
+    // The play-state record on `ps_obj`; null without one.
+    Hospital_player* play_state();
     bool front_is(int stop_number);
     void face_last_pose();
     void redraw_cart();
     bool take_from_cart(const std::string& item);
     void take_into_cart(int index, const std::string& food_name);
     void start_coffee(engine::Object& station);
-    void sofa_request(const char* station, const char* occupant_field, const char* facing);
+    void sofa_request(const char* station, std::string Hospital_player::*occupant_field, const char* facing);
     void pay(engine::Object& patient, int price, bool next_request);
     void first_level_pick_tutorial();
     void soup_served_tutorial();
@@ -106,6 +109,7 @@ private:
     // In the first level's tutorial the first garbage holds the game at the dustbin's pointer.
     void first_garbage_tutorial();
     bool m_dustbin_hint_given = false;
+    engine::CompRef<Hospital_player> m_record;
 
     void main_sprites_to(const char* layer);
 };

@@ -103,6 +103,20 @@ public:
         this->walk_step();
     }
 
+    // The route's end on her play-state record: the standing pose that her facing names (none
+    // for any other facing), then the next task.
+    template <class PlayState>
+    void end_route(PlayState* ps) {
+        if (ps) {
+            const std::string& f = ps->facing_set;
+            if (f == "left") ps->idle_stand_left_anim();
+            else if (f == "front") ps->idle_stand_front_anim();
+            else if (f == "right") ps->idle_stand_right_anim();
+            else if (f == "back") ps->idle_stand_back_anim();
+        }
+        remove_item();
+    }
+
     // The route's end: pop the task and build the next route.
     void remove_item() {
         Holder* h = holder();

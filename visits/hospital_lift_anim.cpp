@@ -1,5 +1,7 @@
 #include "visits/hospital_lift_anim.h"
 
+#include <utility>
+
 #include "engine/object.h"
 #include "engine/sprite.h"
 
@@ -83,7 +85,7 @@ engine::Routine Hospital_lift_anim::door_close() {
 }
 
 void Hospital_lift_anim::write_fill(float v) {
-    if (!m_sprite.object()) m_sprite = engine::CompRef<engine::Sprite>(object_ref());
+    if (!std::as_const(m_sprite).object()) m_sprite = engine::CompRef<engine::Sprite>(object_ref());
     if (engine::Sprite* sprite = m_sprite.get()) sprite->set_fill_amount(v);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/animator.h"
 #include "engine/collider.h"
 #include "engine/sprite.h"
+#include "level/declared_field_access.h"
 #include "level/hospital_customer.h"
 #include "level/hospital_customer_manager.h"
 #include "level/hospital_rooms.h"
@@ -103,9 +104,13 @@ TEST_F(HospitalNurseScene, RidesTheLeftLiftUpToARoomAndServesItsStop) {
     queue("room11");
     ASSERT_TRUE(Hospital_wayPointMover::isStartMoving);
     auto* door = world->find("left_down1/l_r_side")->get_component<Hospital_lift_anim>();
+    const engine::Animator* pose = world->find_any("Player/p_img")->get_component<engine::Animator>();
+    ASSERT_NE(pose, nullptr);
     bool hidden_in_cabin = false;
+    bool walked = false;
     ASSERT_TRUE(run_until([&] {
         hidden_in_cabin = hidden_in_cabin || !world->find_any("Player/p_img")->active_self();
+        walked = walked || pose->current_state().ends_with("_walk_cart");
         fills_seen.push_back(door->fill_value);
         return !Hospital_wayPointMover::isStartMoving;
     }, 20));
@@ -122,7 +127,33 @@ TEST_F(HospitalNurseScene, RidesTheLeftLiftUpToARoomAndServesItsStop) {
     EXPECT_NEAR(world->find("Player")->position().y, stop.y, 0.02);
     EXPECT_TRUE(SoundHandler::is_error) << "room 11 is empty: the stop sounds the error";
     EXPECT_EQ(ps->p_img->get_component<engine::Sprite>()->sorting_layer(), "Top") << "upstairs she is drawn on the top layer";
-    EXPECT_FALSE(ps->calls.empty()) << "walking poses";
+    EXPECT_TRUE(walked) << "walking poses";
+    EXPECT_TRUE(pose->current_state().starts_with("idle_stand_")) << "standing at the end";
+}
+
+TEST_F(HospitalNurseScene, TheWalkerAndTheRouteBuilderFollowTheirRecordHandles) {
+    ps->Food_counter_filling_list = {"11"};
+    ps->Food_counter_name_list = {"room11"};
+    EXPECT_EQ(walker->front_task_number(), "11");
+
+    // Both handles pointed at another record through their declared fields, as a scene does.
+    engine::Object* other = world->create_object("other_player");
+    auto* second = other->add_component<Hospital_player>();
+    second->set_enabled(false);
+    second->Food_counter_filling_list = {"32"};
+    second->Food_counter_name_list = {"dust32"};
+    ASSERT_TRUE(DeclaredFieldAccess::set_ref(walker->object(), "Hospital_wayPointMover", "ps_obj", other->ref()));
+    ASSERT_TRUE(DeclaredFieldAccess::set_ref(holder->object(), "Hospital_wayPointHolder", "ps_obj", other->ref()));
+    EXPECT_EQ(walker->front_task_number(), "32");
+    holder->click_on_item();
+    ASSERT_FALSE(route().empty());
+    EXPECT_EQ(route().back(), "waypoint 32");
+    reset_nurse();
+
+    // That record gone, the walker falls back on the one beside it and never reads the old one.
+    world->destroy(other);
+    step();
+    EXPECT_EQ(walker->front_task_number(), "11");
 }
 
 TEST_F(HospitalNurseScene, RidingDownSheIsHiddenAtTheUpperCabinAndHeldAtTheLowerOne) {
@@ -167,6 +198,7 @@ TEST_P(Picks, TakeStartOrRefuse) {
     ps->Player_cart_health = c.carried;
     ps->cart_items.assign(c.carried, "Food1");
     ps->item_index_no.assign(c.carried, 0);
+    SoundHandler::ishand_full = false;
     arrive(c.station, std::to_string(c.station), "Food" + std::to_string(c.station));
     walker->add_item_in_cart();
     EXPECT_EQ(ps->Player_cart_health, c.cart_after) << c.what;
@@ -175,7 +207,7 @@ TEST_P(Picks, TakeStartOrRefuse) {
     EXPECT_EQ(SoundHandler::is_item_pick, c.picked_sound) << c.what;
     step();
     EXPECT_EQ(m ? m->brews : 0, c.brews) << c.what;
-    EXPECT_EQ(ps->calls.size() == 1, c.hands_full) << c.what;
+    EXPECT_EQ(SoundHandler::ishand_full, c.hands_full) << c.what;
     if (c.cart_after > c.carried) {
         EXPECT_EQ(ps->cart_items.back(), "Food" + std::to_string(c.station));
         EXPECT_EQ(ps->item_index_no.back(), c.station - 1);
@@ -453,6 +485,8 @@ TEST_F(FirstHospitalNurseStops, TheWheelchairStopSwapsCartAndWheelchair) {
     ps->cart = cart->ref();
     ps->wheel_chair = chair->ref();
     auto* room7 = world->find_any("rooms/room7")->get_component<Hospital_rooms>();
+    engine::Object* rider = world->create_object("rider");
+    ps->Cust_on_wheelchair = rider->ref();
     ps->is_wheel_chair_req = true;
     ps->wheelchair_needed = {11};
     walker->get_wheelchair();
@@ -460,8 +494,12 @@ TEST_F(FirstHospitalNurseStops, TheWheelchairStopSwapsCartAndWheelchair) {
     EXPECT_TRUE(chair->active_self());
     EXPECT_TRUE(ps->is_wheel_chair_Active);
     EXPECT_FALSE(room7->isroom_empty);
-    EXPECT_EQ(ps->calls.size(), 1u) << "the rider is seated";
+    // Seated, and the nurse turned to push the wheelchair away: the rider is on its back side.
+    EXPECT_EQ(rider->parent(), ps->Wheel_chair_back.get()) << "the rider is seated";
+    EXPECT_EQ(ps->facing_set, "back");
 
+    // No rider seated and none waiting: the cart comes back.
+    ps->Cust_on_wheelchair = {};
     ps->wheelchair_needed.clear();
     walker->get_wheelchair();
     EXPECT_TRUE(cart->active_self());
