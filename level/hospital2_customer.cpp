@@ -1,5 +1,8 @@
 #include "level/hospital2_customer.h"
 
+#include <string>
+#include <utility>
+
 #include "engine/animator.h"
 #include "engine/object.h"
 
@@ -36,15 +39,25 @@ void Hospital2_customer::interior_recp_anim() {
     show_child("2D/Side_idle", true);
 }
 
-void Hospital2_customer::Front2D_anim() { play_walk2D("Front", -1); }
-void Hospital2_customer::Back2D_anim() { play_walk2D("Back", -1); }
-void Hospital2_customer::RightSide2D_anim() { play_walk2D("Side", -1); }
-void Hospital2_customer::LeftSide2D_anim() { play_walk2D("Side", +1); }
+namespace {
+// Texts made once: a walker inside an interior plays one of them every frame.
+const std::string FRONT = "Front";
+const std::string BACK = "Back";
+const std::string SIDE = "Side";
+}  // namespace
+
+void Hospital2_customer::Front2D_anim() { play_walk2D(FRONT, -1); }
+void Hospital2_customer::Back2D_anim() { play_walk2D(BACK, -1); }
+void Hospital2_customer::RightSide2D_anim() { play_walk2D(SIDE, -1); }
+void Hospital2_customer::LeftSide2D_anim() { play_walk2D(SIDE, +1); }
 void Hospital2_customer::ChairSitting2D_anim() { show_still("2D/Sitting2D", -1); }
 void Hospital2_customer::Bedchar2D_anim() { show_still("2D/Bedchar2D", -1); }
 
-void Hospital2_customer::play_walk2D(const char* state, int sign) {
-    if (walk2D) play(walk2D->get_component<engine::Animator>(), state);
+void Hospital2_customer::play_walk2D(const std::string& state, int sign) {
+    if (engine::Object* figure = walk2D.get()) {
+        if (std::as_const(m_walk_animator).object().get() != figure) m_walk_animator = engine::CompRef<engine::Animator>(walk2D);
+        play(m_walk_animator.get(), state);
+    }
     face(sign);
 }
 

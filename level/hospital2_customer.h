@@ -3,6 +3,7 @@
 // each request, the table room of the disease and the patient's place inside the interior.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "level/patient_record.h"
@@ -38,9 +39,12 @@ public:
     void Bedchar2D_anim();
 
 private:
-    void play_walk2D(const char* state, int sign);
+    void play_walk2D(const std::string& state, int sign);
     // Swaps the walking figure for one of the still pictures under "2D".
     void show_still(const char* path, int sign);
+
+    // The animator of `walk2D`, kept by the handle while it reads the same object.
+    engine::CompRef<engine::Animator> m_walk_animator;
 };
 
 }  // namespace game

@@ -1,22 +1,23 @@
 #include "level/patient_record.h"
 
-#include <utility>
-
 #include "engine/animator.h"
 #include "engine/object.h"
 #include "engine/sprite.h"
+#include "engine/world.h"
 #include "level/item_number.h"
 
 namespace game {
 
 namespace {
 
-constexpr const char* FRONT_WALK = "front_walk";
-constexpr const char* BACK_WALK = "back_walk";
-constexpr const char* COUNTER_WAIT = "counter_wait";
-constexpr const char* EXIT_COUNTER_WAIT = "Exitcounter_wait";
-constexpr const char* ROOM_WAITING = "room_waiting";
-constexpr const char* WAITING_COUNTER = "waiting_counter";
+// Texts made once: the walking poses play one of them every frame.
+const std::string FRONT_WALK = "front_walk";
+const std::string BACK_WALK = "back_walk";
+const std::string COUNTER_WAIT = "counter_wait";
+const std::string EXIT_COUNTER_WAIT = "Exitcounter_wait";
+const std::string ROOM_WAITING = "room_waiting";
+const std::string WAITING_COUNTER = "waiting_counter";
+const std::string EYE = "eye";
 
 }  // namespace
 
@@ -45,7 +46,7 @@ void PatientRecord::change_img_to_2() {
 void PatientRecord::change_img_to_2_rotate() { turned_pose(BACK_WALK, +1); }
 void PatientRecord::counter_wait_anim() { turned_pose(COUNTER_WAIT, +1); }
 
-void PatientRecord::turned_pose(const char* state, int sign) {
+void PatientRecord::turned_pose(const std::string& state, int sign) {
     show_eye(false);
     play(character_animator(), state);
     face(sign);
@@ -110,19 +111,30 @@ void PatientRecord::mirror_bubble(int sign) {
 }
 
 void PatientRecord::show_eye(bool shown) {
-    if (!img_go) return;
-    if (engine::Object* eye = img_go->find_child("eye")) eye->set_active(shown);
+    if (engine::Object* eye = picture_parts().eye) eye->set_active(shown);
 }
 
 void PatientRecord::play(engine::Animator* animator, const std::string& state) {
     if (animator) animator->play(state);
 }
 
-engine::Animator* PatientRecord::character_animator() const {
+engine::Animator* PatientRecord::character_animator() const { return picture_parts().animator; }
+
+const PatientRecord::PictureParts& PatientRecord::picture_parts() const {
     engine::Object* img = img_go.get();
-    if (!img) return nullptr;
-    if (std::as_const(m_animator).object().get() != img) m_animator = engine::CompRef<engine::Animator>(img_go);
-    return m_animator.get();
+    if (!img) {
+        m_parts = {};
+        return m_parts;
+    }
+    // Which components an object has and what a find by path gives change only with the
+    // scene's structure (see World::structure_changed): the parts found stand while that and
+    // the picture do.
+    const uint64_t version = world().structure_version();
+    if (img != m_parts.img || version != m_parts_version) {
+        m_parts = {img, img->get_component<engine::Animator>(), img->find_child(EYE)};
+        m_parts_version = version;
+    }
+    return m_parts;
 }
 
 void PatientRecord::show_child(std::string_view path, bool shown) {

@@ -8,6 +8,7 @@
 // Hospital_customer are the two concrete records; their traits say where the twins differ.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -150,14 +151,22 @@ protected:
 
 private:
     // Eye closed, `state` played, patient and bubble turned to `sign`.
-    void turned_pose(const char* state, int sign);
+    void turned_pose(const std::string& state, int sign);
+    // The character picture's parts the poses use.
+    struct PictureParts {
+        engine::Object* img = nullptr;            // `img_go`
+        engine::Animator* animator = nullptr;     // its animator
+        engine::Object* eye = nullptr;            // its child "eye", the open-eye overlay
+    };
+    // Found again whenever `img_go` or the scene's structure has changed since they were last
+    // found (each walking frame strikes a pose on them); all empty without a picture.
+    const PictureParts& picture_parts() const;
     // The rooms whose idle pose faces right.
     bool faces_right_in_room() const;
 
     const PatientRecordTraits& m_traits;
-    // The animator of `img_go`, kept by the handle while it reads the same object (each
-    // walking frame strikes a pose on it).
-    mutable engine::CompRef<engine::Animator> m_animator;
+    mutable PictureParts m_parts;          // what picture_parts() found last
+    mutable uint64_t m_parts_version = 0;  // the scene's structure version then
 };
 
 }  // namespace game

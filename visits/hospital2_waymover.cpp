@@ -275,17 +275,21 @@ void Hospital2_waymover::layer_change() {
     const std::string room_name = r ? r->alloted_room_name : std::string{};
     const std::string suffix = PatientRoutes::room_suffix(room_name);
     const std::string room_point = PatientRoutes::room_point(suffix);
-    engine::Object* room = allotted_room();
-    engine::Object* door = room ? room_door(*room) : nullptr;
     // Into the room: drawn inside it, through the open door.
     const bool entering = PatientRoutes::name_at(*route, currentWaypoint + 1) == room_point;
     const std::string layer = entering ? room_name : std::string(DEFAULT_LAYER);
     set_layer(object().find_child(PICTURE), layer);
     set_layer(object().find_child(PICTURE_SHADOW), layer);
-    if (entering && door) door->set_active(false);
     const bool coming_out = PatientRoutes::name_at(*route, currentWaypoint) == PatientRoutes::door_point(suffix) &&
                             PatientRoutes::name_at(*route, currentWaypoint - 1) == room_point;
-    if (coming_out && door) door->set_active(true);
+    // The door is looked up only on the way into or out of the room (most wing points are
+    // passed by).
+    if (!entering && !coming_out) return;
+    engine::Object* room = allotted_room();
+    engine::Object* door = room ? room_door(*room) : nullptr;
+    if (!door) return;
+    if (entering) door->set_active(false);
+    if (coming_out) door->set_active(true);
 }
 
 void Hospital2_waymover::layer_change_sitting() {

@@ -103,6 +103,67 @@ TYPED_TEST(PoseTable, EachPosePlaysItsStateAndTurnsPatientAndBubble) {
     }
 }
 
+TYPED_TEST(PoseTable, APoseReachesThePictureTheSceneHasNow) {
+    // Each walking frame strikes a pose; between two of them the picture's parts may change.
+    enum class Change { AnotherPicture, EyeRenamedAndANewOneMade, EyeMovedElsewhere, AnimatorAddedLater };
+    const std::pair<Change, const char*> rows[] = {
+        {Change::AnotherPicture, "another picture"},
+        {Change::EyeRenamedAndANewOneMade, "the eye renamed and a new one made"},
+        {Change::EyeMovedElsewhere, "the eye moved elsewhere"},
+        {Change::AnimatorAddedLater, "an animator added to a picture that had none"},
+    };
+    for (const auto& [change, what] : rows) {
+        SCOPED_TRACE(what);
+        this->pose("change_img_to_1");
+        // The eye and the animator the next pose must reach (nullptr: none), and an eye it
+        // must leave as it is.
+        engine::Object* eye = this->eye;
+        engine::Animator* animator = this->animator;
+        engine::Object* untouched = nullptr;
+        switch (change) {
+        case Change::AnotherPicture: {
+            engine::Object* img2 = this->world.create_object("img", this->patient);
+            animator = img2->add_component<engine::Animator>();
+            eye = this->world.create_object("eye", img2);
+            untouched = this->eye;
+            this->record->img_go = img2->ref();
+            break;
+        }
+        case Change::EyeRenamedAndANewOneMade:
+            this->eye->set_name("old_eye");
+            untouched = this->eye;
+            eye = this->world.create_object("eye", this->img);
+            break;
+        case Change::EyeMovedElsewhere:
+            this->eye->set_parent(this->patient);
+            untouched = this->eye;
+            eye = nullptr;
+            break;
+        case Change::AnimatorAddedLater: {
+            engine::Object* img2 = this->world.create_object("img", this->patient);
+            eye = this->world.create_object("eye", img2);
+            this->record->img_go = img2->ref();
+            this->pose("change_img_to_2");  // struck while the picture has no animator
+            animator = img2->add_component<engine::Animator>();
+            break;
+        }
+        }
+        if (eye) eye->set_active(true);
+        if (untouched) untouched->set_active(true);
+
+        this->pose("change_img_to_1_rotate");
+
+        if (eye) EXPECT_FALSE(eye->active_self());
+        if (untouched) EXPECT_TRUE(untouched->active_self());
+        EXPECT_EQ(animator->current_state(), "front_walk");
+        EXPECT_FLOAT_EQ(this->scale_x(), 0.7f);
+        // The next row starts from the fixture's picture with its own eye.
+        this->record->img_go = this->img->ref();
+        if (!this->img->find_child("eye")) this->eye = this->world.create_object("eye", this->img);
+        else this->eye = this->img->find_child("eye");
+    }
+}
+
 TYPED_TEST(PoseTable, IdlePosesFaceRightOnlyInRooms16_18And19) {
     const std::pair<const char*, float> rooms[] = {{"room16", 0.7f}, {"room18", 0.7f}, {"room19", 0.7f},
                                                    {"room11", -0.7f}, {"room12", -0.7f}, {"", -0.7f}};
