@@ -89,10 +89,11 @@ struct InteriorTask {
     }
 };
 
-std::optional<InteriorTask> interior_task(bot::KeptScene& scene, const engine::Object& patient, const BotMarks& done) {
-    const auto* r = scene.component_of<Hospital2_customer>(patient);
+// `record` and `bubble` are the patient's record and its interior bubble's picture, if any.
+std::optional<InteriorTask> interior_task(const engine::Object& patient, const Hospital2_customer* r,
+                                          const engine::Sprite* bubble, const BotMarks& done) {
     if (!r || !r->is_interior) return std::nullopt;
-    const std::string* picture = bubble_picture(scene, patient, INTERIOR_BUBBLE, INTERIOR_PICTURE);
+    const std::string* picture = bubble ? &bubble->picture() : nullptr;
     const auto n = picture ? number_of(*picture) : std::nullopt;
     if (!n) return std::nullopt;
     // One mark per request: the request lists shrink as each is served.
@@ -122,7 +123,36 @@ AutoPlayer::AutoPlayer(engine::World& world, Policy policy)
     : AutoPlayer(world, policy, static_cast<uint64_t>(world.random().range(0, 1 << 30))) {}
 
 AutoPlayer::AutoPlayer(engine::World& world, Policy policy, uint64_t seed)
-    : m_world(world), m_policy(policy), m_random(seed) {}
+    : m_mini_games(MINI_GAMES), m_first_sofa(bot::FIRST_SOFA), m_second_sofa(bot::SECOND_SOFA), m_world(world),
+      m_policy(policy), m_random(seed) {}
+
+AutoPlayer::Character AutoPlayer::character(const engine::Object& o, bool on_floor) {
+    if (m_characters_version != m_scene.version()) {
+        m_characters_version = m_scene.version();
+        m_characters.clear();
+    }
+    for (const Character& c : m_characters)
+        if (c.object == &o && c.on_floor == on_floor) return c;
+    return m_characters.emplace_back(Character{
+        &o, on_floor, o.get_component<Hospital2_customer>(),
+        on_floor ? bot::bubble_sprite(m_scene, o, FLOOR_BUBBLE, FLOOR_PICTURE)
+                 : bot::bubble_sprite(m_scene, o, INTERIOR_BUBBLE, INTERIOR_PICTURE)});
+}
+
+const AutoPlayer::Interior& AutoPlayer::interior_parts(engine::Object& interior) {
+    if (m_interior.object == &interior && m_interior.version == m_scene.version()) return m_interior;
+    m_interior = Interior{};
+    m_interior.object = &interior;
+    m_interior.version = m_scene.version();
+    m_interior.inside = m_scene.find(&interior, INSIDE);
+    if ((m_interior.exit = m_scene.find(&interior, EXIT_BUTTON))) m_interior.exit_colliders = bot::Colliders(*m_interior.exit);
+    if (engine::Object* door = m_scene.find(&interior, LAB_DOOR); door && door->active_self()) {
+        m_interior.lab_door = door;
+        m_interior.door_colliders = bot::Colliders(*door);
+        m_interior.lab_handler = door->get_component<game::Hospital2_minigame_handler>();
+    }
+    return m_interior;
+}
 
 bool AutoPlayer::touch(engine::World& world, const engine::Object& target) {
     const engine::Collider* col = enabled_collider(target);
@@ -283,13 +313,14 @@ AutoPlayer::Choice AutoPlayer::decide() {
 AutoPlayer::Choice AutoPlayer::decide_in_interior(engine::Object& interior) {
     Choice here = interior_action(interior);
     if (here.target) return here;
-    engine::Object* exit = m_scene.find(&interior, EXIT_BUTTON);
-    if (!exit || !enabled_collider(*exit)) return {};
+    const Interior& parts = interior_parts(interior);
+    engine::Object* exit = parts.exit;
+    if (!exit || !parts.exit_colliders.enabled(*exit)) return {};
     // Nothing to tap here now: leave when the floor or another room has a tap waiting, or when
     // this room's patient has nothing more to ask.
     Hospital2_rooms* room = room_of_interior(interior);
     engine::Object* patient = room ? room->room_customer.get() : nullptr;
-    const auto* r = patient ? m_scene.component_of<Hospital2_customer>(*patient) : nullptr;
+    const auto* r = patient ? character(*patient, false).record : nullptr;
     const bool patient_pending = r && r->is_interior && !r->food_req_list.empty();
     if (!patient_pending || floor_action().target || room_needing_player(&interior))
         return {exit, "leave the room interior", {}, {}};
@@ -299,10 +330,11 @@ AutoPlayer::Choice AutoPlayer::decide_in_interior(engine::Object& interior) {
 AutoPlayer::Choice AutoPlayer::interior_action(engine::Object& interior) {
     Hospital2_rooms* room = room_of_interior(interior);
     engine::Object* patient = room ? room->room_customer.get() : nullptr;
-    engine::Object* inside = m_scene.find(&interior, INSIDE);
+    engine::Object* inside = interior_parts(interior).inside;
     if (!patient || !inside) return {};
     if (Choice lab = lab_door_action(interior, *patient); lab.target) return lab;
-    const auto task = interior_task(m_scene, *patient, m_done);
+    const Character c = character(*patient, false);
+    const auto task = interior_task(*patient, c.record, c.picture, m_done);
     if (!task) return {};
     engine::Object* target = nullptr;
     if (task->kind == InteriorTask::Kind::Shelf) {
@@ -318,14 +350,15 @@ AutoPlayer::Choice AutoPlayer::interior_action(engine::Object& interior) {
 }
 
 AutoPlayer::Choice AutoPlayer::lab_door_action(engine::Object& interior, engine::Object& patient) {
-    engine::Object* door = m_scene.find(&interior, LAB_DOOR);
-    const auto* r = m_scene.component_of<Hospital2_customer>(patient);
-    if (!door || !door->active_self() || !enabled_collider(*door) || !r) return {};
+    const Interior& parts = interior_parts(interior);
+    engine::Object* door = parts.lab_door;
+    const auto* r = character(patient, false).record;
+    if (!door || !parts.door_colliders.enabled(*door) || !r) return {};
     if (r->current_pos != LAB_BED || r->food_counter_list.empty() || r->food_counter_list.front() != LAB_TEST) return {};
     // A lab without its game keeps its door shut; the patient's bar runs on instead.
-    const auto* handler = door->get_component<game::Hospital2_minigame_handler>();
+    const auto* handler = parts.lab_handler;
     const engine::Object* panel = handler ? handler->mini_game_panel.get() : nullptr;
-    if (!panel || panel->get_components<game::MiniGameFrame>().empty()) return {};
+    if (!panel || !panel->get_component<game::MiniGameFrame>()) return {};
     const BotMark mark{patient.id(), Step::Lab, static_cast<int>(r->food_req_list.size())};
     if (done(mark)) return {};
     return {door, "open the lab for the test", mark, {}};
@@ -335,7 +368,7 @@ engine::Object* AutoPlayer::open_mini_game() {
     if (m_games_version != m_world.structure_version()) {
         m_games_version = m_world.structure_version();
         m_open_game = nullptr;
-        if (engine::Object* games = m_scene.shown(MINI_GAMES))
+        if (engine::Object* games = m_scene.shown(m_mini_games))
             for (auto& panel : games->children())
                 if (panel->active_self() && panel->get_component<game::MiniGameFrame>()) {
                     m_open_game = panel.get();
@@ -414,7 +447,9 @@ engine::Object* AutoPlayer::room_needing_player(const engine::Object* except_int
     for (Hospital2_rooms* room : shown_rooms()) {
         if (room->isroom_empty || room->Room_Interior.get() == except_interior) continue;
         engine::Object* patient = room->room_customer.get();
-        if (patient && interior_task(m_scene, *patient, m_done)) return &room->object();
+        if (!patient) continue;
+        const Character c = character(*patient, false);
+        if (interior_task(*patient, c.record, c.picture, m_done)) return &room->object();
     }
     return nullptr;
 }
@@ -425,16 +460,23 @@ AutoPlayer::Choice AutoPlayer::floor_action() {
     if (!cm || !ps) return {};
 
     // The room selection is open: the room it is for, and nothing else meanwhile.
-    if (m_scene.shown(bot::SELECTION_OVERLAY)) return m_floor.selected_room(*ps);
+    if (m_floor.selection_open()) return m_floor.selected_room(*ps);
     if (Choice pay = m_floor.payment(*cm, m_done); pay.target) return pay;
     if (Choice desk = m_floor.desk_patient(); desk.target) return desk;
 
     // A companion on a sofa asks for food or a drink: the nurse fetches it, then serves the sofa.
-    for (auto [occupant, sofa_path] : {std::pair{&ps->sofa1_request_customer, bot::FIRST_SOFA},
-                                       std::pair{&ps->sofa2_request_customer, bot::SECOND_SOFA}}) {
+    for (int k = 0; k < 2; ++k) {
+        const std::string* occupant = k == 0 ? &ps->sofa1_request_customer : &ps->sofa2_request_customer;
         if (occupant->empty()) continue;
-        engine::Object* companion = m_scene.named(*occupant);
-        const std::string* picture = companion ? bubble_picture(m_scene, *companion, FLOOR_BUBBLE, FLOOR_PICTURE) : nullptr;
+        Occupant& o = m_occupants[k];
+        if (o.version != m_scene.version() || o.name != *occupant) {
+            o.version = m_scene.version();
+            o.name = *occupant;
+            o.companion = m_scene.named(*occupant);
+        }
+        engine::Object* companion = o.companion;
+        const engine::Sprite* bubble = companion ? character(*companion, true).picture : nullptr;
+        const std::string* picture = bubble ? &bubble->picture() : nullptr;
         const auto n = picture ? number_of(*picture) : std::nullopt;
         if (!n || *n >= FIRST_ROOM_ITEM) continue;
         const std::string item = "Food" + *picture;
@@ -444,7 +486,7 @@ AutoPlayer::Choice AutoPlayer::floor_action() {
             engine::Object* counter = m_scene.shown(bot::FLOOR_COUNTERS, item);
             if (counter && enabled_collider(*counter)) return {counter, "nurse to " + item, at_counter, {}};
         }
-        engine::Object* sofa = m_scene.shown(sofa_path);
+        engine::Object* sofa = m_scene.shown(k == 0 ? m_first_sofa : m_second_sofa);
         if (sofa && enabled_collider(*sofa) && !done(at_sofa))
             return {sofa, "nurse with " + item + " to " + sofa->name(), at_sofa, {}};
     }

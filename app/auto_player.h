@@ -31,6 +31,7 @@
 namespace engine {
 class Button;
 class Object;
+class Sprite;
 class World;
 }  // namespace engine
 
@@ -38,7 +39,9 @@ namespace game {
 class Hospital2_BP_minigame4;
 class Hospital2_ECHO_minigame3;
 class Hospital2_ECG_minigame;
+class Hospital2_customer;
 class Hospital2_customer_manager;
+class Hospital2_minigame_handler;
 class Hospital2_player;
 class Hospital2_rooms;
 class Hospital2_wayHolder;
@@ -137,6 +140,41 @@ private:
 
     const std::vector<game::Hospital2_rooms*>& shown_rooms() const;
     game::Hospital2_rooms* room_of_interior(const engine::Object& interior) const;
+
+    // A patient's record and the sprite of its request bubble's picture (null while the bubble is
+    // down), as the scene's structure stands: found once per structure, read on each ask.
+    struct Character {
+        const engine::Object* object = nullptr;
+        bool on_floor = false;  // its floor bubble, else its room-interior bubble
+        const game::Hospital2_customer* record = nullptr;
+        const engine::Sprite* picture = nullptr;
+    };
+    Character character(const engine::Object& o, bool on_floor);
+    uint64_t m_characters_version = ~uint64_t{0};
+    std::vector<Character> m_characters;
+    // The open room interior's parts, as the structure stands.
+    struct Interior {
+        const engine::Object* object = nullptr;
+        uint64_t version = ~uint64_t{0};
+        engine::Object* inside = nullptr;
+        engine::Object* exit = nullptr;
+        bot::Colliders exit_colliders;
+        engine::Object* lab_door = nullptr;  // while its own flag is on
+        bot::Colliders door_colliders;
+        const game::Hospital2_minigame_handler* lab_handler = nullptr;
+    };
+    const Interior& interior_parts(engine::Object& interior);
+    Interior m_interior;
+    // A sofa's occupant by the name the play-state record gives, while the structure stands.
+    struct Occupant {
+        uint64_t version = ~uint64_t{0};
+        std::string name;
+        engine::Object* companion = nullptr;
+    };
+    Occupant m_occupants[2];
+    bot::KeptScene::Spot m_mini_games;
+    bot::KeptScene::Spot m_first_sofa;
+    bot::KeptScene::Spot m_second_sofa;
 
     engine::World& m_world;
     // What the bot looks up in the scene, kept while its structure stands.

@@ -116,7 +116,8 @@ inline engine::Object* tappable_at(const engine::World& w, const std::string& pa
 }
 
 // A few names with a number each (the stations in the nurse's queue, the items her cart holds
-// or will take): a flat list, since it holds a handful and is made again on each look.
+// or will take): a flat list, since it holds a handful and is made again on each look. It keeps
+// the names by view: they are the scene's own texts, which stand while the look is made.
 class Tally {
 public:
     // The number kept for `name`, made 0 on the first ask (as a map's operator[]).
@@ -124,7 +125,7 @@ public:
         for (auto& [n, c] : m_entries)
             if (n == name) return c;
         if (m_entries.capacity() == 0) m_entries.reserve(8);  // one allocation for the handful it holds
-        return m_entries.emplace_back(std::string(name), 0).second;
+        return m_entries.emplace_back(name, 0).second;
     }
     // 1 when `name` has been asked for or put in, else 0 (as a map's count()).
     size_t count(std::string_view name) const {
@@ -140,7 +141,7 @@ public:
     void clear() { m_entries.clear(); }
 
 private:
-    std::vector<std::pair<std::string, int>> m_entries;
+    std::vector<std::pair<std::string_view, int>> m_entries;
 };
 
 // The bot's lookups of the scene, kept while its structure stands: until an object is made,
@@ -162,6 +163,11 @@ public:
     explicit KeptScene(const engine::World& w) : m_world(w) {}
 
     const engine::World& world() const { return m_world; }
+    // The structure version the kept answers stand for.
+    uint64_t version() {
+        sync();
+        return m_version;
+    }
 
     // The object at `path` under `parent` (Object::find_child), or from the scene's top when
     // `parent` is null (World::find_any); active or not. Null on a miss.
@@ -443,14 +449,20 @@ T* cached(const engine::World& w, engine::ObjectRef& cache) {
     return found;
 }
 
-// The picture a bubble of `character` shows, when the bubble itself is up (open or not, its own
-// flag); null otherwise.
-inline const std::string* bubble_picture(KeptScene& scene, const engine::Object& character, const char* bubble,
-                                         const char* picture) {
+// The sprite of the picture a bubble of `character` shows, when the bubble itself is up (open or
+// not, its own flag); null otherwise. It stands with the structure; its picture is read on each ask.
+inline const engine::Sprite* bubble_sprite(KeptScene& scene, const engine::Object& character, const char* bubble,
+                                           const char* picture) {
     const engine::Object* b = scene.find(&character, bubble);
     if (!b || !b->active_self()) return nullptr;
     const engine::Object* p = scene.find(&character, picture);
-    const auto* sprite = p ? p->get_component<engine::Sprite>() : nullptr;
+    return p ? p->get_component<engine::Sprite>() : nullptr;
+}
+
+// The picture a bubble of `character` shows, when the bubble itself is up; null otherwise.
+inline const std::string* bubble_picture(KeptScene& scene, const engine::Object& character, const char* bubble,
+                                         const char* picture) {
+    const engine::Sprite* sprite = bubble_sprite(scene, character, bubble, picture);
     return sprite ? &sprite->picture() : nullptr;
 }
 
@@ -535,10 +547,9 @@ public:
             m_version = w.structure_version();
             m_patients.clear();
             for (engine::Object* patient : m_scene.tagged(CUSTOMER_TAG)) {
-                const Holder* h = m_scene.component_of<Holder>(*patient);
-                if (!h || !m_scene.component_of<Walker>(*patient)) continue;
-                if (const auto* col = m_scene.component_of<engine::BoxCollider2D>(*patient))
-                    m_patients.push_back({patient, h, col});
+                const Holder* h = patient->get_component<Holder>();
+                if (!h || !patient->get_component<Walker>()) continue;
+                if (const auto* col = patient->get_component<engine::BoxCollider2D>()) m_patients.push_back({patient, h, col});
             }
         }
         for (const Patient& p : m_patients)

@@ -44,7 +44,7 @@ constexpr const char* PANEL_TAP_AREA = "black_screen";
 
 bool starts_with(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
-int count_of(const std::vector<std::string>& list, const std::string& item) {
+int count_of(const std::vector<std::string>& list, std::string_view item) {
     return static_cast<int>(std::count(list.begin(), list.end(), item));
 }
 
@@ -123,10 +123,16 @@ void HospitalBotPolicy::note(const std::vector<Want>& wants) {
         m_level = level->ref();
         m_noted.clear();
         m_asked.clear();
+        m_seen.clear();
     }
-    for (const Want& w : wants) {
-        auto key = std::tuple(w.patient->id(), *w.item, w.requests_left);
-        if (m_noted.insert(std::move(key)).second) ++m_asked[*w.item];
+    // Most looks see the requests the last one saw: those are not looked up again.
+    m_seen.resize(wants.size());
+    for (size_t i = 0; i < wants.size(); ++i) {
+        const Want& w = wants[i];
+        Seen& seen = m_seen[i];
+        if (seen.patient == w.patient->id() && seen.requests_left == w.requests_left && seen.item == *w.item) continue;
+        seen = {w.patient->id(), *w.item, w.requests_left};
+        if (m_noted.insert({seen.patient, seen.item, seen.requests_left}).second) ++m_asked[*w.item];
     }
 }
 
@@ -166,12 +172,47 @@ void HospitalBotPolicy::keep_structure() const {
             engine::Object* tap = m_scene.find(panel.get(), PANEL_TAP_AREA);
             if (tap && tap->active_self()) m_panel_taps.push_back({panel.get(), tap, bot::Colliders(*tap)});
         }
+    // The carpet's pieces stay from one structure to the next: a piece found before (the same
+    // object, by its number) keeps its component, as components are only ever added.
+    std::swap(m_pieces, m_old_pieces);
     m_pieces.clear();
+    size_t old = 0;
     if (engine::Object* carpet = m_scene.shown(m_carpet))
-        for (auto& piece : carpet->children()) {
-            const auto* t = piece->get_component<game::Hospital_trolly_pickup>();
-            if (t && piece->active_self()) m_pieces.push_back({piece.get(), t, bot::Colliders(*piece)});
+        for (auto& child : carpet->children()) {
+            engine::Object* o = child.get();
+            while (old < m_old_pieces.size() && m_old_pieces[old].object != o) ++old;
+            if (old < m_old_pieces.size() && m_old_pieces[old].id == o->id()) {
+                Piece& kept = m_pieces.emplace_back(std::move(m_old_pieces[old++]));
+                kept.shown = o->active_self();
+                kept.colliders = kept.shown ? bot::Colliders(*o) : bot::Colliders();
+                continue;
+            }
+            old = 0;
+            if (const auto* t = o->get_component<game::Hospital_trolly_pickup>()) {
+                Piece& piece = m_pieces.emplace_back();
+                piece.object = o;
+                piece.id = o->id();
+                piece.pickup = t;
+                piece.shown = o->active_self();
+                if (piece.shown) piece.colliders = bot::Colliders(*o);
+            }
         }
+}
+
+const std::string& HospitalBotPolicy::Piece::luggage_name_now() {
+    if (pickup->room_no != room_no || luggage_name.empty()) {
+        room_no = pickup->room_no;
+        luggage_name = pickup->luggage_name();
+    }
+    return luggage_name;
+}
+
+const std::string& HospitalBotPolicy::Piece::queue_name_now() {
+    if (pickup->counter_number != counter_number || queue_name.empty()) {
+        counter_number = pickup->counter_number;
+        queue_name = pickup->queue_name();
+    }
+    return queue_name;
 }
 
 void HospitalBotPolicy::wants(const Hospital_player& ps, std::vector<Want>& out) const {
@@ -200,10 +241,15 @@ void HospitalBotPolicy::wants(const Hospital_player& ps, std::vector<Want>& out)
         if (occupant->empty()) continue;
         engine::Object* sofa = m_scene.shown(*sofa_spot);
         if (!sofa) continue;
-        const engine::Object* patient = m_scene.named(*occupant);
-        if (!patient) continue;
-        add(sofa, sofa->name(), patient, m_scene.component_of<Hospital_customer>(*patient),
-            m_scene.component_of<Hospital_wayHolder>(*patient));
+        Occupant& o = sofa_spot == &m_first_sofa ? m_occupants[0] : m_occupants[1];
+        if (o.version != m_structure || o.name != *occupant) {
+            o.version = m_structure;
+            o.name = *occupant;
+            o.patient = m_scene.named(*occupant);
+            o.record = o.patient ? o.patient->get_component<Hospital_customer>() : nullptr;
+            o.holder = o.patient ? o.patient->get_component<Hospital_wayHolder>() : nullptr;
+        }
+        if (o.patient) add(sofa, sofa->name(), o.patient, o.record, o.holder);
     }
     // The patient that has waited longest first.
     insertion_sort(out, [](const Want& a, const Want& b) { return a.urgency > b.urgency; });
@@ -233,10 +279,10 @@ void HospitalBotPolicy::plan(const Hospital_player& ps, const std::vector<Want>&
         } else if (starts_with(name, LUGGAGE_PREFIX)) {
             // A luggage stop is queued by its nurse stop; the piece belongs to its room.
             const auto stop = bot::number_of(name.substr(4));
-            if (engine::Object* carpet = m_scene.shown(m_carpet); carpet && stop)
-                for (auto& piece : carpet->children())
-                    if (const auto* t = piece->get_component<game::Hospital_trolly_pickup>(); t && t->counter_number == *stop) {
-                        ++p.supply[LUGGAGE_PREFIX + std::to_string(t->room_no)];
+            if (stop)
+                for (Piece& piece : m_pieces)
+                    if (piece.pickup->counter_number == *stop) {
+                        ++p.supply[piece.luggage_name_now()];
                         ++p.pickups;
                     }
         }
@@ -321,18 +367,10 @@ BotChoice HospitalBotPolicy::luggage(const Hospital_player& ps, const std::vecto
         if (!plan.queued.count(*w.station_name)) return {};
     if (ps.Food_counter_name_list.size() > 1) return {};
     for (Piece& piece : m_pieces) {
-        if (!piece.colliders.enabled(*piece.object)) continue;
-        const game::Hospital_trolly_pickup& t = *piece.pickup;
-        if (t.room_no != piece.room_no) {
-            piece.room_no = t.room_no;
-            piece.luggage_name = t.luggage_name();
-        }
-        if (t.counter_number != piece.counter_number) {
-            piece.counter_number = t.counter_number;
-            piece.queue_name = t.queue_name();
-        }
-        if (count_of(ps.trolly_carpet_select, piece.luggage_name) > 0 || plan.queued.count(piece.queue_name)) continue;
-        return {piece.object, "nurse to the carpet for " + piece.luggage_name + " before it is asked for", {}, {}};
+        if (!piece.shown || !piece.colliders.enabled(*piece.object)) continue;
+        const std::string& luggage = piece.luggage_name_now();
+        if (count_of(ps.trolly_carpet_select, luggage) > 0 || plan.queued.count(piece.queue_name_now())) continue;
+        return {piece.object, "nurse to the carpet for " + luggage + " before it is asked for", {}, {}};
     }
     return {};
 }
@@ -359,9 +397,11 @@ BotChoice HospitalBotPolicy::give_back(const Hospital_player& ps, const std::vec
     if (!slider) return {};
     const engine::ObjectRef* slots[] = {&slider->cart_item1, &slider->cart_item2, &slider->cart_item3,
                                         &slider->cart_item4, &slider->cart_item5};
-    std::map<std::string, int> wanted;
+    bot::Tally& wanted = m_wanted;
+    bot::Tally& kept = m_kept;
+    wanted.clear();
+    kept.clear();
     for (const Want& w : wants) ++wanted[*w.item];
-    std::map<std::string, int> kept;
     for (size_t k = 0; k < ps.cart_items.size() && k < std::size(slots); ++k) {
         const std::string& item = ps.cart_items[k];
         // Luggage and garbage never go back to a counter.

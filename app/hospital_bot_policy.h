@@ -136,20 +136,41 @@ private:
         bot::Colliders colliders;
     };
     mutable std::vector<PanelTap> m_panel_taps;
-    // The luggage pieces on the carpet that show, with their names as last read.
+    // The luggage pieces on the carpet (shown or not), with their names as last read.
     struct Piece {
-        engine::Object* object;
-        const game::Hospital_trolly_pickup* pickup;
+        engine::Object* object = nullptr;
+        uint64_t id = 0;
+        const game::Hospital_trolly_pickup* pickup = nullptr;
+        bool shown = false;  // its own flag
         bot::Colliders colliders;
         int room_no = -1, counter_number = -1;
         std::string luggage_name, queue_name;
+        const std::string& luggage_name_now();
+        const std::string& queue_name_now();
     };
-    mutable std::vector<Piece> m_pieces;
+    mutable std::vector<Piece> m_pieces, m_old_pieces;
+    // A sofa's occupant, by the name the play-state record gives, while the structure stands.
+    struct Occupant {
+        uint64_t version = ~uint64_t{0};
+        std::string name;
+        const engine::Object* patient = nullptr;
+        const game::Hospital_customer* record = nullptr;
+        const game::Hospital_wayHolder* holder = nullptr;
+    };
+    mutable Occupant m_occupants[2];
+    // The requests the last look noted, in its order.
+    struct Seen {
+        uint64_t patient = 0;
+        std::string item;
+        size_t requests_left = 0;
+    };
+    std::vector<Seen> m_seen;
 
     // One look's scratch, kept for its room.
     std::vector<Want> m_wants;
     Plan m_plan;
     mutable std::vector<std::pair<int, const std::string*>> m_by_count;
+    mutable bot::Tally m_wanted, m_kept;
     std::set<std::tuple<uint64_t, std::string, size_t>> m_noted;  // requests seen: patient, item, requests left
     std::map<std::string, int> m_asked;    // how often each item was asked for this level
     engine::ObjectRef m_level;             // the manager the counts belong to

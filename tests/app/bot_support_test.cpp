@@ -129,3 +129,26 @@ TEST(BotKeptScene, AnswersAsTheWorldPastManyLookups) {
     EXPECT_EQ(before, (Answers{"desk", "desk", "desk", "nurse", "nurse", "desk", "", "desk", "desk"}));
     EXPECT_EQ(ask(kept, s), (Answers{"desk", "", "desk", "nurse", "nurse", "desk", "", "desk", ""}));
 }
+
+// An object's colliders kept while the structure stands answer by each collider's own flag as it
+// is now, with one collider or several.
+TEST(BotColliders, TakeTapsByTheFlagsAsTheyAreNow) {
+    engine::World w;
+    engine::Object* none = w.create_object("none");
+    engine::Object* one = w.create_object("one");
+    auto* only = one->add_component<engine::BoxCollider2D>();
+    engine::Object* two = w.create_object("two");
+    auto* first = two->add_component<engine::BoxCollider2D>();
+    auto* second = two->add_component<engine::BoxCollider2D>();
+    const app::bot::Colliders of_none(*none), of_one(*one), of_two(*two);
+    EXPECT_FALSE(of_none.enabled(*none));
+    EXPECT_TRUE(of_one.enabled(*one));
+    only->set_enabled(false);
+    EXPECT_FALSE(of_one.enabled(*one));
+    first->set_enabled(false);
+    EXPECT_TRUE(of_two.enabled(*two));  // the second still takes taps
+    second->set_enabled(false);
+    EXPECT_FALSE(of_two.enabled(*two));
+    first->set_enabled(true);
+    EXPECT_TRUE(of_two.enabled(*two));
+}
