@@ -206,9 +206,9 @@ protected:
     Self& self() { return static_cast<Self&>(*this); }
 
     Holder* holder() {
-        if (!waypointsHolder)
-            if (engine::Object* o = this->world().find("WaypointsHolder"))
-                waypointsHolder = engine::CompRef<Holder>(o->template get_component<Holder>());
+        if (Holder* h = waypointsHolder.get()) return h;
+        if (engine::Object* o = this->world().find("WaypointsHolder"))
+            waypointsHolder = engine::CompRef<Holder>(o->template get_component<Holder>());
         return waypointsHolder.get();
     }
     // The scene starts: class-wide state from an earlier scene must not carry over.

@@ -1,7 +1,5 @@
 #include "visits/hospital_lift_anim.h"
 
-#include <utility>
-
 #include "engine/object.h"
 #include "engine/sprite.h"
 
@@ -85,8 +83,10 @@ engine::Routine Hospital_lift_anim::door_close() {
 }
 
 void Hospital_lift_anim::write_fill(float v) {
-    if (!std::as_const(m_sprite).object()) m_sprite = engine::CompRef<engine::Sprite>(object_ref());
-    if (engine::Sprite* sprite = m_sprite.get()) sprite->set_fill_amount(v);
+    // The sprite is a component beside this one: it stays as long as this one does. Without one
+    // it is looked for again, as one may be added later.
+    if (!m_sprite) m_sprite = object().get_component<engine::Sprite>();
+    if (m_sprite) m_sprite->set_fill_amount(v);
 }
 
 WS_REGISTER_COMPONENT(Hospital_lift_anim)

@@ -6,7 +6,6 @@
 #pragma once
 
 #include "engine/component.h"
-#include "engine/object_ref.h"
 #include "engine/routine.h"
 #include "engine/types.h"
 
@@ -38,8 +37,8 @@ public:
 
 private:
     void write_fill(float v);
-    engine::CompRef<engine::Sprite> m_sprite;  // the panel's own sprite, once looked for
-    int m_runs = 0;                            // the door's routines alive now
+    engine::Sprite* m_sprite = nullptr;  // the panel's own sprite, once found
+    int m_runs = 0;                      // the door's routines alive now
 };
 
 }  // namespace game
