@@ -174,8 +174,12 @@ struct SettingsStore::Db {
         };
         for (auto [stmt, sql] : {Statement{&begin, "BEGIN IMMEDIATE"}, Statement{&end, "COMMIT"},
                                  Statement{&rollback, "ROLLBACK"},
-                                 Statement{&upsert, "INSERT OR REPLACE INTO prefs(key, kind, ivalue, fvalue, svalue) "
-                                                    "VALUES(?1, ?2, ?3, ?4, ?5)"},
+                                 // A key already there is changed in its row (one page written)
+                                 // rather than deleted and added again (its row and its index).
+                                 Statement{&upsert, "INSERT INTO prefs(key, kind, ivalue, fvalue, svalue) "
+                                                    "VALUES(?1, ?2, ?3, ?4, ?5) ON CONFLICT(key) DO UPDATE SET "
+                                                    "kind = excluded.kind, ivalue = excluded.ivalue, "
+                                                    "fvalue = excluded.fvalue, svalue = excluded.svalue"},
                                  Statement{&remove, "DELETE FROM prefs WHERE key = ?1"},
                                  Statement{&remove_all, "DELETE FROM prefs"}}) {
             rc = sqlite3_prepare_v3(handle, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr);
@@ -242,9 +246,15 @@ struct SettingsStore::Db {
     DbError commit(const std::map<std::string, Value>& values, const std::map<std::string, bool>& changed,
                    bool cleared, int wait_ms) {
         sqlite3_busy_timeout(handle, wait_ms);
-        int rc = step(begin);
-        if (rc == SQLITE_OK) rc = write_changes(values, changed, cleared);
-        if (rc == SQLITE_OK) rc = step(end);
+        int rc = SQLITE_OK;
+        if (!cleared && changed.size() == 1) {
+            // One key (a level's counter, most often): its statement is a transaction of its own.
+            rc = write_changes(values, changed, cleared);
+        } else {
+            rc = step(begin);
+            if (rc == SQLITE_OK) rc = write_changes(values, changed, cleared);
+            if (rc == SQLITE_OK) rc = step(end);
+        }
         DbError error = rc == SQLITE_OK ? DbError{} : fail(rc);
         if (rc != SQLITE_OK && !sqlite3_get_autocommit(handle)) step(rollback);
         sqlite3_busy_timeout(handle, 0);
@@ -328,11 +338,29 @@ std::unique_ptr<SettingsStore> SettingsStore::open(const fs::path& path, std::st
     return store;
 }
 
-int SettingsStore::get_int(const std::string& key, int fallback) const {
+int SettingsStore::get_int(const std::string& key, int fallback) const { return int_value(key).value_or(fallback); }
+
+std::optional<int> SettingsStore::int_value(const std::string& key) const {
     auto it = m_values.find(key);
-    if (it == m_values.end()) return fallback;
+    if (it == m_values.end()) return std::nullopt;
     auto* v = std::get_if<int>(&it->second);
-    return v ? *v : fallback;
+    return v ? std::optional<int>(*v) : std::nullopt;
+}
+
+std::optional<int> SettingsStore::keep_int(const char* key) const {
+    Kept kept{key, key, std::nullopt};
+    kept.value = int_value(kept.key);
+    m_kept.push_back(std::move(kept));
+    return m_kept.back().value;
+}
+
+void SettingsStore::refresh_kept(const std::string& key) {
+    for (Kept& kept : m_kept)
+        if (kept.key == key) kept.value = int_value(key);
+}
+
+void SettingsStore::refresh_kept() {
+    for (Kept& kept : m_kept) kept.value = int_value(kept.key);
 }
 
 float SettingsStore::get_float(const std::string& key, float fallback) const {
@@ -363,6 +391,7 @@ void SettingsStore::set_value(const std::string& key, Value value) {
     note_before(key);
     m_values.insert_or_assign(key, std::move(value));
     mark(key);
+    refresh_kept(key);
 }
 
 void SettingsStore::set_int(const std::string& key, int value) { set_value(key, value); }
@@ -374,6 +403,7 @@ void SettingsStore::delete_key(const std::string& key) {
     note_before(key);
     m_values.erase(key);
     mark(key);
+    refresh_kept(key);
 }
 
 void SettingsStore::delete_all() {
@@ -382,6 +412,7 @@ void SettingsStore::delete_all() {
     m_changed.clear();
     m_before.clear();
     m_cleared = true;
+    refresh_kept();
 }
 
 void SettingsStore::note_before(const std::string& key) {
@@ -493,10 +524,9 @@ void SettingsStore::note_trouble(Trouble trouble, const std::string& message) {
     }
 }
 
-std::string SettingsStore::take_notice() { return std::exchange(m_notice, {}); }
-
 void SettingsStore::restore(std::map<std::string, Value> values) {
     m_values = std::move(values);
+    refresh_kept();
     forget_changes();
     if (!m_db) return;
     m_cleared = true;

@@ -17,7 +17,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "engine/result.h"
 #include "engine/types.h"
@@ -48,6 +50,15 @@ public:
     float get_float(const std::string& key, float fallback = 0.0f) const;
     std::string get_string(const std::string& key, const std::string& fallback = "") const;
     bool has_key(const std::string& key) const;
+    // get_int() for a key read every frame (the tutorial flags): the store keeps the key's
+    // integer up to date through every write (set, delete, delete_all, restore), so a read is no
+    // lookup by name. `key` is a text constant that outlives the store; it is found again by
+    // its address.
+    int kept_int(const char* key, int fallback = 0) const {
+        for (const Kept& kept : m_kept)
+            if (kept.name == key) return kept.value.value_or(fallback);
+        return keep_int(key).value_or(fallback);
+    }
 
     void set_int(const std::string& key, int value);
     void set_float(const std::string& key, float value);
@@ -84,7 +95,7 @@ public:
     Trouble trouble() const { return m_trouble; }
     // A text for the player, handed out once per kind of trouble in a run: the store cannot be
     // written (read-only folder) or the disk is full. Empty when there is nothing new to say.
-    std::string take_notice();
+    std::string take_notice() { return m_notice.empty() ? std::string() : std::exchange(m_notice, {}); }
 
     // Every key with its value, for `pref` listings and tests.
     const std::map<std::string, Value>& all() const { return m_values; }
@@ -97,6 +108,16 @@ public:
 
 private:
     struct Db;
+    // A key kept for kept_int(): its integer, none while it is missing or holds another type.
+    struct Kept {
+        const char* name;
+        std::string key;
+        std::optional<int> value;
+    };
+    std::optional<int> keep_int(const char* key) const;
+    std::optional<int> int_value(const std::string& key) const;
+    void refresh_kept(const std::string& key);
+    void refresh_kept();
     SettingsStore();
     void mark(const std::string& key);
     void note_before(const std::string& key);
@@ -119,6 +140,7 @@ private:
     std::map<std::string, bool> m_changed;  // key -> still present (false: deleted)
     std::map<std::string, std::optional<Value>> m_before;  // changed key -> its committed value (none: absent)
     bool m_cleared = false;
+    mutable std::vector<Kept> m_kept;
     std::unique_ptr<Db> m_db;
 };
 

@@ -3,7 +3,6 @@
 // components test.
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "engine/settings_store.h"
@@ -20,17 +19,11 @@ public:
     // first run writes no such flag.
     static constexpr const char* IS_TUTO_VIP_ROOM = "is_tuto_vipRoom";
 
-    // "isHospitalTutorial" is set. (Components ask every frame: the keys are made once, not for
-    // each question.)
-    static bool hospital_tutorial(const engine::SettingsStore& prefs) {
-        static const std::string key(IS_HOSPITAL_TUTORIAL);
-        return prefs.get_int(key) == 1;
-    }
+    // "isHospitalTutorial" is set. (Components ask every frame: the store keeps the flags'
+    // values as they are written, so a question is no lookup by name.)
+    static bool hospital_tutorial(const engine::SettingsStore& prefs) { return prefs.kept_int(IS_HOSPITAL_TUTORIAL) == 1; }
     // "is_tuto_Level_1" is set.
-    static bool level_1_tutorial(const engine::SettingsStore& prefs) {
-        static const std::string key(IS_TUTO_LEVEL_1);
-        return prefs.get_int(key) == 1;
-    }
+    static bool level_1_tutorial(const engine::SettingsStore& prefs) { return prefs.kept_int(IS_TUTO_LEVEL_1) == 1; }
     // The first level's tutorial: "isHospitalTutorial" and "is_tuto_Level_1" are both set.
     static bool first_level_tutorial(const engine::SettingsStore& prefs) {
         return hospital_tutorial(prefs) && level_1_tutorial(prefs);
@@ -42,11 +35,11 @@ public:
     // The first hospital's VIP panel is due: the hospital's tutorial runs, the first level's
     // tutorial is over and the panel has not shown yet.
     static bool vip_tutorial(const engine::SettingsStore& prefs) {
-        return hospital_tutorial(prefs) && prefs.get_int(IS_TUTO_LEVEL_1) != 1 && prefs.get_int(IS_TUTO_VIP_ROOM, 1) == 1;
+        return hospital_tutorial(prefs) && !level_1_tutorial(prefs) && prefs.kept_int(IS_TUTO_VIP_ROOM, 1) == 1;
     }
     // The first hospital's soup tutorial flags: "isHospitalTutorial" and "is_tuto_Level_21".
     static bool soup_tutorial(const engine::SettingsStore& prefs) {
-        return hospital_tutorial(prefs) && prefs.get_int(IS_TUTO_LEVEL_21) == 1;
+        return hospital_tutorial(prefs) && prefs.kept_int(IS_TUTO_LEVEL_21) == 1;
     }
 };
 

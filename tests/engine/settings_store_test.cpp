@@ -14,6 +14,8 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <functional>
+#include <initializer_list>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -223,6 +225,51 @@ TEST_P(SettingsStoreTypedTest, SettingTheValueAKeyAlreadyHoldsIsNoChange) {
     store->set_float("music_value", 0.0f);  // a different value again, not the same as -0.0
     EXPECT_TRUE(store->is_dirty());
     EXPECT_FALSE(std::signbit(store->get_float("music_value")));
+}
+
+// A kept key answers as get_int() would after every kind of write, whether it was first read
+// before or after the write.
+TEST_P(SettingsStoreTypedTest, AKeptKeyFollowsEveryWriteOfIt) {
+    static constexpr const char* FLAG = "isHospitalTutorial";
+    static constexpr const char* OTHER = "is_tuto_Level_1";
+    auto store = make();
+    store->set_int(OTHER, 1);
+    EXPECT_EQ(store->kept_int(FLAG), 0);
+    EXPECT_EQ(store->kept_int(FLAG, 7), 7) << "missing: the fallback of each question";
+    EXPECT_EQ(store->kept_int(OTHER), 1) << "written before its first question";
+
+    struct Step {
+        const char* what;
+        std::function<void(SettingsStore&)> write;
+        int flag;  // the flag's answer with the fallback -1
+        int other;
+    };
+    auto saved = store->snapshot();
+    for (const Step& s : std::initializer_list<Step>{
+             {"set", [](SettingsStore& p) { p.set_int(FLAG, 1); }, 1, 1},
+             {"set again to another value", [](SettingsStore& p) { p.set_int(FLAG, 0); }, 0, 1},
+             {"the same value", [](SettingsStore& p) { p.set_int(FLAG, 0); }, 0, 1},
+             {"a float", [](SettingsStore& p) { p.set_float(FLAG, 1.0f); }, -1, 1},
+             {"a text", [](SettingsStore& p) { p.set_string(FLAG, "1"); }, -1, 1},
+             {"an int again", [](SettingsStore& p) { p.set_int(FLAG, 1); }, 1, 1},
+             {"another key deleted", [](SettingsStore& p) { p.delete_key(OTHER); }, 1, -1},
+             {"deleted", [](SettingsStore& p) { p.delete_key(FLAG); }, -1, -1},
+             {"written through a copy of the name", [](SettingsStore& p) { p.set_int(std::string("isHospital") + "Tutorial", 3); }, 3, -1},
+             {"all deleted", [](SettingsStore& p) { p.delete_all(); }, -1, -1},
+             {"a snapshot restored", [&](SettingsStore& p) { p.restore(saved); }, -1, 1},
+             {"committed", [](SettingsStore& p) { p.set_int(FLAG, 1); ASSERT_TRUE(p.commit().ok()); }, 1, 1},
+         }) {
+        s.write(*store);
+        EXPECT_EQ(store->kept_int(FLAG, -1), s.flag) << s.what;
+        EXPECT_EQ(store->kept_int(OTHER, -1), s.other) << s.what;
+        EXPECT_EQ(store->get_int(FLAG, -1), s.flag) << s.what;
+    }
+    // The same name at another address is kept apart and answers the same.
+    static const char COPY[] = "isHospitalTutorial";
+    EXPECT_EQ(store->kept_int(COPY), 1);
+    store->set_int(FLAG, 5);
+    EXPECT_EQ(store->kept_int(COPY), 5);
+    EXPECT_EQ(store->kept_int(FLAG), 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(InMemoryAndOnFile, SettingsStoreTypedTest, ::testing::Bool(),
