@@ -25,10 +25,12 @@ SettingsLogSync::~SettingsLogSync() {
     }
     m_changed.notify_all();
     if (m_thread.joinable()) m_thread.join();
+    if (m_log_fd >= 0) ::close(m_log_fd);
 }
 
 void SettingsLogSync::attach(sqlite3* db) {
     lay_out_log(db);
+    m_log_fd = ::open(m_log.c_str(), O_RDONLY | O_CLOEXEC);
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     // Replaces SQLite's automatic checkpoint, which is itself a log hook.
     sqlite3_wal_hook(
@@ -131,15 +133,14 @@ void SettingsLogSync::run() {
 }
 
 int SettingsLogSync::sync_log() {
-    // A descriptor of our own: a sync writes out the file's pages whoever wrote them.
-    const int fd = ::open(m_log.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return errno;
+    // A descriptor of our own: a sync writes out the file's pages whoever wrote them. Only the
+    // helper's thread (or, before there is one, the committing thread) uses it.
+    if (m_log_fd < 0) m_log_fd = ::open(m_log.c_str(), O_RDONLY | O_CLOEXEC);
+    if (m_log_fd < 0) return errno;
     int rc = 0;
-    do rc = ::fdatasync(fd);
+    do rc = ::fdatasync(m_log_fd);
     while (rc != 0 && errno == EINTR);
-    const int error = rc == 0 ? 0 : errno;
-    ::close(fd);
-    return error;
+    return rc == 0 ? 0 : errno;
 }
 
 void SettingsLogSync::checkpoint() {

@@ -71,6 +71,9 @@ private:
     bool m_stopping = false;
     bool m_told_sync_failed = false;
     sqlite3* m_checkpointer = nullptr;  // the helper's own connection, while it has one open
+    // The log file, opened once at attach() (or at the first sync after a failed try) and kept
+    // for every sync: the log stays the same file while the store has it open.
+    int m_log_fd = -1;
     std::thread m_thread;               // started at the first commit
 };
 
