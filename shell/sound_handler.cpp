@@ -1,5 +1,8 @@
 #include "shell/sound_handler.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "engine/world.h"
 
 namespace game {
@@ -141,7 +144,19 @@ void SoundHandler::start() {
         if (auto* music = parent_audio.get()) music->set_volume(prefs.get_float(MUSIC_VALUE_KEY));
 }
 
-bool SoundHandler::sound_on() const { return world().prefs().get_int(SOUND_KEY) == 1; }
+bool SoundHandler::sound_on() const { return world().prefs().kept_int(SOUND_KEY) == 1; }
+
+bool SoundHandler::any_effect_raised() {
+    // Eight flags a word; the slots past the last flag are never raised.
+    uint64_t raised = 0;
+#pragma GCC unroll 8
+    for (size_t at = 0; at < sizeof effect_flags; at += sizeof raised) {
+        uint64_t word;
+        std::memcpy(&word, effect_flags + at, sizeof word);
+        raised |= word;
+    }
+    return raised != 0;
+}
 
 void SoundHandler::update() {
     // A jingle started in an earlier frame that has ended gives the music back.
@@ -158,6 +173,7 @@ void SoundHandler::update() {
     if (take(isButtonClick) && sound_on()) play_effect(ButtonClick);
     if (take(isButton_popup) && sound_on()) play_effect(Button_popup);
 
+    if (!any_effect_raised()) return;
     for (const Effect& e : effects()) {
         if (!take(*e.flag)) continue;
         if (e.clip && sound_on()) play_effect(this->*e.clip);

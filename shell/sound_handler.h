@@ -40,44 +40,47 @@ public:
     static inline bool isButtonClick = false;
     static inline bool isButton_popup = false;
 
-    // The effect flags, in their priority order.
-    static inline bool isloading_fill_comp = false;
-    static inline bool islevel_pmp_star1 = false;
-    static inline bool islevel_pmp_star2 = false;
-    static inline bool isPlayClick = false;
-    static inline bool is_countdown = false;
-    static inline bool is_room_assign = false;
-    static inline bool is_Remove_item = false;
-    static inline bool islevel_pmp_star3 = false;
-    static inline bool isclose_prompt = false;
-    static inline bool isopen_prompt = false;
-    static inline bool isamount_transfer = false;
-    static inline bool isupgrade_item = false;
-    static inline bool ismicrowave_sound = false;
-    static inline bool ishand_full = false;
-    static inline bool isfemale_waiting = false;
-    static inline bool ismale_waiting = false;
-    static inline bool is_reception = false;
-    static inline bool is_order = false;
-    static inline bool is_treatment_counter = false;
-    static inline bool is_error = false;
-    static inline bool is_item_pick = false;
-    static inline bool is_item_serve = false;
-    static inline bool is_energy_deduct = false;
-    static inline bool is_bp_meter = false;
-    static inline bool is_bp_injection = false;
-    static inline bool is_bp_injection_use = false;
-    static inline bool is_bp_inj_pop_out = false;
-    static inline bool is_minigame_complete = false;
-    static inline bool is_bp_balloon = false;
-    static inline bool is_achive_reward = false;
-    static inline bool is_time_over = false;
-    static inline bool is_echo_nerve = false;
-    static inline bool is_echo_nerve_clean = false;
-    static inline bool is_echo_spring = false;
-    static inline bool is_ecg_lead_placed = false;
-    static inline bool is_mini_game_tick = false;
-    static inline bool is_alert = false;
+    // The effect flags, in their priority order. They are the slots of one array, so that the
+    // bus sees at a glance that a frame raised none of them.
+    static constexpr size_t EFFECT_COUNT = 37;
+    alignas(8) static inline bool effect_flags[(EFFECT_COUNT + 7) / 8 * 8] = {};
+    static inline bool& isloading_fill_comp = effect_flags[0];
+    static inline bool& islevel_pmp_star1 = effect_flags[1];
+    static inline bool& islevel_pmp_star2 = effect_flags[2];
+    static inline bool& isPlayClick = effect_flags[3];
+    static inline bool& is_countdown = effect_flags[4];
+    static inline bool& is_room_assign = effect_flags[5];
+    static inline bool& is_Remove_item = effect_flags[6];
+    static inline bool& islevel_pmp_star3 = effect_flags[7];
+    static inline bool& isclose_prompt = effect_flags[8];
+    static inline bool& isopen_prompt = effect_flags[9];
+    static inline bool& isamount_transfer = effect_flags[10];
+    static inline bool& isupgrade_item = effect_flags[11];
+    static inline bool& ismicrowave_sound = effect_flags[12];
+    static inline bool& ishand_full = effect_flags[13];
+    static inline bool& isfemale_waiting = effect_flags[14];
+    static inline bool& ismale_waiting = effect_flags[15];
+    static inline bool& is_reception = effect_flags[16];
+    static inline bool& is_order = effect_flags[17];
+    static inline bool& is_treatment_counter = effect_flags[18];
+    static inline bool& is_error = effect_flags[19];
+    static inline bool& is_item_pick = effect_flags[20];
+    static inline bool& is_item_serve = effect_flags[21];
+    static inline bool& is_energy_deduct = effect_flags[22];
+    static inline bool& is_bp_meter = effect_flags[23];
+    static inline bool& is_bp_injection = effect_flags[24];
+    static inline bool& is_bp_injection_use = effect_flags[25];
+    static inline bool& is_bp_inj_pop_out = effect_flags[26];
+    static inline bool& is_minigame_complete = effect_flags[27];
+    static inline bool& is_bp_balloon = effect_flags[28];
+    static inline bool& is_achive_reward = effect_flags[29];
+    static inline bool& is_time_over = effect_flags[30];
+    static inline bool& is_echo_nerve = effect_flags[31];
+    static inline bool& is_echo_nerve_clean = effect_flags[32];
+    static inline bool& is_echo_spring = effect_flags[33];
+    static inline bool& is_ecg_lead_placed = effect_flags[34];
+    static inline bool& is_mini_game_tick = effect_flags[35];
+    static inline bool& is_alert = effect_flags[36];
 
     // One row of the priority order: the flag and the clip it plays (none for the waiting
     // voices, which take their turn silently).
@@ -85,7 +88,6 @@ public:
         bool* flag;
         std::string SoundHandler::*clip;
     };
-    static constexpr size_t EFFECT_COUNT = 37;
     static const std::array<Effect, EFFECT_COUNT>& effects();
 
     // Every request flag down, as a fresh run has them (tests, between runs).
@@ -154,6 +156,7 @@ public:
     bool is_music_ducked() const { return m_ducked; }
 
 private:
+    static bool any_effect_raised();
     bool sound_on() const;
     void choose_music();
     void play_jingle(const std::string& clip);

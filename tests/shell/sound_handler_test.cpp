@@ -2,6 +2,7 @@
 // and how loud, for effect requests, level-end jingles, scene music and the volume sliders.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 
 #include "engine/audio_source.h"
@@ -177,6 +178,15 @@ INSTANTIATE_TEST_SUITE_P(
         EffectCase{"nothing_raised_nothing_played", 1, {}, {{}, {}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The effect clips in the fixed order (none: the waiting voices, which sound nothing).
+const std::array<const char*, 37> EFFECT_CLIPS{
+    "loading_fill_comp", "level_pmp_star1", "level_pmp_star2", "PlayClick", "countdown", "room_assign",
+    "Remove_item", "level_pmp_star3", "close_prompt", "open_prompt", "amount_transfer", "upgrade_item",
+    "microwave_sound", "hand_full_sound", nullptr, nullptr, "reception", "order", "treatment_counter", "error",
+    "item_pick", "item_serve", "energy_deduct", "bp_meter", "bp_injection", "bp_injection_use", "bp_inj_pop_out",
+    "minigame_complete", "bp_balloon", "achive_reward", "time_over", "echo_nerve", "echo_nerve_clean",
+    "echo_spring", "ecg_lead_placed", "mini_game_tick", "alert"};
+
 TEST_F(SoundTest, EveryEffectPlaysItsOwnClipOneAFrameInTheFixedOrder) {
     make_bus();
     for (const auto& e : SoundHandler::effects()) *e.flag = true;
@@ -187,16 +197,25 @@ TEST_F(SoundTest, EveryEffectPlaysItsOwnClipOneAFrameInTheFixedOrder) {
         heard.insert(heard.end(), f.begin(), f.end());
     }
     std::vector<std::string> want;
-    for (const char* c : {"loading_fill_comp", "level_pmp_star1", "level_pmp_star2", "PlayClick", "countdown",
-                          "room_assign", "Remove_item", "level_pmp_star3", "close_prompt", "open_prompt",
-                          "amount_transfer", "upgrade_item", "microwave_sound", "hand_full_sound", "reception", "order",
-                          "treatment_counter", "error", "item_pick", "item_serve", "energy_deduct", "bp_meter",
-                          "bp_injection", "bp_injection_use", "bp_inj_pop_out", "minigame_complete", "bp_balloon",
-                          "achive_reward", "time_over", "echo_nerve", "echo_nerve_clean", "echo_spring",
-                          "ecg_lead_placed", "mini_game_tick", "alert"})
-        want.push_back(std::string("effects:") + c + "@1.00");
+    for (const char* c : EFFECT_CLIPS)
+        if (c) want.push_back(std::string("effects:") + c + "@1.00");
     EXPECT_EQ(heard, want);
     for (const auto& e : SoundHandler::effects()) EXPECT_FALSE(*e.flag);
+}
+
+// Each flag on its own, among frames that raise none: none is missed.
+TEST_F(SoundTest, EachEffectRaisedAloneSoundsInTheNextFrame) {
+    make_bus();
+    ASSERT_EQ(SoundHandler::effects().size(), EFFECT_CLIPS.size());
+    EXPECT_EQ(frame(), std::vector<std::string>{});
+    for (size_t i = 0; i < EFFECT_CLIPS.size(); ++i) {
+        *SoundHandler::effects()[i].flag = true;
+        std::vector<std::string> want;
+        if (EFFECT_CLIPS[i]) want.push_back(std::string("effects:") + EFFECT_CLIPS[i] + "@1.00");
+        EXPECT_EQ(frame(), want) << i;
+        EXPECT_FALSE(*SoundHandler::effects()[i].flag) << i;
+        EXPECT_EQ(frame(), std::vector<std::string>{}) << i;
+    }
 }
 
 TEST_F(SoundTest, FlagsServedWhileSoundIsOffNeverPlayLater) {
