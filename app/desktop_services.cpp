@@ -70,6 +70,7 @@ DesktopServices::~DesktopServices() {
 
 void DesktopServices::frame() {
     m_queue.run_pending();
+    if (!m_notifications->has_scheduled()) return;
     for (auto& n : m_notifications->take_due(m_world.clock().now_utc())) {
         engine::log("notification: " + n.title + " - " + n.text);
         m_due.push_back(std::move(n));

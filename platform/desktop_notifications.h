@@ -20,6 +20,8 @@ public:
     void cancel(int id) override;
     void clear_shown() override;
     std::vector<LocalNotification> take_due(TimePoint now) override;
+    // False when nothing is scheduled, so nothing can fall due (the frame then reads no clock).
+    bool has_scheduled() const { return m_schedule.has_scheduled(); }
     std::vector<LocalNotification> scheduled() const override { return m_schedule.scheduled(); }
     std::vector<LocalNotification> shown() const override { return m_schedule.shown(); }
 

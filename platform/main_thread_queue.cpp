@@ -8,15 +8,18 @@ void MainThreadQueue::post(Task task) {
     {
         std::lock_guard lock(m_mutex);
         m_tasks.push_back(std::move(task));
+        m_has_tasks.store(true, std::memory_order_release);
     }
     m_posted.notify_all();
 }
 
 size_t MainThreadQueue::run_pending() {
+    if (!m_has_tasks.load(std::memory_order_acquire)) return 0;
     std::vector<Task> batch;
     {
         std::lock_guard lock(m_mutex);
         batch.swap(m_tasks);
+        m_has_tasks.store(false, std::memory_order_relaxed);
     }
     for (auto& task : batch)
         if (task) task();

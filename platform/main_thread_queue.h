@@ -2,6 +2,7 @@
 // run_pending() once a frame, and every task runs there, on the main thread, in posting order.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
@@ -29,6 +30,7 @@ private:
     mutable std::mutex m_mutex;
     mutable std::condition_variable m_posted;
     std::vector<Task> m_tasks;
+    std::atomic<bool> m_has_tasks{false};  // m_tasks is not empty (a frame with none takes no lock)
 };
 
 }  // namespace platform

@@ -20,6 +20,7 @@ public:
     bool cancel(int id);
     bool clear_shown();
     std::vector<LocalNotification> take_due(LocalNotifications::TimePoint now);
+    bool has_scheduled() const { return !m_scheduled.empty(); }
 
     std::vector<LocalNotification> scheduled() const;
     std::vector<LocalNotification> shown() const;
