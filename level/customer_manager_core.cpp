@@ -223,7 +223,7 @@ void CustomerManagerCore<Traits>::show_cash_desk_request() {
 
 template <class Traits>
 void CustomerManagerCore<Traits>::Check_Customer_on_Waiting(int hos_room) {
-    if (!seats_patient_for(hos_room)) return;
+    if (!seats_patient_for(std::to_string(hos_room))) return;
 
     if (customer_onreception.empty()) {
         // Patients only, in chair order; the release itself waits for the next call.

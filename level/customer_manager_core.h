@@ -134,9 +134,10 @@ public:
     // room while nobody stands released at the desk. With the reception queue empty, the call
     // first rebuilds it from the seated patients.
     void Check_Customer_on_Waiting(int hos_room);
-    // Whether `customer_chair_disease` holds `hos_room` written out in decimal: the check above
-    // does nothing otherwise. Every empty room asks every frame, so no text is made for it.
-    bool seats_patient_for(int hos_room) const;
+    // Whether `customer_chair_disease` holds `room_number`, a room's counter number written out
+    // in decimal: the check above does nothing otherwise. Every empty room asks every frame,
+    // with the text it keeps of its number.
+    bool seats_patient_for(std::string_view room_number) const;
 
     // Clones the next template of kind 1 to 4 (a couple's visit holder gets its companion's
     // template); null when the kind has no template.
@@ -187,22 +188,12 @@ private:
 };
 
 template <class Traits>
-inline bool CustomerManagerCore<Traits>::seats_patient_for(int hos_room) const {
-    // The room number's digits, least significant first.
-    char digits[12];
-    std::size_t size = 0;
-    const bool negative = hos_room < 0;
-    long long rest = negative ? -static_cast<long long>(hos_room) : hos_room;
-    do {
-        digits[size++] = static_cast<char>('0' + rest % 10);
-        rest /= 10;
-    } while (rest != 0);
-    if (negative) digits[size++] = '-';
+inline bool CustomerManagerCore<Traits>::seats_patient_for(std::string_view room_number) const {
     for (const std::string& entry : customer_chair_disease) {
-        if (entry.size() != size) continue;
+        if (entry.size() != room_number.size()) continue;
         std::size_t i = 0;
-        while (i < size && entry[i] == digits[size - 1 - i]) ++i;
-        if (i == size) return true;
+        while (i < entry.size() && entry[i] == room_number[i]) ++i;
+        if (i == entry.size()) return true;
     }
     return false;
 }

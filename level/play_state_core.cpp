@@ -97,7 +97,8 @@ const std::string* PlayStateCore<Traits>::cart_picture(bool back) const {
 template <class Traits>
 void PlayStateCore<Traits>::set_cart_picture(bool back) {
     if (const std::string* picture = cart_picture(back); picture && player_cart)
-        if (auto* s = player_cart->template get_component<engine::Sprite>()) s->set_picture(*picture);
+        if (auto* s = player_cart->template get_component<engine::Sprite>(); s && s->picture() != *picture)
+            s->set_picture(*picture);
 }
 
 template <class Traits>

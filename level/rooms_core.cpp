@@ -80,7 +80,11 @@ void RoomsCore<Traits>::update() {
     Manager* manager = cust_manage_obj.get();
     if (!manager || manager->on_recption_standing || !manager->on_recption.empty()) return;
     // The check's own first test, asked here: most frames it finds nobody seated for the room.
-    if (manager->seats_patient_for(counter_number)) manager->Check_Customer_on_Waiting(counter_number);
+    if (m_number_text_of != counter_number) {
+        m_number_text = std::to_string(counter_number);
+        m_number_text_of = counter_number;
+    }
+    if (manager->seats_patient_for(m_number_text)) manager->Check_Customer_on_Waiting(counter_number);
 }
 
 template <class Traits>

@@ -112,6 +112,10 @@ protected:
 
 private:
     bool m_bought = true;
+    // `counter_number` written out in decimal, for the waiting-patient check; made again when
+    // the number changes.
+    std::string m_number_text = "0";
+    int m_number_text_of = 0;  // the number `m_number_text` was made for
 };
 
 extern template class RoomsCore<Hospital2RoomTraits>;

@@ -90,6 +90,19 @@ TEST_F(Hospital2RoomsTest, ARoomNotBoughtIsGreyTakesNoTapsAndCallsNoWaitingPatie
     }
 }
 
+TEST_F(Hospital2RoomsTest, AnEmptyRoomCallsThePatientOfTheNumberItHasNow) {
+    buy_room12();
+    load();
+    seat_patient_for_room12();
+    record("cust1")->cust_disease = "13";
+    manager().customer_chair_disease = {"13"};
+    step(3);
+    EXPECT_FALSE(walker("cust1")->reset_check_wait_on_enter) << "no room 13 yet";
+    rooms(12).counter_number = 13;
+    step(3);
+    EXPECT_TRUE(walker("cust1")->reset_check_wait_on_enter) << "room 12 now numbered 13 calls it";
+}
+
 TEST_F(Hospital2RoomsTest, AssignmentTakesTheSelectedPatientAndItsCompanion) {
     load();
     Hospital2_customer_manager& cm = manager();

@@ -187,7 +187,7 @@ TEST_F(HospitalRelease, OnlyARoomWhoseNumberIsWrittenOutAmongTheSeatedDiseasesIs
     for (const Row& row : rows) {
         SCOPED_TRACE(std::to_string(row.room));
         cm().customer_chair_disease = row.diseases;
-        EXPECT_EQ(cm().seats_patient_for(row.room), row.seated);
+        EXPECT_EQ(cm().seats_patient_for(std::to_string(row.room)), row.seated);
     }
 }
 
