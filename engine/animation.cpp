@@ -81,6 +81,7 @@ void Animation::advance(Seconds step) {
         stop();
         return;
     }
+    if (advance_clip_quietly(*clip, m_time, step)) return;  // most steps
     // An event may change the list of clips: a step that may fire one reads from a copy.
     std::optional<Clip> copy;
     if (clip_may_fire(*clip, m_time, step)) copy = *clip;

@@ -64,17 +64,20 @@ const AnimatorState* Animator::find_state(const std::string& name) const {
     return nullptr;
 }
 
-const AnimatorState* Animator::current() const {
-    if (!m_current_known) {
-        // The state found last is tried first: walkers play theirs again every frame. It is the
-        // first of its name, as find_state() found it, while the list only grows behind it.
-        if (m_current_index >= m_states.size() || m_states[m_current_index].clip.name != m_state) {
-            const AnimatorState* s = find_state(m_state);
-            m_current_index = s ? static_cast<size_t>(s - m_states.data()) : std::string::npos;
-        }
-        m_current_known = true;
+void Animator::find_current() const {
+    // The state found last is tried first: walkers play theirs again every frame. It is the
+    // first of its name, as find_state() found it, while the list only grows behind it.
+    if (m_current_index >= m_states.size() || m_states[m_current_index].clip.name != m_state) {
+        const AnimatorState* s = find_state(m_state);
+        m_current_index = s ? static_cast<size_t>(s - m_states.data()) : std::string::npos;
     }
-    return m_current_index < m_states.size() ? &m_states[m_current_index] : nullptr;
+    m_current_known = true;
+}
+
+const AnimatorTransition* Animator::transition_from(const AnimatorState& s) const {
+    for (const AnimatorTransition& tr : s.transitions)
+        if (get_bool(tr.when) == tr.value && tr.to != m_state) return &tr;
+    return nullptr;
 }
 
 bool Animator::get_bool(const std::string& name) const {
@@ -106,17 +109,22 @@ Visual Animator::visual() const {
 
 void Animator::advance(Seconds game_step, Seconds real_step, bool shown) {
     if (!(shown ? enabled() : is_active_and_enabled()) || world().time().frame == m_play_frame) return;
-    Seconds step = m_mode == AnimatorUpdateMode::Unscaled ? real_step : game_step;
+    const Seconds step = m_mode == AnimatorUpdateMode::Unscaled ? real_step : game_step;
+    // Most steps take no transition and reach neither an event nor the end of the state.
+    const AnimatorState* s = current();
+    if (!s) return;
+    if (!transition_from(*s)) {
+        if (m_finished || step <= 0) return;
+        if (advance_clip_quietly(s->clip, m_time, step)) return;
+    }
+    advance_through(step);
+}
+
+void Animator::advance_through(Seconds step) {
     for (int changes = 0; changes < MAX_STATE_CHANGES_PER_STEP; ++changes) {
         const AnimatorState* s = current();
         if (!s) return;
-        const AnimatorTransition* taken = nullptr;
-        for (const AnimatorTransition& tr : s->transitions)
-            if (get_bool(tr.when) == tr.value && tr.to != m_state) {
-                taken = &tr;
-                break;
-            }
-        if (taken) {
+        if (const AnimatorTransition* taken = transition_from(*s)) {
             play(taken->to);
             continue;  // the new state runs on within this step
         }

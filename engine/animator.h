@@ -103,7 +103,15 @@ private:
     void play_by_name(const std::string& state) { play(state); }
     // The current state's entry, found by name again after each play, change of the list or
     // write of a field, and kept until then.
-    const AnimatorState* current() const;
+    const AnimatorState* current() const {
+        if (!m_current_known) find_current();
+        return m_current_index < m_states.size() ? &m_states[m_current_index] : nullptr;
+    }
+    void find_current() const;
+    // The transition the state takes now, if any.
+    const AnimatorTransition* transition_from(const AnimatorState& s) const;
+    // Advance's steps that may change the state or fire events.
+    void advance_through(Seconds step);
 
     std::vector<AnimatorState> m_states;
     std::string m_default;

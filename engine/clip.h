@@ -49,6 +49,21 @@ bool advance_clip(const Clip& clip, Seconds& time, Seconds step, const std::func
 // Whether advance_clip over this step might fire an event (false: it surely fires none).
 bool clip_may_fire(const Clip& clip, Seconds time, Seconds step);
 
+// The common step, done in place of advance_clip when nothing happens in it: when the step
+// reaches no event and not the end of the pass, moves `time` on as advance_clip would and
+// returns true. Otherwise returns false and leaves `time` alone (advance_clip is needed).
+inline bool advance_clip_quietly(const Clip& clip, Seconds& time, Seconds step) {
+    constexpr double TIME_EPSILON = 1e-9;  // as advance_clip
+    const Seconds end = time + step;
+    if (!(step > 0) || !(end + TIME_EPSILON < clip.length)) return false;
+    for (const ClipEvent& e : clip.events) {
+        const bool after_start = e.time > time + TIME_EPSILON || (time <= 0 && e.time <= 0);
+        if (after_start && e.time <= end + TIME_EPSILON) return false;
+    }
+    time = end;
+    return true;
+}
+
 template <>
 struct FieldCodec<Clip> {
     static Json encode(const Clip& c, const RefContext&) {

@@ -94,6 +94,7 @@ void Object::set_parent(Object* new_parent) {
     auto& from = m_parent ? m_parent->m_children : const_cast<std::vector<std::shared_ptr<Object>>&>(m_world->roots());
     from.erase(std::remove(from.begin(), from.end(), self), from.end());
     m_parent = new_parent;
+    moved();
     auto& to = m_parent ? m_parent->m_children : const_cast<std::vector<std::shared_ptr<Object>>&>(m_world->roots());
     to.push_back(self);
     if (active_in_hierarchy()) m_world->updates_join(*this);
@@ -124,40 +125,33 @@ Object* Object::find_descendant(const std::string& name) const {
     return nullptr;
 }
 
-Vec3 Object::world_scale() const {
-    Vec3 s = m_scale;
-    for (const Object* p = m_parent; p; p = p->m_parent) s = s.scaled(p->m_scale);
-    return s;
+void Object::mark_world_stale() {
+    m_world_stale = true;
+    for (auto& ch : m_children)
+        if (!ch->m_world_stale) ch->mark_world_stale();
 }
 
-Vec3 Object::position() const {
-    if (!m_parent) return m_position;
-    // Each object's place plus its local position scaled by its parent's world scale, from the
-    // root down, in the same order of operations as one call per parent would take.
-    constexpr size_t MAX_CHAIN = 32;
-    const Object* chain[MAX_CHAIN];
-    size_t n = 0;
-    for (const Object* o = this; o && n < MAX_CHAIN; o = o->m_parent) chain[n++] = o;
-    if (chain[n - 1]->m_parent) return m_parent->position() + m_position.scaled(m_parent->world_scale());
-    // A scale of exactly 1 changes no product: above `unit_from` the chain has only those.
-    auto is_unit = [](Vec3 s) { return s.x == 1.0f && s.y == 1.0f && s.z == 1.0f; };
-    size_t unit_from = n;
-    while (unit_from > 1 && is_unit(chain[unit_from - 1]->m_scale)) --unit_from;
-    Vec3 pos = chain[n - 1]->m_position;
-    for (size_t i = n - 1; i-- > 0;) {
-        Vec3 scale = chain[i + 1]->m_scale;
-        for (size_t j = i + 2; j < unit_from; ++j) scale = scale.scaled(chain[j]->m_scale);
-        pos = pos + chain[i]->m_position.scaled(scale);
+void Object::refresh_world() const {
+    if (!m_parent) {
+        m_world_position = m_position;
+        m_world_scale = m_scale;
+    } else {
+        // The parent's world position plus the local position scaled by the parent's world
+        // scale; a world scale is the object's own scale times each parent's in turn, upward.
+        m_world_position = m_parent->position() + m_position.scaled(m_parent->world_scale());
+        Vec3 s = m_scale;
+        for (const Object* p = m_parent; p; p = p->m_parent) s = s.scaled(p->m_scale);
+        m_world_scale = s;
     }
-    return pos;
+    m_world_stale = false;
 }
 
 void Object::set_position(Vec3 world_pos) {
-    if (!m_parent) { m_position = world_pos; return; }
+    if (!m_parent) return set_local_position(world_pos);
     Vec3 ps = m_parent->world_scale();
     Vec3 d = world_pos - m_parent->position();
     auto div = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
-    m_position = {div(d.x, ps.x), div(d.y, ps.y), div(d.z, ps.z)};
+    set_local_position({div(d.x, ps.x), div(d.y, ps.y), div(d.z, ps.z)});
 }
 
 void Object::dont_destroy_on_load() {

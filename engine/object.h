@@ -3,6 +3,9 @@
 // for roots) and reached through weak ObjectRef handles.
 #pragma once
 
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,14 +57,30 @@ public:
     Object* find_descendant(const std::string& name) const;
 
     Vec3 local_position() const { return m_position; }
-    void set_local_position(Vec3 p) { m_position = p; }
+    void set_local_position(Vec3 p) {
+        if (same_bits(p, m_position)) return;
+        m_position = p;
+        moved();
+    }
     Vec3 local_scale() const { return m_scale; }
-    void set_local_scale(Vec3 s) { m_scale = s; }
+    void set_local_scale(Vec3 s) {
+        if (same_bits(s, m_scale)) return;
+        m_scale = s;
+        moved();
+    }
     Vec3 rotation() const { return m_rotation; }  // Euler angles in degrees
     void set_rotation(Vec3 r) { m_rotation = r; }
-    Vec3 position() const;  // world position (parent scales apply, rotation ignored)
+    // World position (parent scales apply, rotation ignored) and world scale, kept from one
+    // read to the next until this object or one above it moves, scales or changes parent.
+    Vec3 position() const {
+        if (m_world_stale) refresh_world();
+        return m_world_position;
+    }
     void set_position(Vec3 world_pos);
-    Vec3 world_scale() const;
+    Vec3 world_scale() const {
+        if (m_world_stale) refresh_world();
+        return m_world_scale;
+    }
 
     bool persistent() const { return m_persistent; }
     // Keeps this top-level object (and its subtree) across scene loads.
@@ -107,6 +126,16 @@ private:
     friend class Component;
     void attach(std::unique_ptr<Component> c);
     void refresh_activation(bool was_active);
+    static bool same_bits(Vec3 a, Vec3 b) {
+        return std::bit_cast<std::array<uint32_t, 3>>(a) == std::bit_cast<std::array<uint32_t, 3>>(b);
+    }
+    // The kept world transform of this subtree no longer holds. A stale object's whole
+    // subtree is stale too, so marking stops at the first object already marked.
+    void moved() {
+        if (!m_world_stale) mark_world_stale();
+    }
+    void mark_world_stale();
+    void refresh_world() const;
     void collect_subtree(std::vector<Object*>& out);
 
     World* m_world;
@@ -124,6 +153,9 @@ private:
     Vec3 m_position{};
     Vec3 m_scale{1, 1, 1};
     Vec3 m_rotation{};
+    mutable Vec3 m_world_position{};
+    mutable Vec3 m_world_scale{1, 1, 1};
+    mutable bool m_world_stale = true;
 };
 
 template <class T>

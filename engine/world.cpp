@@ -560,6 +560,7 @@ void World::remove_object(Object& o, const WorkOwners* owners) {
     if (!from.empty() && from.back() == keep) from.pop_back();
     else from.erase(std::remove(from.begin(), from.end(), keep), from.end());
     o.m_parent = nullptr;
+    o.moved();
     structure_changed();  // a find made by an on_destroy above still saw it in place
 }
 

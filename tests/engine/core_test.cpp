@@ -1,6 +1,8 @@
 // The engine habits the game relies on: lifecycle order, lookups, removal, cloning, calls by
 // name, routines, delayed calls, time and taps.
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -575,6 +577,105 @@ TEST_F(CoreTest, WorldPositionOfDeepChainsIsTheParentsPlusTheScaledLocalPosition
         EXPECT_EQ(got.y, want.y);
         EXPECT_EQ(got.z, want.z);
     }
+}
+
+// A world position is kept between reads; every change above the object read since (a move, a
+// scale, a placement in the world, a new parent, anywhere up the chain) shows in the next read.
+// Root R at (10, 0, 0) scaled (2, 2, 1), its child P at (1, 1, 0), P's child C at (1, 0, 0):
+// C stands at (14, 2, 0) with a world scale of (2, 2, 1). Q is another root, at (0, 5, 0).
+TEST(WorldPosition, KeptPositionFollowsEveryChangeAboveIt) {
+    struct Case {
+        const char* change;
+        // Makes the change; returns the object to read (C unless said otherwise).
+        std::function<Object*(World&, Object& r, Object& p, Object& c, Object& q)> apply;
+        Vec3 position, scale;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](World&, Object&, Object&, Object& c, Object&) { return &c; }, {14, 2, 0}, {2, 2, 1}},
+        {"root moved", [](World&, Object& r, Object&, Object& c, Object&) {
+             r.set_local_position({0, 0, 0});
+             return &c;
+         }, {4, 2, 0}, {2, 2, 1}},
+        {"root scaled", [](World&, Object& r, Object&, Object& c, Object&) {
+             r.set_local_scale({1, 1, 1});
+             return &c;
+         }, {12, 1, 0}, {1, 1, 1}},
+        {"parent placed in the world", [](World&, Object&, Object& p, Object& c, Object&) {
+             p.set_position({0, 0, 0});
+             return &c;
+         }, {2, 0, 0}, {2, 2, 1}},
+        {"parent scaled", [](World&, Object&, Object& p, Object& c, Object&) {
+             p.set_local_scale({3, 1, 1});
+             return &c;
+         }, {18, 2, 0}, {6, 2, 1}},
+        {"child moved under another root", [](World&, Object&, Object&, Object& c, Object& q) {
+             c.set_parent(&q);
+             return &c;
+         }, {1, 5, 0}, {1, 1, 1}},
+        {"parent moved under another root", [](World&, Object&, Object& p, Object& c, Object& q) {
+             p.set_parent(&q);
+             return &c;
+         }, {2, 6, 0}, {1, 1, 1}},
+        {"parent moved under another root, which then moved", [](World&, Object&, Object& p, Object& c, Object& q) {
+             p.set_parent(&q);
+             (void)c.position();
+             q.set_local_position({0, 0, 0});
+             return &c;
+         }, {2, 1, 0}, {1, 1, 1}},
+        {"child moved to the top", [](World&, Object&, Object&, Object& c, Object&) {
+             c.set_parent(nullptr);
+             return &c;
+         }, {1, 0, 0}, {1, 1, 1}},
+        {"root cloned and the clone moved", [](World& w, Object& r, Object&, Object&, Object&) {
+             Object* copy = w.instantiate(r);
+             Object* copied_c = copy->find_child("P/C");
+             (void)copied_c->position();
+             copy->set_local_position({0, 0, 0});
+             return copied_c;
+         }, {4, 2, 0}, {2, 2, 1}},
+        {"root cloned at a place", [](World& w, Object& r, Object&, Object&, Object&) {
+             return w.instantiate(r, Vec3{-10, 0, 0})->find_child("P/C");
+         }, {-6, 2, 0}, {2, 2, 1}},
+        {"root cloned and the original moved", [](World& w, Object& r, Object&, Object& c, Object&) {
+             (void)w.instantiate(r);
+             r.set_local_position({0, 0, 0});
+             return &c;
+         }, {4, 2, 0}, {2, 2, 1}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.change);
+        World w;
+        Object* r = w.create_object("R");
+        r->set_local_position({10, 0, 0});
+        r->set_local_scale({2, 2, 1});
+        Object* p = w.create_object("P", r);
+        p->set_local_position({1, 1, 0});
+        Object* c = w.create_object("C", p);
+        c->set_local_position({1, 0, 0});
+        Object* q = w.create_object("Q");
+        q->set_local_position({0, 5, 0});
+        ASSERT_EQ(c->position(), (Vec3{14, 2, 0}));  // read, and so kept, before the change
+        ASSERT_EQ(p->position(), (Vec3{12, 2, 0}));
+        Object* read = k.apply(w, *r, *p, *c, *q);
+        EXPECT_EQ(read->position(), k.position);
+        EXPECT_EQ(read->world_scale(), k.scale);
+    }
+}
+
+// A removed object stands where its local position puts it, its parents gone.
+TEST(WorldPosition, ARemovedObjectNoLongerFollowsItsFormerParent) {
+    World w;
+    Object* r = w.create_object("R");
+    r->set_local_position({10, 0, 0});
+    Object* c = w.create_object("C", r);
+    c->set_local_position({1, 2, 0});
+    ASSERT_EQ(c->position(), (Vec3{11, 2, 0}));
+    std::shared_ptr<Object> hold = c->shared_from_this();  // kept past its removal
+    w.destroy(c);
+    w.step(1.0 / 60);
+    ASSERT_TRUE(r->children().empty());
+    EXPECT_EQ(hold->parent(), nullptr);
+    EXPECT_EQ(hold->position(), (Vec3{1, 2, 0}));
 }
 
 }  // namespace
