@@ -1,7 +1,6 @@
 #include "staff/hospital_way_point_mover.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "engine/animator.h"
 #include "engine/collider.h"
@@ -96,16 +95,22 @@ void Hospital_wayPointMover::start() {
 }
 
 engine::Object* Hospital_wayPointMover::player() {
-    if (!ps_obj && object().get_component(PLAY_STATE_TYPE)) ps_obj = object_ref();
+    if (engine::Object* p = ps_obj.get()) return p;
+    if (object().get_component(PLAY_STATE_TYPE)) ps_obj = object_ref();
     return ps_obj.get();
 }
 
 Hospital_player* Hospital_wayPointMover::play_state() {
     engine::Object* p = player();
     if (!p) return nullptr;
-    // `ps_obj` may be pointed elsewhere through the scene: the kept handle follows it.
-    if (std::as_const(m_record).object().get() != p) m_record = engine::CompRef<Hospital_player>(p->ref());
-    return m_record.get();
+    // A component goes only with its object, so the record found serves while `ps_obj` reads
+    // that same object (it may be pointed elsewhere through the scene); a miss is looked for
+    // again, as a record may be added later.
+    if (!m_record || p->id() != m_record_on) {
+        m_record = p->get_component<Hospital_player>();
+        m_record_on = p->id();
+    }
+    return m_record;
 }
 
 // --- stops ---

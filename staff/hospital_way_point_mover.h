@@ -14,6 +14,7 @@
 // screen through their declared fields and operations.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -109,7 +110,8 @@ private:
     // In the first level's tutorial the first garbage holds the game at the dustbin's pointer.
     void first_garbage_tutorial();
     bool m_dustbin_hint_given = false;
-    engine::CompRef<Hospital_player> m_record;
+    Hospital_player* m_record = nullptr;  // the record found on the object of id `m_record_on`
+    uint64_t m_record_on = 0;
 
     void main_sprites_to(const char* layer);
 };
