@@ -169,13 +169,18 @@ T* Object::get_component_in_children(bool include_inactive) const {
 }
 
 template <class T>
-T* CompRef<T>::get() const {
+inline T* CompRef<T>::get() const {
     Object* o = m_obj.get();
     if (!o) return nullptr;
     if (o->id() == m_found_on) return m_found;
-    T* c = o->get_component<T>();
+    return find_on(*o);
+}
+
+template <class T>
+T* CompRef<T>::find_on(Object& o) const {
+    T* c = o.get_component<T>();
     if (c) {
-        m_found_on = o->id();
+        m_found_on = o.id();
         m_found = c;
     }
     return c;

@@ -58,6 +58,10 @@ public:
     }
 
 private:
+    // The look-up past the kept component (out of line: the kept case stays small enough to
+    // be inlined where it is asked every frame).
+    T* find_on(Object& o) const;
+
     ObjectRef m_obj;
     mutable uint64_t m_found_on = 0;  // the id of the object `m_found` was found on (ids start at 1)
     mutable T* m_found = nullptr;
