@@ -267,8 +267,8 @@ void AutoPlayer::step() {
         return;
     }
     m_idle_version = ~uint64_t{0};
-    m_taps.push_back({now, c.target->path(), c.why});
-    m_picked = c.picks;
+    m_taps.push_back({now, c.target->path(), c.why.value_or(std::string())});
+    m_picked = c.picks.value_or(std::string());
     if (!c.mark.empty()) {
         m_done.insert(c.mark);
         m_pending_mark = c.mark;

@@ -40,14 +40,15 @@ struct BotMark {
 };
 using BotMarks = std::set<BotMark>;
 
-// One tap a policy wants made now.
+// One tap a policy wants made now. Its texts are made only for a tap: a look that finds none
+// (most looks, each asking several policies' parts) makes and drops no text.
 struct BotChoice {
     engine::Object* target = nullptr;
-    std::string why;
+    std::optional<std::string> why;
     // The step this tap completes; it is not made twice for the same request.
     BotMark mark;
-    // A mini-game piece this tap picks up (its button's operation).
-    std::string picks;
+    // A mini-game piece this tap picks up (its button's operation); none when unset or empty.
+    std::optional<std::string> picks;
 };
 
 namespace bot {
@@ -545,11 +546,22 @@ public:
         const engine::World& w = m_scene.world();
         if (m_version != w.structure_version()) {
             m_version = w.structure_version();
+            // A patient listed before (the same object, by its number) keeps its components, as
+            // components are only ever added; the list comes in scene order, mostly as it was.
+            std::swap(m_patients, m_old_patients);
             m_patients.clear();
+            size_t old = 0;
             for (engine::Object* patient : m_scene.tagged(CUSTOMER_TAG)) {
+                if (old >= m_old_patients.size() || m_old_patients[old].object != patient) old = 0;
+                while (old < m_old_patients.size() && m_old_patients[old].object != patient) ++old;
+                if (old < m_old_patients.size() && m_old_patients[old].id == patient->id()) {
+                    m_patients.push_back(m_old_patients[old++]);
+                    continue;
+                }
                 const Holder* h = patient->get_component<Holder>();
                 if (!h || !patient->get_component<Walker>()) continue;
-                if (const auto* col = patient->get_component<engine::BoxCollider2D>()) m_patients.push_back({patient, h, col});
+                if (const auto* col = patient->get_component<engine::BoxCollider2D>())
+                    m_patients.push_back({patient, patient->id(), h, col});
             }
         }
         for (const Patient& p : m_patients)
@@ -560,6 +572,7 @@ public:
 private:
     struct Patient {
         engine::Object* object;
+        uint64_t id;
         const Holder* holder;
         const engine::BoxCollider2D* collider;
     };
@@ -568,6 +581,7 @@ private:
     KeptScene::Spot m_cash_desk{CASH_DESK};
     uint64_t m_version = ~uint64_t{0};
     std::vector<Patient> m_patients;  // tagged, with a visit holder, a walker and a collider
+    std::vector<Patient> m_old_patients;
 };
 
 }  // namespace bot

@@ -30,13 +30,13 @@ constexpr const char* ITEM_PREFIX = "Food";
 constexpr const char* LUGGAGE_PREFIX = "lugg";
 constexpr const char* GARBAGE = "garbage";
 constexpr const char* CARPET = "trolly_on_carpet";
-constexpr const char* WHEELCHAIR_ROOM = "room7";
+constexpr std::string_view WHEELCHAIR_ROOM = "room7";
 constexpr const char* WHEELCHAIR_ROOM_PATH = "rooms/room7";
-constexpr const char* XRAY_ROOM = "room19";
+constexpr std::string_view XRAY_ROOM = "room19";
 // The soup machine's counter, whose serving waits in the machine, and the newspaper stand,
 // whose stock never runs out.
-constexpr const char* SOUP = "Food4";
-constexpr const char* NEWSPAPERS = "Food5";
+constexpr std::string_view SOUP = "Food4";
+constexpr std::string_view NEWSPAPERS = "Food5";
 constexpr const char* SOUP_MACHINE = "light";
 // The tutorial's panels, and the dark tap area of one that waits to be read.
 constexpr const char* TUTORIAL = "tutorial";
@@ -96,7 +96,7 @@ BotChoice HospitalBotPolicy::decide(const BotMarks& done) {
     keep_structure();
     std::vector<Want>& all = m_wants;
     wants(*ps, all);
-    note(all);
+    note(*cm, all);
     Plan& p = m_plan;
     plan(*ps, all, p);
     if (BotChoice c = held_panel(); c.target) return c;
@@ -117,8 +117,8 @@ BotChoice HospitalBotPolicy::decide(const BotMarks& done) {
     return stock_up(*ps, p);
 }
 
-void HospitalBotPolicy::note(const std::vector<Want>& wants) {
-    engine::Object* level = &manager()->object();
+void HospitalBotPolicy::note(const game::Hospital_customer_manager& cm, const std::vector<Want>& wants) {
+    engine::Object* level = &cm.object();
     if (m_level.get() != level) {
         m_level = level->ref();
         m_noted.clear();
@@ -147,13 +147,30 @@ BotChoice HospitalBotPolicy::stock_up(const Hospital_player& ps, const Plan& pla
     insertion_sort(by_count, [](const auto& a, const auto& b) { return a.first > b.first; });
     for (const auto& [n, item_name] : by_count) {
         const std::string& item = *item_name;
-        engine::Object* counter = m_scene.tappable(bot::FLOOR_COUNTERS, item);
+        const Counter& k = counter(item);
+        engine::Object* counter = k.tappable();
         if (!counter) continue;
-        const auto* c = m_scene.component_of<game::Hospital_food_counter>(*counter);
+        const auto* c = k.stock;
         if (item != NEWSPAPERS && (!c || c->health <= 0)) continue;
         return {counter, "stock the cart with " + item, {}, {}};
     }
     return {};
+}
+
+const HospitalBotPolicy::Counter& HospitalBotPolicy::counter(std::string_view name) const {
+    // "Food1" to "Food9" by their number; any other name is looked up on each ask.
+    const bool numbered = name.size() == 5 && name.starts_with(ITEM_PREFIX) && name[4] >= '1' && name[4] <= '9';
+    Counter& k = numbered ? m_counters[name[4] - '0'] : m_other_counter;
+    if (numbered && k.version == m_structure) return k;
+    k = Counter{};
+    k.version = m_structure;
+    k.object = m_scene.shown(bot::FLOOR_COUNTERS, name);
+    if (k.object) {
+        k.colliders = bot::Colliders(*k.object);
+        k.stock = m_scene.component_of<game::Hospital_food_counter>(*k.object);
+        k.machine = soup_machine(m_scene, *k.object);
+    }
+    return k;
 }
 
 void HospitalBotPolicy::keep_structure() const {
@@ -264,14 +281,14 @@ void HospitalBotPolicy::plan(const Hospital_player& ps, const std::vector<Want>&
     for (const std::string& item : ps.cart_items) ++p.supply[item];
     for (const std::string& name : ps.Food_counter_name_list) {
         if (starts_with(name, ITEM_PREFIX)) {
-            engine::Object* counter = m_scene.shown(bot::FLOOR_COUNTERS, name);
-            if (!counter) continue;
+            const Counter& k = counter(name);
+            if (!k.object) continue;
             if (name == SOUP) {
                 // A visit to a machine without a ready serving only starts it.
-                const auto* m = soup_machine(m_scene, *counter);
+                const auto* m = k.machine;
                 if (!m || !m->iscoffee_ready) continue;
             } else if (name != NEWSPAPERS) {
-                const auto* c = m_scene.component_of<game::Hospital_food_counter>(*counter);
+                const auto* c = k.stock;
                 if (!c || c->health <= 0) continue;
             }
             ++p.supply[name];
@@ -347,14 +364,15 @@ BotChoice HospitalBotPolicy::pickup(const Hospital_player& ps, const std::string
         if (!t || plan.queued.count(LUGGAGE_PREFIX + std::to_string(t->counter_number))) return {};
         return {piece, "nurse to the carpet for " + item, {}, {}};
     }
-    engine::Object* counter = m_scene.tappable(bot::FLOOR_COUNTERS, item);
+    const Counter& k = counter(item);
+    engine::Object* counter = k.tappable();
     if (!counter) return {};
     if (item == SOUP) {
-        const auto* m = soup_machine(m_scene, *counter);
+        const auto* m = k.machine;
         if (!m || brewing(*m)) return {};
         if (!m->iscoffee_ready) return {counter, "nurse to start the soup machine", {}, {}};
     } else if (item != NEWSPAPERS) {
-        const auto* c = m_scene.component_of<game::Hospital_food_counter>(*counter);
+        const auto* c = k.stock;
         if (!c || c->health <= 0) return {};
     }
     if (plan.cart_full) return {};

@@ -27,8 +27,10 @@ class World;
 }
 
 namespace game {
+class Hospital_coffee_machine_working;
 class Hospital_customer;
 class Hospital_customer_manager;
+class Hospital_food_counter;
 class Hospital_player;
 class Hospital_trolly_pickup;
 class Hospital_rooms;
@@ -102,8 +104,21 @@ private:
     // With nothing else to do, the nurse stocks her cart with what the level's patients have
     // asked for most, so the next such request takes one walk instead of two.
     BotChoice stock_up(const game::Hospital_player& ps, const Plan& plan) const;
-    // Counts each request as it first shows.
-    void note(const std::vector<Want>& wants);
+    // Counts each request as it first shows, for the level of `cm`.
+    void note(const game::Hospital_customer_manager& cm, const std::vector<Want>& wants);
+    // A counter by its name, as the structure stands: the object when it shows, its stock and
+    // its machine (the soup's); whether it takes taps is read on each ask.
+    struct Counter {
+        uint64_t version = ~uint64_t{0};
+        engine::Object* object = nullptr;
+        bot::Colliders colliders;
+        const game::Hospital_food_counter* stock = nullptr;
+        const game::Hospital_coffee_machine_working* machine = nullptr;
+        engine::Object* tappable() const { return object && colliders.enabled(*object) ? object : nullptr; }
+    };
+    const Counter& counter(std::string_view name) const;
+    mutable Counter m_counters[10];
+    mutable Counter m_other_counter;
 
     const std::vector<game::Hospital_rooms*>& shown_rooms() const;
     // What the scene's structure decides, found again when it changes (see keep_structure()).
