@@ -38,7 +38,6 @@ using game::Hospital2_player;
 using game::Hospital2_rooms;
 using game::Hospital2_wayHolder;
 
-using bot::bubble_picture;
 using bot::collect;
 using bot::enabled_collider;
 using bot::number_of;
@@ -127,16 +126,34 @@ AutoPlayer::AutoPlayer(engine::World& world, Policy policy, uint64_t seed)
       m_policy(policy), m_random(seed) {}
 
 AutoPlayer::Character AutoPlayer::character(const engine::Object& o, bool on_floor) {
-    if (m_characters_version != m_scene.version()) {
-        m_characters_version = m_scene.version();
-        m_characters.clear();
+    const uint64_t version = m_scene.version();
+    // At a change of the structure those not asked about under the last one are forgotten.
+    if (version != m_characters_version) {
+        std::erase_if(m_characters, [this](const Character& k) { return k.version != m_characters_version; });
+        m_characters_version = version;
     }
-    for (const Character& c : m_characters)
-        if (c.object == &o && c.on_floor == on_floor) return c;
-    return m_characters.emplace_back(Character{
-        &o, on_floor, o.get_component<Hospital2_customer>(),
-        on_floor ? bot::bubble_sprite(m_scene, o, FLOOR_BUBBLE, FLOOR_PICTURE)
-                 : bot::bubble_sprite(m_scene, o, INTERIOR_BUBBLE, INTERIOR_PICTURE)});
+    Character* c = nullptr;
+    for (Character& k : m_characters)
+        if (k.object == &o && k.on_floor == on_floor) {
+            c = &k;
+            break;
+        }
+    // The same object (by its number) keeps its record, as components are only ever added;
+    // another at the same address is found anew.
+    if (!c || c->id != o.id()) {
+        if (!c) c = &m_characters.emplace_back();
+        *c = Character{};
+        c->object = &o;
+        c->on_floor = on_floor;
+        c->id = o.id();
+    }
+    if (c->version != version) {
+        c->version = version;
+        if (!c->record) c->record = o.get_component<Hospital2_customer>();
+        c->picture = on_floor ? bot::bubble_sprite(o, FLOOR_BUBBLE, FLOOR_PICTURE)
+                              : bot::bubble_sprite(o, INTERIOR_BUBBLE, INTERIOR_PICTURE);
+    }
+    return *c;
 }
 
 const AutoPlayer::Interior& AutoPlayer::interior_parts(engine::Object& interior) {
@@ -144,9 +161,9 @@ const AutoPlayer::Interior& AutoPlayer::interior_parts(engine::Object& interior)
     m_interior = Interior{};
     m_interior.object = &interior;
     m_interior.version = m_scene.version();
-    m_interior.inside = m_scene.find(&interior, INSIDE);
-    if ((m_interior.exit = m_scene.find(&interior, EXIT_BUTTON))) m_interior.exit_colliders = bot::Colliders(*m_interior.exit);
-    if (engine::Object* door = m_scene.find(&interior, LAB_DOOR); door && door->active_self()) {
+    m_interior.inside = bot::child_at(interior, INSIDE);
+    if ((m_interior.exit = bot::child_at(interior, EXIT_BUTTON))) m_interior.exit_colliders = bot::Colliders(*m_interior.exit);
+    if (engine::Object* door = bot::child_at(interior, LAB_DOOR); door && door->active_self()) {
         m_interior.lab_door = door;
         m_interior.door_colliders = bot::Colliders(*door);
         m_interior.lab_handler = door->get_component<game::Hospital2_minigame_handler>();

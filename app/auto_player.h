@@ -146,6 +146,8 @@ private:
     struct Character {
         const engine::Object* object = nullptr;
         bool on_floor = false;  // its floor bubble, else its room-interior bubble
+        uint64_t id = 0;        // the object's number
+        uint64_t version = ~uint64_t{0};
         const game::Hospital2_customer* record = nullptr;
         const engine::Sprite* picture = nullptr;
     };

@@ -78,6 +78,27 @@ inline const engine::Collider* enabled_collider(const engine::Object& o) {
 
 inline std::string id_of(const engine::Object& o) { return std::to_string(o.id()); }
 
+// The object at `path` under `from` (Object::find_child), without a text made for each part of
+// the path; null on a miss.
+inline engine::Object* child_at(const engine::Object& from, std::string_view path) {
+    const engine::Object* cur = &from;
+    size_t start = 0;
+    for (;;) {
+        const size_t slash = path.find('/', start);
+        const std::string_view part = path.substr(start, slash == std::string_view::npos ? slash : slash - start);
+        const engine::Object* next = nullptr;
+        for (auto& ch : cur->children())
+            if (ch->name() == part) {
+                next = ch.get();
+                break;
+            }
+        if (!next) return nullptr;
+        cur = next;
+        if (slash == std::string_view::npos) return const_cast<engine::Object*>(cur);
+        start = slash + 1;
+    }
+}
+
 // An object's colliders as they stand while the scene's structure does (colliders are added
 // with a change of it): whether the object takes taps is then its collider's own flag, read on
 // each ask, without a look through its components.
@@ -288,7 +309,7 @@ private:
         }
 
     private:
-        static constexpr size_t CAPACITY = 2048;
+        static constexpr size_t CAPACITY = 512;
         std::vector<Slot> m_slots;
         size_t m_used = 0;
     };
@@ -342,25 +363,6 @@ private:
     }
     static constexpr size_t MAX_TAGS = 64;
 
-    // Object::find_child and World::find_any, without a text made for each part of the path.
-    static engine::Object* child_at(const engine::Object& from, std::string_view path) {
-        const engine::Object* cur = &from;
-        size_t start = 0;
-        for (;;) {
-            const size_t slash = path.find('/', start);
-            const std::string_view part = path.substr(start, slash == std::string_view::npos ? slash : slash - start);
-            const engine::Object* next = nullptr;
-            for (auto& ch : cur->children())
-                if (ch->name() == part) {
-                    next = ch.get();
-                    break;
-                }
-            if (!next) return nullptr;
-            cur = next;
-            if (slash == std::string_view::npos) return const_cast<engine::Object*>(cur);
-            start = slash + 1;
-        }
-    }
     engine::Object* from_top(std::string_view path) const {
         const size_t slash = path.find('/');
         const std::string_view first = path.substr(0, slash);
@@ -452,19 +454,11 @@ T* cached(const engine::World& w, engine::ObjectRef& cache) {
 
 // The sprite of the picture a bubble of `character` shows, when the bubble itself is up (open or
 // not, its own flag); null otherwise. It stands with the structure; its picture is read on each ask.
-inline const engine::Sprite* bubble_sprite(KeptScene& scene, const engine::Object& character, const char* bubble,
-                                           const char* picture) {
-    const engine::Object* b = scene.find(&character, bubble);
+inline const engine::Sprite* bubble_sprite(const engine::Object& character, const char* bubble, const char* picture) {
+    const engine::Object* b = child_at(character, bubble);
     if (!b || !b->active_self()) return nullptr;
-    const engine::Object* p = scene.find(&character, picture);
+    const engine::Object* p = child_at(character, picture);
     return p ? p->get_component<engine::Sprite>() : nullptr;
-}
-
-// The picture a bubble of `character` shows, when the bubble itself is up; null otherwise.
-inline const std::string* bubble_picture(KeptScene& scene, const engine::Object& character, const char* bubble,
-                                         const char* picture) {
-    const engine::Sprite* sprite = bubble_sprite(scene, character, bubble, picture);
-    return sprite ? &sprite->picture() : nullptr;
 }
 
 // The hall's rooms (components of type Room under "rooms") in scene order, found once per

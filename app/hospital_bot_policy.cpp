@@ -48,9 +48,9 @@ int count_of(const std::vector<std::string>& list, std::string_view item) {
     return static_cast<int>(std::count(list.begin(), list.end(), item));
 }
 
-game::Hospital_coffee_machine_working* soup_machine(bot::KeptScene& scene, engine::Object& counter) {
-    engine::Object* light = scene.find(&counter, SOUP_MACHINE);
-    return light ? scene.component_of<game::Hospital_coffee_machine_working>(*light) : nullptr;
+game::Hospital_coffee_machine_working* soup_machine(engine::Object& counter) {
+    engine::Object* light = bot::child_at(counter, SOUP_MACHINE);
+    return light ? light->get_component<game::Hospital_coffee_machine_working>() : nullptr;
 }
 
 bool brewing(const game::Hospital_coffee_machine_working& m) {
@@ -167,8 +167,8 @@ const HospitalBotPolicy::Counter& HospitalBotPolicy::counter(std::string_view na
     k.object = m_scene.shown(bot::FLOOR_COUNTERS, name);
     if (k.object) {
         k.colliders = bot::Colliders(*k.object);
-        k.stock = m_scene.component_of<game::Hospital_food_counter>(*k.object);
-        k.machine = soup_machine(m_scene, *k.object);
+        k.stock = k.object->get_component<game::Hospital_food_counter>();
+        k.machine = soup_machine(*k.object);
     }
     return k;
 }
@@ -186,7 +186,7 @@ void HospitalBotPolicy::keep_structure() const {
     if (engine::Object* panels = m_scene.shown(m_tutorial))
         for (auto& panel : panels->children()) {
             if (!panel->active_self()) continue;
-            engine::Object* tap = m_scene.find(panel.get(), PANEL_TAP_AREA);
+            engine::Object* tap = bot::child_at(*panel, PANEL_TAP_AREA);
             if (tap && tap->active_self()) m_panel_taps.push_back({panel.get(), tap, bot::Colliders(*tap)});
         }
     // The carpet's pieces stay from one structure to the next: a piece found before (the same
