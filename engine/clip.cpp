@@ -66,7 +66,7 @@ void Clip::to_json(Json& j) const {
     j["loop"] = loop;
     Json ev = Json::array();
     for (auto& e : events) {
-        Json x = {{"time", e.time}, {"name", e.name}};
+        Json x = {{"time", e.time}, {"name", e.name.text()}};
         if (!std::holds_alternative<std::monostate>(e.arg)) x["arg"] = write_arg(e.arg);
         ev.push_back(x);
     }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/arg.h"
+#include "engine/call_name.h"
 #include "engine/fields.h"
 #include "engine/look_effect.h"
 #include "engine/types.h"
@@ -22,7 +23,7 @@ namespace engine {
 
 struct ClipEvent {
     Seconds time = 0;
-    std::string name;
+    CallName name;
     Arg arg;  // none, an int, a float or a text
 };
 

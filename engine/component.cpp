@@ -36,18 +36,32 @@ const FieldInfo* ComponentType::field(const std::string& n) const {
         if (f.name == n) return &f;
     return nullptr;
 }
-const MethodInfo* ComponentType::method(const std::string& n) const {
-    if (!may_have(m_method_marks, methods, n)) return nullptr;
-    for (auto& m : methods)
-        if (m.name == n) return &m;
-    return nullptr;
+template <class List>
+void ComponentType::index_names(NameIndex& index, const List& list) {
+    // At least twice as many slots as names, so a search always meets an empty one.
+    size_t size = 4;
+    unsigned bits = 2;
+    while (size < 2 * list.size()) {
+        size *= 2;
+        ++bits;
+    }
+    index.slots.assign(size, {0, 0});
+    index.shift = 32 - bits;
+    for (size_t i = 0; i < list.size(); ++i) {
+        const uint32_t id = CallName(list[i].name).id();
+        for (size_t h = slot_of(id, index.shift);; h = (h + 1) & (size - 1)) {
+            auto& slot = index.slots[h];
+            if (slot.second == 0) {
+                slot = {id, static_cast<uint32_t>(i + 1)};
+                break;
+            }
+            if (slot.first == id) break;  // the first of a name answers, as a search in order finds it
+        }
+    }
+    index.count = list.size();
 }
-const RoutineInfo* ComponentType::routine(const std::string& n) const {
-    if (!may_have(m_routine_marks, routines, n)) return nullptr;
-    for (auto& r : routines)
-        if (r.name == n) return &r;
-    return nullptr;
-}
+template void ComponentType::index_names(NameIndex&, const std::vector<MethodInfo>&);
+template void ComponentType::index_names(NameIndex&, const std::vector<RoutineInfo>&);
 
 namespace {
 std::map<std::string, const ComponentType*>& registry() {
@@ -90,36 +104,36 @@ void Component::set_enabled(bool on) {
     }
 }
 
-bool Component::call(const std::string& name, const Arg& arg) {
+bool Component::call(const CallName& name, const Arg& arg) {
     const MethodInfo* m = type().method(name);
     if (!m) return false;
     m->call(*this, arg);
     return true;
 }
 
-bool Component::start_routine(const std::string& name, const Arg& arg) {
+bool Component::start_routine(const CallName& name, const Arg& arg) {
     const RoutineInfo* r = type().routine(name);
     if (!r) return false;
     if (!m_object->active_in_hierarchy()) {
-        log("routine " + name + " not started: " + m_object->path() + " is inactive");
+        log("routine " + name.text() + " not started: " + m_object->path() + " is inactive");
         return false;
     }
     return world().start_routine_entry(*this, r->make(*this, arg), name);
 }
 
-void Component::start_routine(Routine r) { world().start_routine_entry(*this, std::move(r), std::string()); }
+void Component::start_routine(Routine r) { world().start_routine_entry(*this, std::move(r), CallName()); }
 
-void Component::stop_routine(const std::string& name) { world().stop_routines(*this, name, true); }
-void Component::stop_all_routines() { world().stop_routines(*this, std::string(), false); }
-bool Component::is_routine_running(const std::string& name) const { return world().has_routine(*this, name); }
+void Component::stop_routine(const CallName& name) { world().stop_routines(*this, name, true); }
+void Component::stop_all_routines() { world().stop_routines(*this, CallName(), false); }
+bool Component::is_routine_running(const CallName& name) const { return world().has_routine(*this, name); }
 
-void Component::invoke(const std::string& name, Seconds delay) { world().add_invoke(*this, name, delay, -1); }
-void Component::invoke_repeating(const std::string& name, Seconds delay, Seconds interval) {
+void Component::invoke(const CallName& name, Seconds delay) { world().add_invoke(*this, name, delay, -1); }
+void Component::invoke_repeating(const CallName& name, Seconds delay, Seconds interval) {
     world().add_invoke(*this, name, delay, interval);
 }
-void Component::cancel_invoke(const std::string& name) { world().cancel_invokes(*this, name, false); }
-void Component::cancel_all_invokes() { world().cancel_invokes(*this, std::string(), true); }
-bool Component::is_invoking(const std::string& name) const { return world().has_invoke(*this, name); }
+void Component::cancel_invoke(const CallName& name) { world().cancel_invokes(*this, name, false); }
+void Component::cancel_all_invokes() { world().cancel_invokes(*this, CallName(), true); }
+bool Component::is_invoking(const CallName& name) const { return world().has_invoke(*this, name); }
 
 std::string arg_to_text(const Arg& a) {
     struct V {

@@ -14,7 +14,9 @@
 #pragma once
 
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -25,6 +27,7 @@
 #include <vector>
 
 #include "engine/arg.h"
+#include "engine/call_name.h"
 #include "engine/fields.h"
 #include "engine/routine.h"
 
@@ -73,14 +76,21 @@ struct PlainField<std::vector<E>> : PlainField<E> {};
 template <class V>
 struct PlainField<std::map<std::string, V>> : PlainField<V> {};
 
+// An operation of a table. TypeBuilder::method fills in the member function it calls and how
+// (a plain function that reads the argument as the member's parameter).
 struct MethodInfo {
     std::string name;
-    std::function<void(Component&, const Arg&)> call;
+    void call(Component& c, const Arg& a) const { invoke(member, c, a); }
+    void (*invoke)(const void* member, Component& c, const Arg& a) = nullptr;
+    alignas(std::max_align_t) unsigned char member[2 * sizeof(void*)] = {};
 };
 
+// A routine of a table, the same way.
 struct RoutineInfo {
     std::string name;
-    std::function<Routine(Component&, const Arg&)> make;
+    Routine make(Component& c, const Arg& a) const { return start(member, c, a); }
+    Routine (*start)(const void* member, Component& c, const Arg& a) = nullptr;
+    alignas(std::max_align_t) unsigned char member[2 * sizeof(void*)] = {};
 };
 
 class ComponentType {
@@ -95,8 +105,9 @@ public:
     bool tracked = false;
 
     const FieldInfo* field(const std::string& n) const;
-    const MethodInfo* method(const std::string& n) const;
-    const RoutineInfo* routine(const std::string& n) const;
+    // The first operation or routine of that name; null when there is none.
+    const MethodInfo* method(const CallName& n) const { return find_named(m_method_index, methods, n.id()); }
+    const RoutineInfo* routine(const CallName& n) const { return find_named(m_routine_index, routines, n.id()); }
 
     // Whether a component of this table, whose class is `cls`, is also of the class with cast
     // key `key` (see component_cast); `probe` answers the first time, and the answer is kept
@@ -123,7 +134,28 @@ private:
     };
     template <class List>
     static bool may_have(NameMarks& marks, const List& list, const std::string& name);
-    mutable NameMarks m_field_marks, m_method_marks, m_routine_marks;
+    mutable NameMarks m_field_marks;
+    // Where the first entry of each name of a list is, by the name's number: a table of open
+    // slots, made again when the list grows.
+    struct NameIndex {
+        size_t count = ~size_t{0};
+        unsigned shift = 30;
+        std::vector<std::pair<uint32_t, uint32_t>> slots;  // name number, place in the list + 1 (0: empty)
+    };
+    static size_t slot_of(uint32_t id, unsigned shift) { return (id * 0x9E3779B9u) >> shift; }
+    template <class List>
+    static void index_names(NameIndex& index, const List& list);
+    template <class List>
+    static const typename List::value_type* find_named(NameIndex& index, const List& list, uint32_t id) {
+        if (index.count != list.size()) index_names(index, list);
+        const size_t mask = index.slots.size() - 1;
+        for (size_t h = slot_of(id, index.shift);; h = (h + 1) & mask) {
+            const auto& slot = index.slots[h];
+            if (slot.second == 0) return nullptr;
+            if (slot.first == id) return &list[slot.second - 1];
+        }
+    }
+    mutable NameIndex m_method_index, m_routine_index;
 
     enum class CastAnswer : unsigned char { Unknown, Yes, No };
     mutable const std::type_info* m_cast_class = nullptr;
@@ -178,14 +210,20 @@ public:
         requires std::derived_from<T, C>
     TypeBuilder& method(std::string name, R (C::*fn)(P...)) {
         static_assert(sizeof...(P) <= 1, "operations called by name take at most one argument");
-        m_type.methods.push_back(MethodInfo{std::move(name), [fn](Component& c, const Arg& a) {
+        using Fn = R (C::*)(P...);
+        MethodInfo m;
+        m.name = std::move(name);
+        keep_member(m.member, fn);
+        m.invoke = [](const void* member, Component& c, const Arg& a) {
+            const Fn f = kept_member<Fn>(member);
             if constexpr (sizeof...(P) == 0) {
                 (void)a;
-                (static_cast<T&>(c).*fn)();
+                (static_cast<T&>(c).*f)();
             } else {
-                (static_cast<T&>(c).*fn)(arg_as<std::remove_cvref_t<P>>(a)...);
+                (static_cast<T&>(c).*f)(arg_as<std::remove_cvref_t<P>>(a)...);
             }
-        }});
+        };
+        m_type.methods.push_back(std::move(m));
         return *this;
     }
 
@@ -193,14 +231,20 @@ public:
         requires std::derived_from<T, C>
     TypeBuilder& routine(std::string name, Routine (C::*fn)(P...)) {
         static_assert(sizeof...(P) <= 1, "routines started by name take at most one argument");
-        m_type.routines.push_back(RoutineInfo{std::move(name), [fn](Component& c, const Arg& a) -> Routine {
+        using Fn = Routine (C::*)(P...);
+        RoutineInfo r;
+        r.name = std::move(name);
+        keep_member(r.member, fn);
+        r.start = [](const void* member, Component& c, const Arg& a) -> Routine {
+            const Fn f = kept_member<Fn>(member);
             if constexpr (sizeof...(P) == 0) {
                 (void)a;
-                return (static_cast<T&>(c).*fn)();
+                return (static_cast<T&>(c).*f)();
             } else {
-                return (static_cast<T&>(c).*fn)(arg_as<std::remove_cvref_t<P>>(a)...);
+                return (static_cast<T&>(c).*f)(arg_as<std::remove_cvref_t<P>>(a)...);
             }
-        }});
+        };
+        m_type.routines.push_back(std::move(r));
         return *this;
     }
 
@@ -224,6 +268,18 @@ public:
     }
 
 private:
+    // A member function kept in a table entry's bytes, and read back.
+    template <size_t N, class Fn>
+    static void keep_member(unsigned char (&to)[N], Fn fn) {
+        static_assert(sizeof(Fn) <= N && std::is_trivially_copyable_v<Fn>);
+        std::memcpy(to, &fn, sizeof(Fn));
+    }
+    template <class Fn>
+    static Fn kept_member(const void* from) {
+        Fn fn;
+        std::memcpy(&fn, from, sizeof(Fn));
+        return fn;
+    }
     // A class that keeps something worked out from its fields hears of every write.
     static void written(Component& c) {
         if constexpr (requires(T& t) { t.fields_written(); }) static_cast<T&>(c).fields_written();
@@ -261,24 +317,24 @@ public:
     bool is_active_and_enabled() const;
 
     // Calls an operation of this component's table by name; false when it has none of that name.
-    bool call(const std::string& name, const Arg& arg = {});
+    bool call(const CallName& name, const Arg& arg = {});
 
     // Starts a routine of this component's table by name (always a new instance).
     // Returns false when the table has no such routine or the object is inactive.
-    bool start_routine(const std::string& name, const Arg& arg = {});
+    bool start_routine(const CallName& name, const Arg& arg = {});
     // Hands a routine that was called directly to the world; it cannot be stopped by name.
     void start_routine(Routine r);
     // Stops every routine of that name that this component started by name.
-    void stop_routine(const std::string& name);
+    void stop_routine(const CallName& name);
     void stop_all_routines();
-    bool is_routine_running(const std::string& name) const;
+    bool is_routine_running(const CallName& name) const;
 
     // Calls an operation of this component by name after `delay` seconds of game time.
-    void invoke(const std::string& name, Seconds delay);
-    void invoke_repeating(const std::string& name, Seconds delay, Seconds interval);
-    void cancel_invoke(const std::string& name);
+    void invoke(const CallName& name, Seconds delay);
+    void invoke_repeating(const CallName& name, Seconds delay, Seconds interval);
+    void cancel_invoke(const CallName& name);
     void cancel_all_invokes();
-    bool is_invoking(const std::string& name) const;
+    bool is_invoking(const CallName& name) const;
 
     // Lifecycle hooks; see the top of this file.
     virtual void awake() {}

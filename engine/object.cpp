@@ -67,7 +67,7 @@ void Object::collect_subtree(std::vector<Object*>& out) {
 void Object::refresh_activation(bool was_active) {
     bool now = active_in_hierarchy();
     if (was_active == now) return;
-    std::vector<Object*> objs;
+    std::vector<Object*> objs = m_world->borrow_list();
     collect_subtree(objs);
     if (now) {
         for (Object* o : objs)
@@ -81,6 +81,7 @@ void Object::refresh_activation(bool was_active) {
                 }
         m_world->subtree_stopped(*this);
     }
+    m_world->give_back(std::move(objs));
 }
 
 void Object::set_parent(Object* new_parent) {
@@ -175,7 +176,7 @@ void Object::attach(std::unique_ptr<Component> c) {
     if (active_in_hierarchy()) m_world->component_woke(*raw);
 }
 
-void Object::send_message(const std::string& name, const Arg& arg) {
+void Object::send_message(const CallName& name, const Arg& arg) {
     if (!active_in_hierarchy()) return;
     // Index loop: an operation may add components to this object.
     for (size_t i = 0; i < m_components.size(); ++i) m_components[i]->call(name, arg);

@@ -118,7 +118,7 @@ public:
 
     // Calls the named operation on every component of this object (not its children) that has
     // one, in component order. Ignored when nobody answers or the object is inactive.
-    void send_message(const std::string& name, const Arg& arg = {});
+    void send_message(const CallName& name, const Arg& arg = {});
 
 private:
     friend class World;

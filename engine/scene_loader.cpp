@@ -355,7 +355,7 @@ void SceneLoader::wake_tree(Object& root) {
 std::shared_ptr<Object> SceneLoader::clone(World& world, Object& original) {
     std::unordered_map<uint64_t, Object*> map;
     std::vector<std::pair<const Component*, Component*>> pairs;
-    std::function<std::shared_ptr<Object>(Object&, Object*)> copy = [&](Object& src, Object* parent) {
+    auto copy = [&](auto& self, Object& src, Object* parent) -> std::shared_ptr<Object> {
         auto obj = std::make_shared<Object>(world, src.m_name);
         map[src.id()] = obj.get();
         obj->m_parent = parent;
@@ -372,10 +372,11 @@ std::shared_ptr<Object> SceneLoader::clone(World& world, Object& original) {
             pairs.emplace_back(c.get(), nc.get());
             obj->m_components.push_back(std::move(nc));
         }
-        for (auto& ch : src.m_children) obj->m_children.push_back(copy(*ch, obj.get()));
+        obj->m_children.reserve(src.m_children.size());
+        for (auto& ch : src.m_children) obj->m_children.push_back(self(self, *ch, obj.get()));
         return obj;
     };
-    auto root = copy(original, nullptr);
+    auto root = copy(copy, original, nullptr);
     CloneRefs refs(world, map);
     for (auto& [src, dst] : pairs)
         for (auto& f : src->type().fields) {

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "engine/arg.h"
+#include "engine/call_name.h"
 #include "engine/object_ref.h"
 #include "engine/types.h"
 
@@ -36,8 +37,8 @@ struct TweenSpec {
     Vec3 to_vec{};
     Seconds duration = 1;
     Seconds delay = 0;
-    std::string on_step;            // operation called by name with the value each step
-    std::string on_complete;        // operation called by name once at the end
+    CallName on_step;               // operation called by name with the value each step
+    CallName on_complete;           // operation called by name once at the end
     Arg complete_arg;               // what on_complete is called with
     ObjectRef call_target;          // who hears the calls (default: the tweened object)
     std::function<void(float)> step_fn;  // closures, called after the named operations

@@ -66,16 +66,16 @@ void TweenSystem::step_one(World& world, Entry& e) {
         case TweenKind::Scale: o->set_local_scale(done ? s.to_vec : lerp(e.from_vec, s.to_vec, k)); break;
         case TweenKind::Position: o->set_position(done ? s.to_vec : lerp(e.from_vec, s.to_vec, k)); break;
     }
-    // Copies: a call-back may stop this tween, which leaves the entry to be erased.
-    ObjectRef call_target = s.call_target;
+    // A call-back may stop this tween or start others: the entry only leaves the list at the
+    // end of the step, so its spec stays readable.
     if (!s.on_step.empty())
-        if (Object* t2 = call_target.get()) t2->send_message(s.on_step, value);
+        if (Object* t2 = s.call_target.get()) t2->send_message(s.on_step, value);
     if (e.dead) return;
     if (s.step_fn) s.step_fn(value);
     if (e.dead || !done) return;
     e.dead = true;
     if (!s.on_complete.empty())
-        if (Object* t2 = call_target.get()) t2->send_message(s.on_complete, s.complete_arg);
+        if (Object* t2 = s.call_target.get()) t2->send_message(s.on_complete, s.complete_arg);
     if (s.complete_fn) s.complete_fn();
 }
 

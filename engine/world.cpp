@@ -20,7 +20,7 @@ struct World::RoutineEntry {
     Routine::Handle handle;
     Component* owner = nullptr;
     Object* owner_object = nullptr;
-    std::string name;  // empty when started directly
+    CallName name;  // empty when started directly
     WaitKind kind = WaitKind::None;
     double wake_at = 0;
     uint64_t wake_frame = 0;
@@ -32,7 +32,7 @@ struct World::RoutineEntry {
 struct World::InvokeEntry {
     Component* owner = nullptr;
     Object* owner_object = nullptr;
-    std::string name;
+    CallName name;
     double at = 0;
     double interval = -1;
     uint64_t min_frame = 0;
@@ -148,11 +148,24 @@ void World::schedule_start(Component& c) {
     m_pending_starts.emplace_back(c.m_object->ref(), &c);
 }
 
+std::vector<Object*> World::borrow_list() {
+    if (m_spare_lists.empty()) return {};
+    std::vector<Object*> list = std::move(m_spare_lists.back());
+    m_spare_lists.pop_back();
+    return list;
+}
+
+void World::give_back(std::vector<Object*> list) {
+    list.clear();
+    m_spare_lists.push_back(std::move(list));
+}
+
 void World::run_starts() {
     while (!m_pending_starts.empty()) {
-        auto batch = std::move(m_pending_starts);
-        m_pending_starts.clear();
-        for (auto& [ref, c] : batch) {
+        // Swapped rather than moved out, so that both lists keep their room from frame to frame.
+        m_starting.clear();
+        m_starting.swap(m_pending_starts);
+        for (auto& [ref, c] : m_starting) {
             if (!ref) continue;
             c->m_start_pending = false;
             if (c->m_started || !c->is_active_and_enabled()) continue;
@@ -162,6 +175,7 @@ void World::run_starts() {
         // Components that a start created or enabled start in this same pass, before any
         // frame call, like everything else that woke before this frame.
     }
+    m_starting.clear();
 }
 
 // Which routines and delayed calls each object owned when a removal of many subtrees began (by
@@ -241,7 +255,7 @@ void World::arm(RoutineEntry& e) {
     e.until = std::move(p.until);
 }
 
-bool World::start_routine_entry(Component& owner, Routine r, const std::string& name) {
+bool World::start_routine_entry(Component& owner, Routine r, const CallName& name) {
     Routine::Handle h = r.release();
     if (!h) return false;
     if (h.done()) {
@@ -253,7 +267,14 @@ bool World::start_routine_entry(Component& owner, Routine r, const std::string& 
         h.destroy();
         return false;
     }
-    auto e = std::make_shared<RoutineEntry>();
+    std::unique_ptr<RoutineEntry> e;
+    if (m_spare_routines.empty()) {
+        e = std::make_unique<RoutineEntry>();
+    } else {
+        e = std::move(m_spare_routines.back());
+        m_spare_routines.pop_back();
+        *e = RoutineEntry{};
+    }
     e->handle = h;
     e->owner = &owner;
     e->owner_object = &owner.object();
@@ -264,10 +285,10 @@ bool World::start_routine_entry(Component& owner, Routine r, const std::string& 
     return true;
 }
 
-void World::stop_routines(Component& owner, const std::string& name, bool by_name_only) {
+void World::stop_routines(Component& owner, const CallName& name, bool by_name_only) {
     for (auto& r : m_routines) {
         if (r->dead || r->owner != &owner) continue;
-        if (by_name_only && (r->name.empty() || r->name != name)) continue;
+        if (by_name_only && (r->name.empty() || !(r->name == name))) continue;
         r->dead = true;
         if (!r->running && r->handle) {
             r->handle.destroy();
@@ -276,7 +297,7 @@ void World::stop_routines(Component& owner, const std::string& name, bool by_nam
     }
 }
 
-bool World::has_routine(const Component& owner, const std::string& name) const {
+bool World::has_routine(const Component& owner, const CallName& name) const {
     for (auto& r : m_routines)
         if (!r->dead && r->owner == &owner && r->name == name) return true;
     return false;
@@ -310,12 +331,24 @@ void World::run_routines() {
         }
         arm(*e);
     }
-    std::erase_if(m_routines, [](const std::shared_ptr<RoutineEntry>& e) { return e->dead; });
+    // Ended entries leave the list, kept for the routines that start next.
+    constexpr size_t MAX_SPARE_ROUTINES = 256;
+    size_t kept = 0;
+    for (size_t i = 0; i < m_routines.size(); ++i) {
+        if (!m_routines[i]->dead) {
+            if (kept != i) m_routines[kept] = std::move(m_routines[i]);
+            ++kept;
+        } else if (m_spare_routines.size() < MAX_SPARE_ROUTINES) {
+            m_routines[i]->until = nullptr;
+            m_spare_routines.push_back(std::move(m_routines[i]));
+        }
+    }
+    m_routines.resize(kept);
 }
 
 // ---- delayed calls ----
 
-void World::add_invoke(Component& owner, const std::string& name, Seconds delay, Seconds interval) {
+void World::add_invoke(Component& owner, const CallName& name, Seconds delay, Seconds interval) {
     if (!owner.object().active_in_hierarchy()) return;
     auto e = std::make_shared<InvokeEntry>();
     e->owner = &owner;
@@ -327,12 +360,12 @@ void World::add_invoke(Component& owner, const std::string& name, Seconds delay,
     m_invokes.push_back(std::move(e));
 }
 
-void World::cancel_invokes(Component& owner, const std::string& name, bool all) {
+void World::cancel_invokes(Component& owner, const CallName& name, bool all) {
     for (auto& i : m_invokes)
         if (i->owner == &owner && (all || i->name == name)) i->dead = true;
 }
 
-bool World::has_invoke(const Component& owner, const std::string& name) const {
+bool World::has_invoke(const Component& owner, const CallName& name) const {
     for (auto& i : m_invokes)
         if (!i->dead && i->owner == &owner && i->name == name) return true;
     return false;
@@ -407,7 +440,8 @@ void World::updates_leave(Object& root) {
     if (m_frame_components_stale || !in_scene(root)) return;
     // Most subtrees that come and go (bars, marks, pictures) have no update at all.
     bool any = false;
-    std::vector<const Object*> stack{&root};
+    std::vector<const Object*>& stack = m_walk;
+    stack.assign(1, &root);
     while (!any && !stack.empty()) {
         const Object* o = stack.back();
         stack.pop_back();
@@ -434,7 +468,8 @@ void World::updates_leave(Object& root) {
 void World::updates_join(Object& root) {
     if (m_frame_components_stale || !in_scene(root)) return;
     m_joining.clear();
-    std::vector<const Object*> stack{&root};
+    std::vector<const Object*>& stack = m_walk;
+    stack.assign(1, &root);
     while (!stack.empty()) {
         const Object* o = stack.back();
         stack.pop_back();
@@ -496,6 +531,7 @@ void World::clear() {
     m_pending_destroy.clear();
     m_delayed_destroy.clear();
     m_pending_starts.clear();
+    m_found.clear();
 }
 
 void World::destroy(Object* obj, Seconds delay) {
@@ -532,7 +568,7 @@ void World::remove_object(Object& o, const WorkOwners* owners) {
     std::shared_ptr<Object> keep = o.shared_from_this();
     structure_changed();
     if (o.active_in_hierarchy()) {
-        std::vector<Object*> objs;
+        std::vector<Object*> objs = borrow_list();
         o.collect_subtree(objs);
         for (Object* x : objs)
             for (auto& c : x->m_components)
@@ -540,6 +576,7 @@ void World::remove_object(Object& o, const WorkOwners* owners) {
                     c->m_enable_notified = false;
                     c->on_disable();
                 }
+        give_back(std::move(objs));
     }
     std::function<void(Object&)> destroy_calls = [&](Object& x) {
         for (auto& c : x.m_components) {
@@ -612,7 +649,7 @@ void World::application_focus(bool focused) {
     if (!focused && m_prefs) (void)m_prefs->commit();
 }
 
-void World::send_message(Object* target, const std::string& name, const Arg& arg) {
+void World::send_message(Object* target, const CallName& name, const Arg& arg) {
     if (target) target->send_message(name, arg);
 }
 
@@ -659,6 +696,7 @@ Result<void> World::load_scene_now(const std::string& name) {
     std::reverse(persistent_end, m_roots.end());
     remove_objects(old);
     std::erase_if(m_pending_destroy, [](const ObjectRef& r) { return !r; });
+    m_found.clear();  // the old scene's paths
     m_scene_name = name;
     if (builder != m_scene_builders.end()) {
         size_t before = m_roots.size();

@@ -97,7 +97,7 @@ public:
     Object* find_any(const std::string& path) const;
 
     // Calls by name.
-    void send_message(Object* target, const std::string& name, const Arg& arg = {});
+    void send_message(Object* target, const CallName& name, const Arg& arg = {});
 
     // Scenes. load_scene() takes effect at the end of the frame; persistent objects survive and
     // hear of it. load_scene_now() replaces the scene at once (boot, tests).
@@ -132,14 +132,17 @@ public:
 
     // Internal: used by Object and Component.
     void component_woke(Component& c);
+    // A list lent for the length of a call (one made inside borrows another), and given back.
+    std::vector<Object*> borrow_list();
+    void give_back(std::vector<Object*> list);
     // Stops the routines, delayed calls and systems' work of the subtree.
     void subtree_stopped(Object& root);
-    bool start_routine_entry(Component& owner, Routine r, const std::string& name);
-    void stop_routines(Component& owner, const std::string& name, bool by_name_only);
-    bool has_routine(const Component& owner, const std::string& name) const;
-    void add_invoke(Component& owner, const std::string& name, Seconds delay, Seconds interval);
-    void cancel_invokes(Component& owner, const std::string& name, bool all);
-    bool has_invoke(const Component& owner, const std::string& name) const;
+    bool start_routine_entry(Component& owner, Routine r, const CallName& name);
+    void stop_routines(Component& owner, const CallName& name, bool by_name_only);
+    bool has_routine(const Component& owner, const CallName& name) const;
+    void add_invoke(Component& owner, const CallName& name, Seconds delay, Seconds interval);
+    void cancel_invokes(Component& owner, const CallName& name, bool all);
+    bool has_invoke(const Component& owner, const CallName& name) const;
     uint64_t next_object_id() { return ++m_last_id; }
     void register_object(Object& o);
     // Any change to which objects exist, their places, their active flags, names, tags or
@@ -231,11 +234,15 @@ private:
     // The root of an object's chain of parents, when that root is one of the world's roots.
     bool in_scene(const Object& o) const;
     uint64_t m_last_id = 0;
-    std::vector<std::shared_ptr<RoutineEntry>> m_routines;
+    std::vector<std::vector<Object*>> m_spare_lists;
+    std::vector<std::unique_ptr<RoutineEntry>> m_routines;
+    // Entries of ended routines, kept for the routines that start next.
+    std::vector<std::unique_ptr<RoutineEntry>> m_spare_routines;
     std::vector<std::shared_ptr<InvokeEntry>> m_invokes;
     std::vector<ObjectRef> m_pending_destroy;
     std::vector<DelayedDestroy> m_delayed_destroy;
     std::vector<std::pair<ObjectRef, Component*>> m_pending_starts;
+    std::vector<std::pair<ObjectRef, Component*>> m_starting;  // the batch run_starts works through
     std::vector<FrameSystem*> m_systems;
     std::string m_scene_name;
     std::string m_pending_scene;
@@ -251,6 +258,7 @@ private:
     bool m_in_update_pass = false;
     bool m_pass_copied = false;
     std::vector<Component*> m_joining;  // scratch of updates_join
+    std::vector<const Object*> m_walk;  // scratch of updates_join and updates_leave
     void before_update_list_change();
     // The first place in the update list whose object does not come before `o` in scene order
     // (with `after_own`, nor is `o` itself).
@@ -278,9 +286,13 @@ private:
     };
     const std::vector<Object*>& tagged(const std::string& tag) const;
     mutable std::unordered_map<std::string, TagList> m_tag_lists;
-    // Global finds by name or path (misses too), kept while the structure version stands.
-    mutable std::unordered_map<std::string, Object*> m_found;
-    mutable uint64_t m_found_version = ~uint64_t{0};
+    // Global finds by name or path (misses too), each answer with the structure version it
+    // holds for; an answer out of date is worked out again in its place.
+    struct Found {
+        Object* object = nullptr;
+        uint64_t version = 0;
+    };
+    mutable std::unordered_map<std::string, Found, NameHash, std::equal_to<>> m_found;
     Object* search(const std::string& name_or_path) const;
 };
 

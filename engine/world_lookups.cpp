@@ -23,14 +23,11 @@ const std::vector<Component*>& World::tracked(const ComponentType& type) const {
 }
 
 Object* World::find(const std::string& path) const {
-    if (m_found_version != m_structure_version) {
-        m_found.clear();
-        m_found_version = m_structure_version;
-    }
     auto it = m_found.find(path);
-    if (it != m_found.end()) return it->second;
+    if (it != m_found.end() && it->second.version == m_structure_version) return it->second.object;
     Object* found = search(path);
-    m_found.emplace(path, found);
+    if (it != m_found.end()) it->second = {found, m_structure_version};
+    else m_found.emplace(path, Found{found, m_structure_version});
     return found;
 }
 

@@ -1,5 +1,6 @@
 // The engine habits the game relies on: lifecycle order, lookups, removal, cloning, calls by
 // name, routines, delayed calls, time and taps.
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -382,6 +383,66 @@ TEST_F(CoreTest, StopByNameSparesRoutinesStartedDirectly) {
     EXPECT_FALSE(p->is_routine_running("count_up"));
     frames(120);
     EXPECT_EQ(p->counter, before + 120) << "only the direct routine still counts, once a frame";
+}
+
+// Routines that ended leave room for the next ones: a routine started after others ended (a
+// waiting one stopped by name, one that ran out) has its own name, its own wait and nothing of
+// theirs.
+TEST_F(CoreTest, ARoutineStartedAfterOthersEndedKeepsNothingOfTheirs) {
+    Object* o = world.create_object("o");
+    auto* p = probe(o, "p");
+    bool ready = false;
+    auto until_ready = [&](Probe&) -> Routine {
+        co_await wait_until([&] { return ready; });
+        note("ready");
+    };
+    p->start_routine(until_ready(*p));
+    ASSERT_TRUE(p->start_routine("count_up"));
+    ASSERT_TRUE(p->start_routine("wait_then_note", 0.1f));
+    frames(10);
+    ASSERT_EQ(std::count(events.begin(), events.end(), "p.waited"), 1);
+    p->stop_routine("count_up");
+    frames(1);  // the ended entries leave the list
+    events.clear();
+    ASSERT_TRUE(p->start_routine("wait_then_note", 1.0f));
+    EXPECT_TRUE(p->is_routine_running("wait_then_note"));
+    EXPECT_FALSE(p->is_routine_running("count_up"));
+    p->stop_routine("count_up");  // the name of an ended routine stops nothing
+    ready = true;
+    frames(1);
+    EXPECT_EQ(events, (std::vector<std::string>{"ready"})) << "the routine waiting on a condition ran";
+    events.clear();
+    frames(58);
+    EXPECT_TRUE(events.empty()) << "waits its own second, not a tenth";
+    frames(1);
+    EXPECT_EQ(events, (std::vector<std::string>{"p.waited"}));
+    EXPECT_FALSE(p->is_routine_running("wait_then_note"));
+}
+
+// A table that lists a name twice (a class's own operation beside one it takes over from its
+// base) answers with the first listed, whichever way the name is given.
+class FirstOfTwo : public Probe {
+    WS_COMPONENT(FirstOfTwo)
+public:
+    static void declare(TypeBuilder<FirstOfTwo>& t) {
+        t.method("bump", &FirstOfTwo::bump_twice);
+        t.inherit<Probe>();
+    }
+    void bump_twice() { counter += 2; }
+};
+WS_REGISTER_COMPONENT(FirstOfTwo)
+
+TEST_F(CoreTest, ANameListedTwiceCallsTheFirstListed) {
+    Object* o = world.create_object("o");
+    auto* c = o->add_component<FirstOfTwo>();
+    const std::string bump = "bump";
+    EXPECT_TRUE(c->call(bump));
+    EXPECT_EQ(c->counter, 2);
+    o->send_message("bump");
+    EXPECT_EQ(c->counter, 4);
+    EXPECT_TRUE(c->call("tick")) << "the base's other operations are there";
+    EXPECT_EQ(c->ticks, 1);
+    EXPECT_FALSE(c->call("nobody_has_this"));
 }
 
 TEST_F(CoreTest, DeactivatingAParentEndsChildRoutinesAndDelayedCalls) {
