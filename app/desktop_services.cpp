@@ -70,7 +70,10 @@ DesktopServices::~DesktopServices() {
 
 void DesktopServices::frame() {
     m_queue.run_pending();
-    if (!m_notifications->has_scheduled()) return;
+    if (m_notifications->has_scheduled()) take_due_notifications();
+}
+
+void DesktopServices::take_due_notifications() {
     for (auto& n : m_notifications->take_due(m_world.clock().now_utc())) {
         engine::log("notification: " + n.title + " - " + n.text);
         m_due.push_back(std::move(n));

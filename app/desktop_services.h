@@ -52,6 +52,8 @@ public:
     static constexpr const char* CLOUD_SNAPSHOT = "Merlowe";
 
 private:
+    void take_due_notifications();
+
     engine::World& m_world;
     platform::Config m_config;
     platform::MainThreadQueue m_queue;

@@ -440,8 +440,6 @@ void SettingsStore::forget_changes() {
 
 void SettingsStore::mark(const std::string& key) { m_changed[key] = m_values.contains(key); }
 
-bool SettingsStore::is_dirty() const { return m_cleared || !m_changed.empty(); }
-
 bool SettingsStore::is_file_backed() const { return m_db != nullptr; }
 
 Result<void> SettingsStore::commit() { return commit_waiting(0); }
@@ -456,8 +454,7 @@ bool SettingsStore::is_on_disk() const {
     return !m_db || !m_db->log_sync || m_db->log_sync->synced_count() >= m_db->log_sync->committed_count();
 }
 
-void SettingsStore::commit_when_due() {
-    if (!is_dirty()) return;
+void SettingsStore::commit_due() {
     if (m_wait_frames > 0) {
         --m_wait_frames;
         return;

@@ -67,7 +67,7 @@ public:
     void delete_all();
 
     // True when something changed since the last commit.
-    bool is_dirty() const;
+    bool is_dirty() const { return m_cleared || !m_changed.empty(); }
     // Writes the changes to the database in one transaction (nothing to do in memory), without
     // waiting on another program's lock. Setting a key to the value it already holds is no
     // change, nor is a key set back, before the commit, to the value it held at the last one.
@@ -75,7 +75,9 @@ public:
     Result<void> commit();
     // The frame loop's commit: commits when something changed, unless a recent failure other than
     // a lock asks to wait some more frames first (so a full disk is not rewritten every frame).
-    void commit_when_due();
+    void commit_when_due() {
+        if (is_dirty()) commit_due();
+    }
     // The quit's commit: like commit(), but waits up to QUIT_WAIT for another program's lock,
     // then until every commit so far is on the disk itself.
     Result<void> flush();
@@ -125,6 +127,7 @@ private:
     void forget_changes();
     void set_value(const std::string& key, Value value);
     Result<void> commit_waiting(int wait_ms);
+    void commit_due();
     void note_trouble(Trouble trouble, const std::string& message);
 
     std::filesystem::path m_path;  // the file, also while it cannot be opened for writing

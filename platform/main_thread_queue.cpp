@@ -13,8 +13,7 @@ void MainThreadQueue::post(Task task) {
     m_posted.notify_all();
 }
 
-size_t MainThreadQueue::run_pending() {
-    if (!m_has_tasks.load(std::memory_order_acquire)) return 0;
+size_t MainThreadQueue::run_posted() {
     std::vector<Task> batch;
     {
         std::lock_guard lock(m_mutex);

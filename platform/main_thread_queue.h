@@ -20,13 +20,15 @@ public:
     void post(Task task);
     // Main thread. Runs the tasks posted before this call; tasks that they post wait for the
     // next call. Returns how many ran.
-    size_t run_pending();
+    size_t run_pending() { return m_has_tasks.load(std::memory_order_acquire) ? run_posted() : 0; }
     size_t pending_count() const;
     // Blocks until a task is pending or `timeout` has passed; true when one is pending. For
     // tests and the headless driver waiting on a real network peer.
     bool wait_for_pending(std::chrono::milliseconds timeout) const;
 
 private:
+    size_t run_posted();
+
     mutable std::mutex m_mutex;
     mutable std::condition_variable m_posted;
     std::vector<Task> m_tasks;

@@ -160,7 +160,7 @@ bool SoundHandler::any_effect_raised() {
 
 void SoundHandler::update() {
     // A jingle started in an earlier frame that has ended gives the music back.
-    restore_after_jingle();
+    if (m_ducked) restore_after_jingle();
 
     if (take(stop_sound))
         if (auto* music = parent_audio.get()) music->set_clip("");
