@@ -357,7 +357,8 @@ TEST_F(SettingsStoreTest, KeysSetBackToWhatTheyHeldAtTheLastCommitAreNotWritten)
     ASSERT_TRUE(store->commit().ok());
     EXPECT_FALSE(store->is_dirty());
     EXPECT_EQ(log_index(m_file).pages, pages) << "nothing written, so nothing to sync at quit";
-    EXPECT_TRUE(store->is_on_disk());
+    // The first commit's sync runs on the store's thread and may still be on its way.
+    EXPECT_TRUE(eventually([&] { return store->is_on_disk(); }));
 
     store->set_int("a", 10);  // among keys set back, one real change
     store->set_int("b", 7);
