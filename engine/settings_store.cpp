@@ -348,6 +348,12 @@ std::optional<int> SettingsStore::int_value(const std::string& key) const {
 }
 
 std::optional<int> SettingsStore::keep_int(const char* key) const {
+    // The same key at another address: keep one entry for it, found from now on at this one.
+    for (Kept& kept : m_kept)
+        if (kept.key == key) {
+            kept.name = key;
+            return kept.value;
+        }
     Kept kept{key, key, std::nullopt};
     kept.value = int_value(kept.key);
     m_kept.push_back(std::move(kept));

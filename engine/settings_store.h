@@ -52,11 +52,11 @@ public:
     bool has_key(const std::string& key) const;
     // get_int() for a key read every frame (the tutorial flags): the store keeps the key's
     // integer up to date through every write (set, delete, delete_all, restore), so a read is no
-    // lookup by name. `key` is a text constant that outlives the store; it is found again by
-    // its address.
+    // lookup by name. A key is found again by the address of its text, confirmed by its content,
+    // so a text built at run time in a reused buffer still reads its own key.
     int kept_int(const char* key, int fallback = 0) const {
         for (const Kept& kept : m_kept)
-            if (kept.name == key) return kept.value.value_or(fallback);
+            if (kept.name == key && kept.key == key) return kept.value.value_or(fallback);
         return keep_int(key).value_or(fallback);
     }
 

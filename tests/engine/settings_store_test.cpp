@@ -12,6 +12,7 @@
 #include <chrono>
 #include <thread>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -270,6 +271,18 @@ TEST_P(SettingsStoreTypedTest, AKeptKeyFollowsEveryWriteOfIt) {
     store->set_int(FLAG, 5);
     EXPECT_EQ(store->kept_int(COPY), 5);
     EXPECT_EQ(store->kept_int(FLAG), 5);
+
+    // A name made at run time in one buffer, holding one key and then another, reads each.
+    store->set_int(OTHER, 2);
+    char made[32];
+    std::snprintf(made, sizeof made, "%s", FLAG);
+    EXPECT_EQ(store->kept_int(made), 5);
+    std::snprintf(made, sizeof made, "%s", OTHER);
+    EXPECT_EQ(store->kept_int(made), 2) << "not the key first asked for at this address";
+    store->set_int(OTHER, 3);
+    EXPECT_EQ(store->kept_int(made), 3);
+    std::snprintf(made, sizeof made, "%s", FLAG);
+    EXPECT_EQ(store->kept_int(made), 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(InMemoryAndOnFile, SettingsStoreTypedTest, ::testing::Bool(),
