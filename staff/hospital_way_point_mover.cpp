@@ -1,5 +1,7 @@
 #include "staff/hospital_way_point_mover.h"
 
+#include <utility>
+
 #include <algorithm>
 
 #include "engine/animator.h"
@@ -103,14 +105,9 @@ engine::Object* Hospital_wayPointMover::player() {
 Hospital_player* Hospital_wayPointMover::play_state() {
     engine::Object* p = player();
     if (!p) return nullptr;
-    // A component goes only with its object, so the record found serves while `ps_obj` reads
-    // that same object (it may be pointed elsewhere through the scene); a miss is looked for
-    // again, as a record may be added later.
-    if (!m_record || p->id() != m_record_on) {
-        m_record = p->get_component<Hospital_player>();
-        m_record_on = p->id();
-    }
-    return m_record;
+    // `ps_obj` may be pointed elsewhere through the scene: the kept handle follows it.
+    if (std::as_const(m_record).object().get() != p) m_record = engine::CompRef<Hospital_player>(p->ref());
+    return m_record.get();
 }
 
 // --- stops ---

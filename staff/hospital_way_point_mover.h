@@ -110,8 +110,7 @@ private:
     // In the first level's tutorial the first garbage holds the game at the dustbin's pointer.
     void first_garbage_tutorial();
     bool m_dustbin_hint_given = false;
-    Hospital_player* m_record = nullptr;  // the record found on the object of id `m_record_on`
-    uint64_t m_record_on = 0;
+    engine::CompRef<Hospital_player> m_record;
 
     void main_sprites_to(const char* layer);
 };
